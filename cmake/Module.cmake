@@ -385,7 +385,9 @@ endfunction()
 # modules/<name>/tests/hostile_input.json and on every number. CTest runs it as
 # <name>_hostile_input_<member>, one test per member, so that the members of the longest run share
 # the machine with the others; each makes a fixed sample of its mutations (CODECHECK_HOSTILE_SAMPLE,
-# 0 for all of them) and every known failure of the table.
+# 0 for all of them) and every known failure of the table. Where CODECHECK_HOSTILE_SLIPS is above 0
+# (a build without sanitizers), the member is then made to fail by its forces and that many of its
+# numbers are slipped by × 1000 and × 0.001, one at a time ("all": every one of them).
 # A module that is another's code under its own identity runs that module's table and members
 # under its own code name (MEMBERS_OF other CODE name).
 function(codecheck_add_hostile_run name)
@@ -410,7 +412,8 @@ function(codecheck_add_hostile_run name)
     set(test ${name}_hostile_input_${member})
     add_test(NAME ${test}
       COMMAND hostile_input_run --module=$<TARGET_FILE:${name}> --table=${table} --examples=${examples} ${code}
-              --sample=${CODECHECK_HOSTILE_SAMPLE} --seed=${CODECHECK_HOSTILE_SEED} --gtest_filter=*.${member})
+              --sample=${CODECHECK_HOSTILE_SAMPLE} --seed=${CODECHECK_HOSTILE_SEED}
+              --slips=${CODECHECK_HOSTILE_SLIPS} --gtest_filter=*.${member})
     # Hundreds of checks in one process: a short quarantine and no fill of fresh blocks keep the
     # sanitizer's cost per check low; a busy machine may take several times the minute it takes alone.
     set_tests_properties(${test} PROPERTIES

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <limits>
 #include <span>
+#include <utility>
 #include <string>
 #include <variant>
 
@@ -217,6 +218,37 @@ CalcStateValues ReadState(const JsonField& field)
     return state;
 }
 
+// No member, nor a lateral-buckling reference length of one, reaches this (m): the longest steel
+// members of buildings and bridges span about 150 m, and a reference length is at most a few
+// times its member's. A coefficient of 150 on a 6 m beam made its lateral buckling "not needed".
+constexpr double kLongestReferenceLength = 500.0;
+
+// Each side's reference length, its coefficient times the member length about z (the module's),
+// within what a member may have.
+// "definition.lengthZ = 6 m", or for a relative length "definition.lengthZ = -1 times
+// definition.referenceLength = 6 m".
+std::string MemberLengthText(const JsonField& field, const MEMB_CodeCalcData& definition)
+{
+    const std::string lengthZ = field.Path() + ".lengthZ = " + NumberText(definition.LengthZ);
+    if (definition.LengthZ >= 0.0) return lengthZ + " m";
+    return lengthZ + " times " + field.Path() + ".referenceLength = " + NumberText(definition.ReferenceLength) + " m";
+}
+
+void ExpectReferenceLengths(const JsonField& field, const MEMB_CodeCalcData& definition)
+{
+    const double length = SystemLength(definition.LengthZ, definition.ReferenceLength);
+    const std::pair<const char*, double> coefficients[] = {{"ltbCoefA", definition.LtbCoefA},
+                                                           {"ltbCoefB", definition.LtbCoefB}};
+    for (const auto& [key, coefficient] : coefficients) {
+        const double reference = coefficient * length;
+        if (reference > kLongestReferenceLength)
+            field.Member(key).Fail("a lateral-buckling reference length of " + NumberText(reference) + " m, " + key +
+                                   " " + NumberText(coefficient) + " times the member length (" +
+                                   MemberLengthText(field, definition) + "): it takes at most " +
+                                   NumberText(kLongestReferenceLength) + " m, beyond any member");
+    }
+}
+
 // A field's value as the record holds it: whole numbers as they stand, others as the host prints them.
 template <class Record>
 std::string FieldValueText(const Field<Record>& f, const Record& record)
@@ -242,6 +274,7 @@ CalcMemberValues ReadCalcMember(const JsonField& root)
     CalcMemberValues member;
     const JsonField definition = root.Member("definition");
     ReadFields<Definition>(definition, kDefinitionFields, member.definition, {"name"});
+    ExpectReferenceLengths(definition, member.definition);
     member.name = definition.Member("name").Text();
     ReadFields<PROF_ProfData>(root.Member("profile"), kProfileFields, member.profile);
     member.forces = ReadForces(root.Member("forces"));

@@ -20,11 +20,13 @@
 #include "host/codecheck/output/check_table.h"
 #include "host/codecheck/output/json_texts.h"
 #include "host/codecheck/output/report_document.h"
+#include "host/codecheck/read/length_bounds.h"
 #include "host/codecheck/read/member_file.h"
 #include "host/codecheck/read/unit_warnings.h"
 #include "host/codemodules/code_object.h"
 #include "host/codemodules/installed_codes.h"
 #include "host/memberrun/config_layout.h"
+#include "host/memberrun/key_ranges.h"
 #include "host/memberrun/limit_slenderness.h"
 #include "host/memberrun/member_definition.h"
 #include "host/objects/application_state.h"
@@ -147,6 +149,8 @@ std::unique_ptr<CheckDriver> DriverOf(const CheckArguments& arguments, const std
         throw std::runtime_error(file + ": " + arguments.code +
                                  " checks member files of its own format, which name it as their code");
     const InstalledCode code = CodeOf(arguments.code, *model, file);
+    if (const std::optional<std::string> refusal = KeyRangeRefusal(code.codeName, model->definition))
+        throw std::runtime_error(file + ": " + *refusal);
     model = WithConfiguration(std::move(model), code.codeName, file);
     if (context.applications) context.applications->AddMember(model);
     running.emplace(ModuleFile(code.guid), "checking " + file);
@@ -157,9 +161,13 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
                         std::ostream& out, JsonTexts& texts)
 {
     auto model = std::make_shared<const host::MemberModel>(ReadMemberFile(file));
-    const std::vector<std::string> refusals = DoorRefusals(*model, arguments.trustUnits);
+    const std::vector<std::string> lengths = LengthRefusals(*model);
+    std::vector<std::string> refusals = DoorRefusals(*model, arguments.trustUnits);
+    if (!arguments.trustUnits) refusals.insert(refusals.end(), lengths.begin(), lengths.end());
     if (!refusals.empty()) throw std::runtime_error(file + ": " + refusals.front());
     WarnOfUnits(*model, file, context.err);
+    if (arguments.trustUnits)
+        for (const std::string& length : lengths) context.err << "codecheck: warning: " << file << ": " << length << '\n';
     std::optional<RunningModule> running;
     const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, model, context, running);
     const std::unique_ptr<CheckListener> printer = arguments.summary ? SilentPrinter()

@@ -133,6 +133,57 @@ TEST_F(MadeUpValues, AStrengthOrModulusAtOrBelow0IsRefusedInEveryModule)
                   "material.reals.7: a strength or modulus of -410000000 N/m²: it takes a value above 0");
 }
 
+// A factor that multiplies or divides every design strength, slipped by a thousand, passed any
+// failing member (woodeu's solid beam made to fail at 2.13 passed at 0.0021 with gammaM0 0.0013):
+// each module refuses its own, naming the key and its span, --trust-units or not.
+TEST_F(MadeUpValues, AFactorOfEveryDesignStrengthSlippedIsRefusedInEachModuleThatReadsIt)
+{
+    const struct {
+        const char* code;
+        std::string member;
+        const char* key;
+        double value;
+        const char* said;
+    } cases[] = {
+        {"", Example("woodeu/solid_beam_detailed_checks_c24"), "gammaM0", 0.0013, "a partial factor γM of 0.0013: it takes 1 to 2"},
+        {"", Example("woodeu/solid_beam_detailed_checks_c24"), "SystemCoeff", 1000.0,
+         "a system strength factor k_ls of 1000: it takes 1 to 2"},
+        {"EC5 - Finnish NAD", Example("woodeu/solid_beam_detailed_checks_c24"), "gammaM0", 0.0013,
+         "a partial factor γM of 0.0013: it takes 1 to 2"},
+        {"", Example("woodfr/solid_beam_final_deflection_c24"), "SystemCoeff", 1000.0,
+         "a system strength factor k_ls of 1000: it takes 1 to 2"},
+        {"", Example("woodpol/c24_stud_38x63"), "gammaM0", 1300.0, "a partial factor γM of 1300: it takes 1 to 2"},
+        {"", Example("steelru/rolled_beam_bending_shear"), "gammaM1", 1000.0,
+         "a working-condition factor γc of 1000: it takes 0.5 to 1.5"},
+        {"", Example("steelno/ipe200_beam_bending_shear"), "gammaM2", 0.00125,
+         "a partial factor γM2 of 0.00125: it takes 1 to 2"},
+    };
+    for (const auto& c : cases) {
+        const ModuleMember m{c.code, c.member, ""};
+        const std::string said = std::string("definition.parameters.") + c.key + ": " + c.said;
+        SCOPED_TRACE(said);
+        const std::string pointer = std::string("/definition/parameters/") + c.key;
+        ExpectRefused(Check(m, pointer, c.value), said);
+        ExpectRefused(Check(m, pointer, c.value, "--trust-units"), said);
+    }
+}
+
+// A member slipped to 6 mm, or a buckling length slipped so, takes buckling and lateral buckling
+// out of the check (steelru's rolled beam made to fail passed): refused naming the field, checked
+// as written and warned of with --trust-units.
+TEST_F(MadeUpValues, ALengthShorterThanAnyMemberIsRefusedUnlessTrusted)
+{
+    const ModuleMember m{"", Example("steelru/simple_beam_i296"), ""};
+    const CliRun refused = Check(m, "/definition/memberLength", 0.006);
+    ExpectRefused(refused, "definition.memberLength = 0.006 m is shorter than any member (0.1 m at least)");
+    ExpectRefused(Check(m, "/definition/bucklingLengthZ", -0.001), "definition.bucklingLengthZ = -0.001 (0.001 times");
+    const CliRun trusted = Check(m, "/definition/memberLength", 0.006, "--trust-units");
+    EXPECT_NE(trusted.exitCode, 2) << trusted.err;
+    EXPECT_NE(trusted.err.find("codecheck: warning: "), std::string::npos) << trusted.err;
+    EXPECT_NE(trusted.err.find("definition.memberLength = 0.006 m is shorter than any member"), std::string::npos)
+        << trusted.err;
+}
+
 // steelnl reads its material in kPa, each value above 0.
 TEST_F(MadeUpValues, SteelnlRefusesAStrengthOrModulusAtOrBelow0)
 {

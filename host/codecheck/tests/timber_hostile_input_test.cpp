@@ -115,9 +115,6 @@ TEST_F(TimberHostileInput, MadeUpValuesAreNotCheckable)
         // the zero tolerance they reach the module.
         {"/material/reals/fc0k", 1e-13, kDesignData},
         {"/material/reals/E005", 1e-13, kDesignData},
-        {"/definition/parameters/SystemCoeff", 1e308, kMemberData},
-        {"/definition/parameters/SystemCoeff", 0.0, kMemberData},
-        {"/definition/parameters/gammaM0", -1.25, kMemberData},
         {"/pointInfo/8", 6, kMemberData},
         {"/pointInfo/8", 99, kMemberData},
         {"/section/shapeIndex", 0, kMemberData},
@@ -199,6 +196,35 @@ TEST_F(TimberHostileInput, RelativeBucklingLengthsOnAMemberOfLengthZero)
     ExpectNotChecked(run, kMemberData);
 }
 
+// A factor of every design strength, a volume factor or a fire resistance that no member has is
+// refused where the file is read, naming the key and the span it takes, --trust-units or not; the
+// module's own defence against them is its engine's (ec5_strength_checks_test.cpp).
+TEST_F(TimberHostileInput, KeysBeyondAnyMemberAreRefusedWhereTheFileIsRead)
+{
+    const struct {
+        const char* key;
+        double value;
+        const char* said;
+    } cases[] = {
+        {"SystemCoeff", 1e308, "a system strength factor k_ls of 1e+308: it takes 1 to 2"},
+        {"SystemCoeff", 0.0, "a system strength factor k_ls of 0: it takes 1 to 2"},
+        {"gammaM0", -1.25, "a partial factor γM of -1.25: it takes 1 to 2"},
+        {"CurveKvol", -1.0, "a volume factor k_vol of -1: it takes 0 (a single tapered beam) or 0.2 to 2.52"},
+        {"Fire_resist", -0.5, "a fire resistance of -0.5 h: it takes 0 (no fire design) or 0.1 to 8 h"},
+    };
+    const Json base = ReadJson(MemberFixture("hostile_glulam_column.json"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
+        Json member = base;
+        member["definition"]["parameters"][c.key] = c.value;
+        const CliRun run = Check(member, "--trust-units");
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        EXPECT_NE(run.err.find("definition.parameters." + std::string(c.key) + ": " + c.said), std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
 // Codes outside a key's map are refused where they enter, naming the field.
 TEST_F(TimberHostileInput, CodesOutsideTheirMapsAreRefused)
 {
@@ -229,7 +255,7 @@ TEST_F(TimberHostileInput, CodesOutsideTheirMapsAreRefused)
 TEST_F(TimberHostileInput, CurvedBeamGeometryThatIsNotPositive)
 {
     const Json base = ReadJson(test_paths::FromBin(WOODEU_EXAMPLES) + "glulam_curved_beam.json");
-    for (const char* key : {"CurveHap", "CurveRayon", "CurveAngle", "CurveLamThick", "CurveKvol"}) {
+    for (const char* key : {"CurveHap", "CurveRayon", "CurveAngle", "CurveLamThick"}) {
         SCOPED_TRACE(key);
         Json member = base;
         member["definition"]["parameters"][key] = -1.0;
@@ -270,8 +296,9 @@ TEST_F(TimberHostileInput, ACurvedBeamOfAnotherMaterialThanGlulam)
     EXPECT_EQ(run.out.find("not checked"), std::string::npos) << run.out;
 }
 
-// Fire values that cannot be: a fire duration below 0 or of 0, a charring rate the user gives
-// of 0 or below, a protection time below 0 (the example passes at 0.5445).
+// Fire values that cannot be: a fire duration of 0 in fire design (one below 0 is refused where the
+// file is read), a charring rate the user gives of 0 or below, a protection time below 0 (the
+// example passes at 0.5445).
 TEST_F(TimberHostileInput, FireValuesThatCannotBe)
 {
     const Json base = ReadJson(test_paths::FromBin(WOODEU_EXAMPLES) + "glulam_column_in_fire.json");
@@ -280,7 +307,7 @@ TEST_F(TimberHostileInput, FireValuesThatCannotBe)
         double value;
         bool userRate;
     } cases[] = {
-        {"Fire_resist", -0.5, false},  {"Fire_resist", 0.0, false}, {"Fire_speedval", 0.0, true},
+        {"Fire_resist", 0.0, false}, {"Fire_speedval", 0.0, true},
         {"Fire_speedval", -0.7, true}, {"Fire_surfprot", -10.0, false},
     };
     for (const auto& c : cases) {

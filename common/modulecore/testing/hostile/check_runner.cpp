@@ -48,11 +48,12 @@ void CheckRunner::RegisterFor(const nlohmann::ordered_json& member)
     registered_ = true;
 }
 
-CheckRun CheckRunner::Check(const nlohmann::ordered_json& member)
+CheckRun CheckRunner::Check(const nlohmann::ordered_json& member, Printout printout)
 {
     RegisterFor(member);
     const std::filesystem::path file = dir_ / "member.json";
     std::ofstream(file, std::ios::trunc) << member.dump(2);
+    if (printout == Printout::Verdict) return Run({"check", "--format", "json", file.string()});
     return Run({"check", "--format", "json", "--items", "--report", file.string()});
 }
 

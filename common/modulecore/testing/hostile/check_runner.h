@@ -22,9 +22,13 @@ public:
     CheckRunner(const CheckRunner&) = delete;
     CheckRunner& operator=(const CheckRunner&) = delete;
 
-    // codecheck check --format json --items --report on member. A member of a module that is a
-    // COM server registers the module first, once.
-    CheckRun Check(const nlohmann::ordered_json& member);
+    // What a check prints besides its verdict: the result items and the report, or nothing more
+    // (a fifth of the time, for the thousands of checks of a sweep).
+    enum class Printout { Full, Verdict };
+
+    // codecheck check --format json --items --report on member (without --items --report for
+    // Printout::Verdict). A member of a module that is a COM server registers the module first, once.
+    CheckRun Check(const nlohmann::ordered_json& member, Printout printout = Printout::Full);
 
 private:
     CheckRun Run(const std::vector<std::string>& args);

@@ -1,10 +1,12 @@
 // hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR [--code=NAME] [--wide]
-//                   [--sample=COUNT] [--seed=SEED]
+//                   [--sample=COUNT] [--seed=SEED] [--slips=COUNT|all]
 // The hostile-input run of one module: each member file of its examples folder checked as
 // written, then once for each one-value mutation (its table's and those of every number), in this
 // process. A test per member; each wrong mutation is one failure "hostile: MODULE MEMBER FIELD =
 // VALUE: what was wrong". --sample makes at most COUNT mutations of a member, chosen by SEED, and
 // every known failure and unit slip of the table; --wide adds more values (scripts/hostile-sweep).
+// --slips makes the member fail by its forces, then checks at most COUNT (or all) of its numbers
+// slipped by × 1000 and × 0.001, one at a time: none may pass it.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "common/modulecore/testing/hostile/check_runner.h"
+#include "common/modulecore/testing/hostile/failing_member.h"
 #include "common/modulecore/testing/hostile/hostile_table.h"
 #include "common/modulecore/testing/hostile/mutation_sample.h"
 #include "common/modulecore/testing/hostile/mutations.h"
@@ -36,6 +39,8 @@ struct RunSetting {
     fs::path code;  // the code the members are checked under, when not the one they name
     hostile::Sweep sweep = hostile::Sweep::Ci;
     hostile::SampleSetting sample;
+    bool slips = false;  // the slip sweep, of slipSample's count (0: every slip)
+    hostile::SampleSetting slipSample;
 };
 
 class MemberRun : public ::testing::Test {
@@ -64,19 +69,53 @@ public:
                                                            table_.knownFailures.contains(Named(mutation));
                                                 });
         std::set<std::string> made;
+        const std::size_t wrong = RunMutations(runner, member, judge, mutations, made);
+        std::printf("%s: %zu mutations, %zu wrong\n", Name().c_str(), mutations.size(), wrong);
+        if (setting_.slips) RunSlips(runner, member, made);
+        ReportKnownNotMade(made);
+    }
+
+private:
+    // Each mutation of member checked and judged; the count of those that went wrong.
+    std::size_t RunMutations(hostile::CheckRunner& runner, const hostile::Json& member,
+                             const hostile::MutationJudge& judge, const std::vector<hostile::Mutation>& mutations,
+                             std::set<std::string>& made,
+                             hostile::CheckRunner::Printout printout = hostile::CheckRunner::Printout::Full)
+    {
         std::size_t wrong = 0;
         for (const hostile::Mutation& mutation : mutations) {
-            const hostile::CheckRun run = runner.Check(hostile::Mutated(member, mutation));
+            const hostile::CheckRun run = runner.Check(hostile::Mutated(member, mutation), printout);
             const auto faults = judge.Faults(run, mutation.FieldNames(), mutation.pass);
             if (!faults.empty()) ++wrong;
             made.insert(Named(mutation));
             Report(Named(mutation), faults);
         }
-        ReportKnownNotMade(made);
-        std::printf("%s: %zu mutations, %zu wrong\n", Name().c_str(), mutations.size(), wrong);
+        return wrong;
     }
 
-private:
+    // The member made to fail, then its slips: none may pass it. A member that no factor of its
+    // forces makes fail (one not checkable whatever they are) is said and left. The verdict is what
+    // a slip is judged by: its checks print no items or report.
+    void RunSlips(hostile::CheckRunner& runner, const hostile::Json& member, std::set<std::string>& made)
+    {
+        constexpr auto kVerdict = hostile::CheckRunner::Printout::Verdict;
+        const auto check = [&runner](const hostile::Json& changed) { return runner.Check(changed, kVerdict); };
+        const std::optional<hostile::FailingMember> failing =
+            hostile::MadeToFail(member, check(member), table_, check);
+        if (!failing) {
+            std::printf("%s: no factor of its forces makes it fail: no slips\n", Name().c_str());
+            return;
+        }
+        const hostile::MutationJudge judge(failing->run);
+        const auto slips = hostile::Sampled(hostile::SlipsOf(failing->member, table_), member_, setting_.slipSample,
+                                            [this](const hostile::Mutation& slip) {
+                                                return table_.knownFailures.contains(Named(slip));
+                                            });
+        const std::size_t wrong = RunMutations(runner, failing->member, judge, slips, made, kVerdict);
+        std::printf("%s: made to fail with its forces × %g, %zu slips, %zu wrong\n", Name().c_str(), failing->factor,
+                    slips.size(), wrong);
+    }
+
     std::string Named(const hostile::Mutation& mutation) const { return member_ + " " + mutation.Name(); }
 
     // Each fault of a mutation fails the test, unless the table lists the mutation as a known
@@ -96,12 +135,13 @@ private:
             std::printf("hostile (known): %s %s: %s\n", module.c_str(), named.c_str(), fault.c_str());
     }
 
-    // A known failure of this member that names no mutation the run makes is a stale entry.
+    // A known failure of this member that names no mutation the run makes is a stale entry; a
+    // slip's, only in a run that makes slips.
     void ReportKnownNotMade(const std::set<std::string>& made)
     {
         const std::string prefix = member_ + " ";
         for (const auto& [named, reason] : table_.knownFailures)
-            if (named.starts_with(prefix) && !made.contains(named))
+            if (named.starts_with(prefix) && !made.contains(named) && (setting_.slips || !hostile::NamesSlip(named)))
                 ADD_FAILURE() << "hostile: " << setting_.module.stem().string() << " " << named
                               << ": listed as a known failure, but no mutation of the run: remove it from "
                               << setting_.table.filename().string();
@@ -132,18 +172,31 @@ bool TakeCount(std::string_view arg, std::string_view name, std::uint64_t& value
     return true;
 }
 
+// --slips=all or --slips=COUNT (0: none).
+bool TakeSlips(std::string_view arg, RunSetting& setting)
+{
+    std::uint64_t count = 0;
+    const bool all = arg == "--slips=all";
+    if (!all && !TakeCount(arg, "--slips", count)) return false;
+    setting.slips = all || count > 0;
+    setting.slipSample.count = count;
+    return true;
+}
+
 bool ReadSetting(int argc, char** argv, RunSetting& setting)
 {
     std::uint64_t count = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--wide") setting.sweep = hostile::Sweep::Wide;
+        else if (TakeSlips(arg, setting)) continue;
         else if (TakeCount(arg, "--sample", count)) setting.sample.count = count;
         else if (!TakeCount(arg, "--seed", setting.sample.seed) && !TakeOption(arg, "--module", setting.module) &&
                  !TakeOption(arg, "--table", setting.table) && !TakeOption(arg, "--examples", setting.examples) &&
                  !TakeOption(arg, "--code", setting.code))
             return false;
     }
+    setting.slipSample.seed = setting.sample.seed;
     return !setting.module.empty() && !setting.table.empty() && !setting.examples.empty();
 }
 
@@ -174,7 +227,7 @@ int main(int argc, char** argv)
     RunSetting setting;
     if (!ReadSetting(argc, argv, setting)) {
         std::fprintf(stderr, "usage: hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR [--code=NAME] [--wide] "
-                             "[--sample=COUNT] [--seed=SEED]\n");
+                             "[--sample=COUNT] [--seed=SEED] [--slips=COUNT|all]\n");
         return 2;
     }
     hostile::HostileTable table;

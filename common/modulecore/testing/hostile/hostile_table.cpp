@@ -25,8 +25,10 @@ constexpr KindKey kPathLists[] = {
     {"demands", FieldKind::Demand},
 };
 
-constexpr const char* kTableKeys[] = {"codes",        "positive",  "nonNegative", "demands",      "allowed",
-                                      "unitSlips",    "refused",   "sectionSlips", "knownFailures"};
+constexpr const char* kTableKeys[] = {"codes",        "positive",      "nonNegative",  "demands",
+                                      "allowed",      "unitSlips",     "refused",      "sectionSlips",
+                                      "freelyScaled", "slipsAllowed",  "slipsAwaitingSectionBounds",
+                                      "knownFailures"};
 
 void CheckKeys(const Json& document)
 {
@@ -136,6 +138,14 @@ RefusedValues RefusedOf(const Json& entry)
     return refused;
 }
 
+// {"fields": [patterns], "reason": "..."}.
+FieldList FieldListOf(const Json& entry)
+{
+    FieldList list{PatternsOf(entry), ReasonOf(entry)};
+    if (list.patterns.empty()) throw std::runtime_error("a list of fields without fields");
+    return list;
+}
+
 // {"reason": "...", "mutations": ["MEMBER FIELD = VALUE", ...]}, each mutation listed once.
 void AddKnownFailures(const Json& group, std::map<std::string, std::string>& known)
 {
@@ -167,6 +177,13 @@ HostileTable TableOf(const Json& document)
         for (const Json& entry : document.at("sectionSlips")) table.sectionSlips.push_back(SectionSlipOf(entry));
     if (document.contains("refused"))
         for (const Json& entry : document.at("refused")) table.refused.push_back(RefusedOf(entry));
+    if (document.contains("freelyScaled"))
+        for (const Json& entry : document.at("freelyScaled")) table.freelyScaled.push_back(FieldListOf(entry));
+    if (document.contains("slipsAllowed"))
+        for (const Json& entry : document.at("slipsAllowed")) table.slipsAllowed.push_back(FieldListOf(entry));
+    if (document.contains("slipsAwaitingSectionBounds"))
+        for (const Json& entry : document.at("slipsAwaitingSectionBounds"))
+            table.slipsAwaitingSectionBounds.push_back(FieldListOf(entry));
     if (document.contains("knownFailures"))
         for (const Json& group : document.at("knownFailures")) AddKnownFailures(group, table.knownFailures);
     return table;
@@ -195,6 +212,14 @@ HostileTable ReadHostileTable(const std::filesystem::path& file)
     } catch (const std::exception& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }
+}
+
+bool ListsField(const std::vector<FieldList>& lists, const std::string& field)
+{
+    return std::any_of(lists.begin(), lists.end(), [&field](const FieldList& list) {
+        return std::any_of(list.patterns.begin(), list.patterns.end(),
+                           [&field](const std::string& pattern) { return PatternNames(pattern, field); });
+    });
 }
 
 bool AllowsLowerRatio(const HostileTable& table, const std::string& field, const Json& current, const Json& value)

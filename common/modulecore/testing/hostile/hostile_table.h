@@ -2,7 +2,7 @@
 // that must be above 0 (or at least 0), codes with their domains, and demands; the changes allowed
 // to lower a ratio, with the engineering that allows them; the unit slips, the sections written
 // wholly in a smaller unit and the values no member can have, all of which codecheck must refuse;
-// the known failures not yet fixed.
+// the fields a failing member's slips leave alone; the known failures not yet fixed.
 // The format is described in docs/adding-a-module.md.
 #pragma once
 
@@ -65,6 +65,15 @@ struct RefusedValues {
     std::string reason;
 };
 
+// Fields the slip sweep leaves alone, each list with its reason: those a user may scale freely
+// (forces, loads, deflections), which also make the member fail; others whose value × 1000 or
+// × 0.001 a member may have (a notch's corner over its support); and those whose bounds are still
+// to come.
+struct FieldList {
+    std::vector<std::string> patterns;
+    std::string reason;
+};
+
 struct HostileTable {
     // In the order a field takes them: the first that matches it, fields named outright before
     // patterns with fewer "*", before those with more.
@@ -73,6 +82,10 @@ struct HostileTable {
     std::vector<UnitSlip> unitSlips;
     std::vector<SectionSlip> sectionSlips;
     std::vector<RefusedValues> refused;
+    // A failing member must not pass by one of its numbers × 1000 or × 0.001, but for these.
+    std::vector<FieldList> freelyScaled;
+    std::vector<FieldList> slipsAllowed;
+    std::vector<FieldList> slipsAwaitingSectionBounds;
     // Faults not yet fixed, as the run names a mutation ("MEMBER FIELD = VALUE"), with their
     // reason. The run always makes them, prints them, and fails when one no longer goes wrong, so
     // that the list only shrinks.
@@ -83,6 +96,9 @@ struct HostileTable {
 // value to lower a ratio.
 bool AllowsLowerRatio(const HostileTable& table, const std::string& field, const nlohmann::ordered_json& current,
                       const nlohmann::ordered_json& value);
+
+// Whether a list names the field (as codecheck's errors name it).
+bool ListsField(const std::vector<FieldList>& lists, const std::string& field);
 
 // Throws std::runtime_error naming the file and what is wrong in it.
 HostileTable ReadHostileTable(const std::filesystem::path& file);

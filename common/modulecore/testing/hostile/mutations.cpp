@@ -171,7 +171,21 @@ std::optional<Mutation> SectionSlipped(const Json& member, const SectionSlip& sl
     return mutation;
 }
 
+// A slip of a number, named by its label: × 0.001 as a division, so that 1.3 slips to 0.0013 as
+// a user types it.
+struct Slip {
+    double (*slipped)(double);
+    std::string_view label;
+};
+constexpr Slip kSlips[] = {{[](double value) { return value * 1000.0; }, " × 1000"},
+                           {[](double value) { return value / 1000.0; }, " × 0.001"}};
+
 }  // namespace
+
+bool NamesSlip(std::string_view name)
+{
+    return std::any_of(std::begin(kSlips), std::end(kSlips), [name](const Slip& slip) { return name.ends_with(slip.label); });
+}
 
 std::vector<std::string> Mutation::FieldNames() const
 {
@@ -217,6 +231,32 @@ std::vector<Mutation> MutationsOf(const Json& member, const HostileTable& table,
         }
     }
     return std::move(list).Made();
+}
+
+Json ScaledFreely(const Json& member, const HostileTable& table, double factor)
+{
+    Json scaled = member;
+    for (const FieldPath& field : EveryNumber(member))
+        if (ListsField(table.freelyScaled, field.name))
+            scaled[field.pointer] = AsFieldHolds(member.at(field.pointer), member.at(field.pointer).get<double>() * factor);
+    return scaled;
+}
+
+std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table)
+{
+    std::vector<Mutation> slips;
+    for (const FieldPath& field : EveryNumber(failing)) {
+        const double value = failing.at(field.pointer).get<double>();
+        if (value == 0.0 || ListsField(table.freelyScaled, field.name) || ListsField(table.slipsAllowed, field.name) ||
+            ListsField(table.slipsAwaitingSectionBounds, field.name))
+            continue;
+        for (const Slip& slip : kSlips) {
+            Mutation mutation{field, AsFieldHolds(failing.at(field.pointer), slip.slipped(value)), PassRule::NeverPasses};
+            mutation.label = field.name + std::string(slip.label);
+            slips.push_back(std::move(mutation));
+        }
+    }
+    return slips;
 }
 
 Json Mutated(const Json& member, const Mutation& mutation)

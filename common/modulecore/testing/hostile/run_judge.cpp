@@ -141,7 +141,8 @@ std::string Described(const PointVerdict& point)
 // the table allows the change to lower a ratio.
 bool SoundPass(const PointVerdict& point, const std::optional<PointVerdict>& unmutated, PassRule rule)
 {
-    if (rule == PassRule::Any) return true;
+    // A slip is judged by the member's verdict: a point of it may pass, as one did before.
+    if (rule == PassRule::Any || rule == PassRule::NeverPasses) return true;
     if (!unmutated || !unmutated->Passed()) return false;
     if (rule == PassRule::NotLower)
         return NotLowerRatio(point.ratio, unmutated->ratio) &&
@@ -303,6 +304,9 @@ std::vector<std::string> MutationJudge::Faults(const CheckRun& run, const std::v
     }
     if ((run.exitCode == kExitPassed) != allPassed)
         faults.push_back("exit " + std::to_string(run.exitCode) + " does not follow its points");
+    if (rule == PassRule::NeverPasses && run.exitCode == kExitPassed)
+        faults.push_back("the member, made to fail, passes (ratio " + Shown(NumberOf(printout->value("ratio", Json()))) +
+                         ")");
     return faults;
 }
 

@@ -24,6 +24,7 @@ enum class PassRule {
     NotLower,   // a value a member could take: a pass must not lower a ratio as written
     Any,        // a value the module's table allows to lower a ratio, with its reason
     Refused,    // a value in another unit than the file takes, or one no member can have: codecheck must refuse it
+    NeverPasses,  // a value of a failing member slipped by 1000 or 0.001: the member must not pass
 };
 
 // The parts of a point the verdict rests on; a ratio that is not finite, or that a point not

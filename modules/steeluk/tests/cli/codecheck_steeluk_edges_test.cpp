@@ -100,7 +100,8 @@ TEST_F(SteelukCli, AFactorBelowOneMillionthIsNotCheckable)
             m["definition"]["parameters"] = {{"SuppCondZ", c.supportZ}, {"CoefZ", c.coefZ}};
             m["subjects"]["bucklingZ"] = UkJson::array({{{"from", 0.0}, {"to", 1.0}, {"factor", c.segmentFactor}}});
         });
-        const UkJson out = Checked(member, c.exitCode);
+        // --trust-units: a segment's length shorter than any member's reaches the module, whose defence this is.
+        const UkJson out = Checked(member, c.exitCode, "--trust-units");
         ASSERT_TRUE(out.contains("points"));
         const UkJson& point = out["points"][0];
         if (c.ratio < 0.0) {
@@ -121,7 +122,7 @@ TEST_F(SteelukCli, APointNotCheckableShowsNoWorkedItems)
     const std::string member = ChangedMember<UkJson>(Example("minimal_uc254_column"), [](UkJson& m) {
         m["subjects"]["bucklingZ"] = UkJson::array({{{"from", 0.0}, {"to", 1.0}, {"factor", 1e-13}}});
     });
-    const UkJson out = Checked(member, 1, "--items");
+    const UkJson out = Checked(member, 1, "--items --trust-units");
     ASSERT_TRUE(out.contains("points"));
     std::set<int> shown;
     for (const UkJson& row : out["points"][0]["items"]) shown.insert(row["item"].get<int>());

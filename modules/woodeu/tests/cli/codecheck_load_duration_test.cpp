@@ -81,30 +81,30 @@ TEST_F(CodecheckLoadDuration, ThePrintoutShowsTheClassAndKmodTakenAndSaysWhenNon
     }
 }
 
-// A check that stopped took no kmod: a class the checks do not take, or a partial factor of 0
-// (whose record still holds a kmod of its defaults), shows no class or kmod as taken.
+// A check that stopped took no kmod: a class the checks do not take shows no class or kmod as
+// taken. A partial factor of 0, which stopped it too, is refused where the file is read.
 TEST_F(CodecheckLoadDuration, AStoppedCheckShowsNoKmod)
 {
     const Json outsideTable = 7;
+    const CliRun run = Codecheck("check '" + Beam("EC5", &outsideTable) + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+    EXPECT_NE(run.out.find(": not checked\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("\n  load-duration class"), std::string::npos) << run.out;
+    // The reason names the field behind it, at every point: the point value the check refused
+    // before any line.
+    const std::string named = "  from the file: pointInfo 8 = 7 (takes 0 to 5): member data not valid\n";
+    std::size_t count = 0;
+    for (std::size_t at = run.out.find(named); at != std::string::npos; at = run.out.find(named, at + 1)) ++count;
+    EXPECT_EQ(count, 3u) << run.out;
+
     const Json medium = 3;
-    for (const bool noFactor : {false, true}) {
-        std::string member = Beam("EC5", noFactor ? &medium : &outsideTable);
-        if (noFactor)
-            member = ChangedMember<Json>(
-                member, [](Json& m) { m["definition"]["parameters"]["gammaM0"] = 0.0; }, "no_factor.json");
-        const CliRun run = Codecheck("check '" + member + "'");
-        EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
-        EXPECT_NE(run.out.find(": not checked\n"), std::string::npos) << run.out;
-        EXPECT_EQ(run.out.find("\n  load-duration class"), std::string::npos) << run.out;
-        // The reason names the field behind it, at every point: the definition or point value the
-        // check refused before any line.
-        const std::string named = noFactor ? "  from the file: parameter gammaM0 = 0 (takes a value above 0): "
-                                             "member data not valid\n"
-                                           : "  from the file: pointInfo 8 = 7 (takes 0 to 5): member data not valid\n";
-        std::size_t count = 0;
-        for (std::size_t at = run.out.find(named); at != std::string::npos; at = run.out.find(named, at + 1)) ++count;
-        EXPECT_EQ(count, 3u) << run.out;
-    }
+    const std::string noFactor = ChangedMember<Json>(
+        Beam("EC5", &medium), [](Json& m) { m["definition"]["parameters"]["gammaM0"] = 0.0; }, "no_factor.json");
+    const CliRun refused = Codecheck("check '" + noFactor + "'");
+    EXPECT_EQ(refused.exitCode, 2) << refused.out;
+    EXPECT_NE(refused.err.find("definition.parameters.gammaM0: a partial factor γM of 0: it takes 1 to 2"),
+              std::string::npos)
+        << refused.err;
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ TEST_F(RegisteredModuleCli, WoodpolPointsWithoutTheDataOfACheckAreNotCheckableAn
 {
     for (const PnRefusal& c : kPnRefusals) {
         SCOPED_TRACE(c.what);
-        const std::string member = "'" + ChangedMember<PnJson>(PnExample(c.example), c.change) + "'";
+        // --trust-units: a length shorter than any member's reaches the module, whose defence this is.
+        const std::string member = "--trust-units '" + ChangedMember<PnJson>(PnExample(c.example), c.change) + "'";
         // A member not checked is no pass: exit code 1.
         const CliRun text = Codecheck("check " + member);
         ASSERT_EQ(text.exitCode, 1) << text.err;

@@ -110,10 +110,32 @@ TEST_F(HostileTableFile, RefusedValuesNameTheirFieldsAndValues)
     EXPECT_EQ(table.refused[0].reason, "no case allows it");
 }
 
+// The slip sweep leaves alone the fields a user scales freely, those whose slip a member may
+// have, and those still awaiting their bounds; each list with its reason.
+TEST_F(HostileTableFile, TheFieldsASlipLeavesAloneAreListedWithTheirReasons)
+{
+    const hostile::HostileTable table = Read(R"({
+      "freelyScaled": [{"fields": ["points[*].forces.*", "subjects.*[*].moments.*"], "reason": "loads"}],
+      "slipsAllowed": [{"fields": ["detailedChecks.notch.x"], "reason": "over the support"}],
+      "slipsAwaitingSectionBounds": [{"fields": ["material.reals.fvk"], "reason": "to come"}]
+    })");
+    ASSERT_EQ(table.freelyScaled.size(), 1u);
+    EXPECT_EQ(table.freelyScaled[0].reason, "loads");
+    EXPECT_TRUE(hostile::ListsField(table.freelyScaled, "points[2].forces.My"));
+    EXPECT_TRUE(hostile::ListsField(table.freelyScaled, "subjects.bucklingY[0].moments.mid"));
+    EXPECT_FALSE(hostile::ListsField(table.freelyScaled, "subjects.bucklingY[0].factor"));
+    EXPECT_TRUE(hostile::ListsField(table.slipsAllowed, "detailedChecks.notch.x"));
+    EXPECT_TRUE(hostile::ListsField(table.slipsAwaitingSectionBounds, "material.reals.fvk"));
+    EXPECT_FALSE(hostile::ListsField(table.slipsAwaitingSectionBounds, "material.reals.fmk"));
+}
+
 TEST_F(HostileTableFile, ATableThatCannotBeReadNamesItsFile)
 {
     for (const char* text : {
              "[]",
+             R"({"freelyScaled": [{"fields": ["points[*].forces.*"]}]})",
+             R"({"freelyScaled": [{"fields": [], "reason": "r"}]})",
+             R"({"slipsAllowed": [{"fields": ["points[x].forces.N"], "reason": "r"}]})",
              R"({"codes": {"LaterBuck": [[3, 0]]}})",
              R"({"codes": {"LaterBuck": []}})",
              R"({"members": ["beam.json"]})",  // not a key of the table: every member file runs

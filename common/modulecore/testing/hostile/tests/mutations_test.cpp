@@ -164,3 +164,53 @@ TEST(Mutations, AMutatedMemberDiffersInItsFieldAlone)
 }
 
 }  // namespace
+
+namespace {
+
+const Json kFailingMember = Json::parse(R"({
+  "definition": {"memberLength": 4.0, "parameters": {"TimbClass": 1, "gammaM0": 1.3}},
+  "section": {"properties": {"A": 0.0504, "r": 0.0}},
+  "points": [{"position": 0.5, "forces": {"N": 2.0e5, "My": -3}}]
+})");
+
+hostile::HostileTable FreelyScaledTable()
+{
+    hostile::HostileTable table;
+    table.freelyScaled.push_back({{"points[*].forces.*"}, "loads"});
+    table.slipsAllowed.push_back({{"points[*].position"}, "a point anywhere"});
+    table.slipsAwaitingSectionBounds.push_back({{"section.properties.A"}, "to come"});
+    return table;
+}
+
+}  // namespace
+
+// The forces alone are raised to make the member fail; a whole number stays one.
+TEST(Mutations, AMemberIsMadeToFailByItsFreelyScaledFieldsAlone)
+{
+    const Json scaled = hostile::ScaledFreely(kFailingMember, FreelyScaledTable(), 4.0);
+    EXPECT_EQ(scaled["points"][0]["forces"]["N"], 8.0e5);
+    EXPECT_EQ(scaled["points"][0]["forces"]["My"], -12);
+    EXPECT_TRUE(scaled["points"][0]["forces"]["My"].is_number_integer());
+    EXPECT_EQ(scaled["definition"], kFailingMember["definition"]);
+    EXPECT_EQ(scaled["points"][0]["position"], 0.5);
+}
+
+// Every other number × 1000 and × 0.001, a whole number kept whole where it stays one; none of a
+// value of 0 (no change), of a listed field, or of one awaiting its bounds. None may pass.
+TEST(Mutations, EachNumberButTheListedOnesSlipsBothWays)
+{
+    std::map<std::string, Json> slips;
+    for (const hostile::Mutation& slip : hostile::SlipsOf(kFailingMember, FreelyScaledTable())) {
+        EXPECT_EQ(slip.pass, PassRule::NeverPasses) << slip.Name();
+        EXPECT_EQ(hostile::Mutated(kFailingMember, slip)[slip.field.pointer], slip.value) << slip.Name();
+        EXPECT_TRUE(hostile::NamesSlip(slip.Name())) << slip.Name();
+        slips.emplace(slip.Name(), slip.value);
+    }
+    EXPECT_EQ(slips, (std::map<std::string, Json>{{"definition.memberLength × 1000", 4000.0},
+                                                  {"definition.memberLength × 0.001", 0.004},
+                                                  {"definition.parameters.TimbClass × 1000", 1000},
+                                                  {"definition.parameters.TimbClass × 0.001", 0.001},
+                                                  {"definition.parameters.gammaM0 × 1000", 1300.0},
+                                                  {"definition.parameters.gammaM0 × 0.001", 0.0013}}));
+    EXPECT_FALSE(hostile::NamesSlip("definition.parameters.gammaM0 = 1300.0"));
+}

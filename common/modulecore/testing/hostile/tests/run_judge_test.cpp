@@ -83,6 +83,21 @@ TEST(RunJudge, ASectionSlipIsSoundRefusedNamingAnyOfItsFields)
     EXPECT_FALSE(judge.Faults(kCases[2].run, fields, hostile::PassRule::Refused).empty());
 }
 
+// A slip of a member made to fail is judged by the member's verdict: it must not pass, while a
+// point of it may pass as one did before, and an error must name the field.
+TEST(RunJudge, ASlipOfAFailingMemberMustNotPassIt)
+{
+    const hostile::MutationJudge judge({1, Printout({Point(1, 0.8), Point(0, 1.7)}), ""});
+    const auto faults = [&judge](const CheckRun& run) { return judge.Faults(run, kField, PassRule::NeverPasses); };
+    EXPECT_TRUE(faults({1, Printout({Point(1, 0.2), Point(0, 1.2)}), ""}).empty());
+    EXPECT_TRUE(faults({1, Printout({Point(1, 0.8), Point(-2, 0.0, {"not checkable (A is 0)"})}), ""}).empty());
+    EXPECT_TRUE(faults({2, "", "codecheck: m.json: section.properties.A: beyond any section\n"}).empty());
+    EXPECT_FALSE(faults({2, "", "codecheck: m.json: points[0].forces.N: not finite\n"}).empty());
+    const auto passed = faults({0, Printout({Point(1, 0.8), Point(1, 0.9)}), ""});
+    ASSERT_EQ(passed.size(), 1u);
+    EXPECT_NE(passed.front().find("the member, made to fail, passes"), std::string::npos) << passed.front();
+}
+
 TEST(RunJudge, APassIsSoundOnlyWhereTheMemberAsWrittenPassedThere)
 {
     const CheckRun failedAsWritten{1, Printout({Point(0, 1.32)}), ""};
