@@ -27,7 +27,7 @@ constexpr KindKey kPathLists[] = {
 
 constexpr const char* kTableKeys[] = {"codes",        "positive",      "nonNegative",  "demands",
                                       "allowed",      "unitSlips",     "refused",      "sectionSlips",
-                                      "freelyScaled", "slipsAllowed",  "slipsAwaitingSectionBounds",
+                                      "freelyScaled", "slipsAllowed",
                                       "knownFailures"};
 
 void CheckKeys(const Json& document)
@@ -181,9 +181,6 @@ HostileTable TableOf(const Json& document)
         for (const Json& entry : document.at("freelyScaled")) table.freelyScaled.push_back(FieldListOf(entry));
     if (document.contains("slipsAllowed"))
         for (const Json& entry : document.at("slipsAllowed")) table.slipsAllowed.push_back(FieldListOf(entry));
-    if (document.contains("slipsAwaitingSectionBounds"))
-        for (const Json& entry : document.at("slipsAwaitingSectionBounds"))
-            table.slipsAwaitingSectionBounds.push_back(FieldListOf(entry));
     if (document.contains("knownFailures"))
         for (const Json& group : document.at("knownFailures")) AddKnownFailures(group, table.knownFailures);
     return table;

@@ -85,7 +85,6 @@ struct HostileTable {
     // A failing member must not pass by one of its numbers × 1000 or × 0.001, but for these.
     std::vector<FieldList> freelyScaled;
     std::vector<FieldList> slipsAllowed;
-    std::vector<FieldList> slipsAwaitingSectionBounds;
     // Faults not yet fixed, as the run names a mutation ("MEMBER FIELD = VALUE"), with their
     // reason. The run always makes them, prints them, and fails when one no longer goes wrong, so
     // that the list only shrinks.

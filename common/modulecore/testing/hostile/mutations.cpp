@@ -247,8 +247,7 @@ std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table)
     std::vector<Mutation> slips;
     for (const FieldPath& field : EveryNumber(failing)) {
         const double value = failing.at(field.pointer).get<double>();
-        if (value == 0.0 || ListsField(table.freelyScaled, field.name) || ListsField(table.slipsAllowed, field.name) ||
-            ListsField(table.slipsAwaitingSectionBounds, field.name))
+        if (value == 0.0 || ListsField(table.freelyScaled, field.name) || ListsField(table.slipsAllowed, field.name))
             continue;
         for (const Slip& slip : kSlips) {
             Mutation mutation{field, AsFieldHolds(failing.at(field.pointer), slip.slipped(value)), PassRule::NeverPasses};

@@ -116,8 +116,7 @@ TEST_F(HostileTableFile, TheFieldsASlipLeavesAloneAreListedWithTheirReasons)
 {
     const hostile::HostileTable table = Read(R"({
       "freelyScaled": [{"fields": ["points[*].forces.*", "subjects.*[*].moments.*"], "reason": "loads"}],
-      "slipsAllowed": [{"fields": ["detailedChecks.notch.x"], "reason": "over the support"}],
-      "slipsAwaitingSectionBounds": [{"fields": ["material.reals.fvk"], "reason": "to come"}]
+      "slipsAllowed": [{"fields": ["detailedChecks.notch.x"], "reason": "over the support"}]
     })");
     ASSERT_EQ(table.freelyScaled.size(), 1u);
     EXPECT_EQ(table.freelyScaled[0].reason, "loads");
@@ -125,8 +124,7 @@ TEST_F(HostileTableFile, TheFieldsASlipLeavesAloneAreListedWithTheirReasons)
     EXPECT_TRUE(hostile::ListsField(table.freelyScaled, "subjects.bucklingY[0].moments.mid"));
     EXPECT_FALSE(hostile::ListsField(table.freelyScaled, "subjects.bucklingY[0].factor"));
     EXPECT_TRUE(hostile::ListsField(table.slipsAllowed, "detailedChecks.notch.x"));
-    EXPECT_TRUE(hostile::ListsField(table.slipsAwaitingSectionBounds, "material.reals.fvk"));
-    EXPECT_FALSE(hostile::ListsField(table.slipsAwaitingSectionBounds, "material.reals.fmk"));
+    EXPECT_FALSE(hostile::ListsField(table.slipsAllowed, "detailedChecks.notch.he"));
 }
 
 TEST_F(HostileTableFile, ATableThatCannotBeReadNamesItsFile)

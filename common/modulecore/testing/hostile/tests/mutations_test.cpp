@@ -178,7 +178,6 @@ hostile::HostileTable FreelyScaledTable()
     hostile::HostileTable table;
     table.freelyScaled.push_back({{"points[*].forces.*"}, "loads"});
     table.slipsAllowed.push_back({{"points[*].position"}, "a point anywhere"});
-    table.slipsAwaitingSectionBounds.push_back({{"section.properties.A"}, "to come"});
     return table;
 }
 
@@ -196,7 +195,7 @@ TEST(Mutations, AMemberIsMadeToFailByItsFreelyScaledFieldsAlone)
 }
 
 // Every other number × 1000 and × 0.001, a whole number kept whole where it stays one; none of a
-// value of 0 (no change), of a listed field, or of one awaiting its bounds. None may pass.
+// value of 0 (no change) or of a listed field. None may pass.
 TEST(Mutations, EachNumberButTheListedOnesSlipsBothWays)
 {
     std::map<std::string, Json> slips;
@@ -211,6 +210,8 @@ TEST(Mutations, EachNumberButTheListedOnesSlipsBothWays)
                                                   {"definition.parameters.TimbClass × 1000", 1000},
                                                   {"definition.parameters.TimbClass × 0.001", 0.001},
                                                   {"definition.parameters.gammaM0 × 1000", 1300.0},
-                                                  {"definition.parameters.gammaM0 × 0.001", 0.0013}}));
+                                                  {"definition.parameters.gammaM0 × 0.001", 0.0013},
+                                                  {"section.properties.A × 1000", 0.0504 * 1000.0},
+                                                  {"section.properties.A × 0.001", 0.0504 / 1000.0}}));
     EXPECT_FALSE(hostile::NamesSlip("definition.parameters.gammaM0 = 1300.0"));
 }
