@@ -15,7 +15,7 @@
 #include "common/timberfw/ec5_deflection_limit.h"
 #include "common/timberfw/ec5_stop_reasons.h"
 #include "common/timberfw/module_catalogues.h"
-#include "hostapi/deflection_ratio_rule.h"
+#include "hostapi/refhost/deflection_ratio_rule.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {

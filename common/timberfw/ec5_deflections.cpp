@@ -11,7 +11,7 @@
 #include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/ec5_kdef_table.h"
 #include "common/timberfw/engine_profile.h"
-#include "hostapi/deflection_ratio_rule.h"
+#include "hostapi/refhost/deflection_ratio_rule.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {

@@ -7,7 +7,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_lines.h"
-#include "hostapi/deflection_ratio_rule.h"
+#include "hostapi/refhost/deflection_ratio_rule.h"
 
 namespace timberfw {
 namespace {

@@ -5,7 +5,7 @@
 #include "host/codemodules/require.h"
 #include "host/memberrun/com_member.h"
 #include "host/memberrun/results_reading.h"
-#include "hostapi/deflection_ratio_rule.h"
+#include "hostapi/refhost/deflection_ratio_rule.h"
 #include "hostapi/host_load_cases.h"
 
 namespace codecheck {

@@ -1,8 +1,9 @@
-// How a deflection check is judged, by a timber module and by the host alike. Its ratio is the
-// deflection over its limit L / n; it passes at or below 1 (the limit itself) and at or below the
-// ratio the case admits (IQDsnMembRes slot 12, value 3), whichever is smaller. A code that holds
-// its deflections to L / n alone, whatever the case admits, judges them by the first half only. A
-// ratio that is no number passes neither half.
+// The reference host's rule of a deflection check, read alike by the timber modules' lines,
+// items, report keys and status and by codecheck's verdict. Its ratio is the deflection over its
+// limit L / n; it passes at or below 1 (the limit itself) and at or below the ratio the case admits
+// (IQDsnMembRes slot 12, value 3), whichever is smaller. A code that holds its deflections to L / n
+// alone, whatever the case admits, judges them by the first half only. A ratio that is no number
+// passes neither half.
 #pragma once
 
 #include <cmath>
