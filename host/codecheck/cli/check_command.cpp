@@ -20,7 +20,6 @@
 #include "host/codecheck/output/check_table.h"
 #include "host/codecheck/output/json_texts.h"
 #include "host/codecheck/output/report_document.h"
-#include "host/codecheck/read/length_bounds.h"
 #include "host/codecheck/read/member_file.h"
 #include "host/codecheck/read/unit_warnings.h"
 #include "host/codemodules/code_object.h"
@@ -161,13 +160,9 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
                         std::ostream& out, JsonTexts& texts)
 {
     auto model = std::make_shared<const host::MemberModel>(ReadMemberFile(file));
-    const std::vector<std::string> lengths = LengthRefusals(*model);
-    std::vector<std::string> refusals = DoorRefusals(*model, arguments.trustUnits);
-    if (!arguments.trustUnits) refusals.insert(refusals.end(), lengths.begin(), lengths.end());
+    const std::vector<std::string> refusals = DoorRefusals(*model, arguments.trustUnits);
     if (!refusals.empty()) throw std::runtime_error(file + ": " + refusals.front());
     WarnOfUnits(*model, file, context.err);
-    if (arguments.trustUnits)
-        for (const std::string& length : lengths) context.err << "codecheck: warning: " << file << ": " << length << '\n';
     std::optional<RunningModule> running;
     const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, model, context, running);
     const std::unique_ptr<CheckListener> printer = arguments.summary ? SilentPrinter()

@@ -64,8 +64,6 @@ std::vector<std::size_t> QuantitiesOf(std::initializer_list<Factor> factors)
     return quantities;
 }
 
-bool Agree(double left, double right) { return left <= right * kRoundingRoom && right <= left * kRoundingRoom; }
-
 // The two sides of an agreement as the view gives them, when it gives all they read.
 struct Sides {
     double left = 1.0;
@@ -110,7 +108,9 @@ std::string SlipGuess(const SectionView& view, const Agreement& agreement, const
             const double scale = std::pow(unit.perMetre, PowerOfMetre(factor.first));
             const double value = *ValueOf(view, factor);
             if (!Real(value / scale, factor.first)) continue;
-            if (!Agree(onLeft ? sides.left / scale : sides.left, onLeft ? sides.right : sides.right / scale)) continue;
+            const double left = onLeft ? sides.left / scale : sides.left;
+            const double right = onLeft ? sides.right : sides.right / scale;
+            if (!AgreeWithinRounding(left, right)) continue;
             return platform::text::Format("%s written in %s? %g %s is %g %s; ", NameOf(view, factor).c_str(),
                                           Unit(unit.symbol, factor.first).c_str(), value,
                                           Unit(unit.symbol, factor.first).c_str(), value / scale,
@@ -145,7 +145,8 @@ void AddRectangleRefusals(const SectionView& view, SectionMaterial material, std
         return;
     for (const Agreement& agreement : kAgreements) {
         const std::optional<Sides> sides = SidesOf(view, agreement);
-        if (sides && !Agree(sides->left, sides->right)) refusals.push_back(Refusal(view, agreement, *sides));
+        if (sides && !AgreeWithinRounding(sides->left, sides->right))
+            refusals.push_back(Refusal(view, agreement, *sides));
     }
 }
 

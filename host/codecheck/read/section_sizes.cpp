@@ -63,15 +63,6 @@ const SizeBound* BoundOf(std::size_t quantity)
     return nullptr;
 }
 
-// "section.properties.A = 5381 m²", "section.properties.ez1 = 150 m and section.properties.ez2 =
-// 150 m: ez1 + ez2 = 300 m".
-std::string SizeText(const SectionView& view, const SizeBound& bound, double size)
-{
-    if (bound.second == kNone) return ValueText(view, bound.first);
-    return platform::text::Format("%s: %s + %s = %g m", ValuesText(view, {bound.first, bound.second}).c_str(),
-                                  view.names[bound.first], view.names[bound.second], size);
-}
-
 }  // namespace
 
 SectionMaterial SectionMaterialOf(const host::MemberModel& model)
@@ -100,7 +91,7 @@ void AddSizeRefusals(const SectionView& view, SectionMaterial material, std::vec
         const std::string unit = Unit("m", bound.first);
         refusals.push_back(platform::text::Format(
             "%s is above %s of any %s section (%g %s at most); %s--trust-units checks it as written",
-            SizeText(view, bound, size).c_str(), bound.what, host::MaterialWord(material), largest,
+            SumText(view, bound.first, bound.second, size).c_str(), bound.what, host::MaterialWord(material), largest,
             unit.c_str(), UnitGuess(size, bound.first, span.smallest, largest).c_str()));
     }
 }

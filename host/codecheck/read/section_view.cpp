@@ -87,4 +87,11 @@ std::string ValuesText(const SectionView& view, const std::vector<std::size_t>& 
     return text;
 }
 
+std::string SumText(const SectionView& view, std::size_t first, std::size_t second, double sum)
+{
+    if (second == kNone) return ValueText(view, first);
+    return platform::text::Format("%s: %s + %s = %g m", ValuesText(view, {first, second}).c_str(), view.names[first],
+                                  view.names[second], sum);
+}
+
 }  // namespace codecheck

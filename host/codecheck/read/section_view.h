@@ -24,6 +24,9 @@ constexpr std::size_t kNone = kQuantityCount;
 // bar's torsion constant reach their bounds, and a rectangle's b·h its area.
 inline constexpr double kRoundingRoom = 1.05;
 
+// Two values that agree within the rounding room, either the larger.
+inline bool AgreeWithinRounding(double a, double b) { return a <= b * kRoundingRoom && b <= a * kRoundingRoom; }
+
 // One view of a section as the file gives it; a value it does not give is 0.
 struct SectionView {
     std::string path;  // "section.properties."
@@ -55,5 +58,9 @@ std::string ValueText(const SectionView& view, std::size_t quantity);
 // "section.properties.ez1 = 0.15 m and section.properties.ez2 = 0.15 m": each by its field, in
 // order, as a change to any of them may be the slip.
 std::string ValuesText(const SectionView& view, const std::vector<std::size_t>& quantities);
+
+// A quantity, or the sum of two (second kNone: the first alone): "section.properties.h = 0.3 m",
+// "section.properties.ez1 = 0.15 m and section.properties.ez2 = 0.15 m: ez1 + ez2 = 0.3 m".
+std::string SumText(const SectionView& view, std::size_t first, std::size_t second, double sum);
 
 }  // namespace codecheck

@@ -56,9 +56,7 @@ std::string NameOf(const SectionView& view, const Extent& extent)
 // 0.1 m: ez1 + ez2 = 0.2 m".
 std::string ExtentText(const SectionView& view, const Extent& extent)
 {
-    if (extent.second == kNone) return ValueText(view, extent.first);
-    return platform::text::Format("%s: %s + %s = %g m", ValuesText(view, {extent.first, extent.second}).c_str(),
-                                  view.names[extent.first], view.names[extent.second], extent.value);
+    return SumText(view, extent.first, extent.second, extent.value);
 }
 
 // The section across y and across z, and how much of that rectangle its area fills.
@@ -113,7 +111,7 @@ void AddTubeRefusals(const SectionView& view, std::vector<std::string>& refusals
         const double t = v[wall];
         if (!Usable(t) || 2.0 * t >= v[kH] || t <= kThickestTubeWall) continue;
         const double ring = std::numbers::pi * (v[kH] - t) * t;
-        if (v[kArea] > ring * kRoundingRoom || ring > v[kArea] * kRoundingRoom) continue;
+        if (!AgreeWithinRounding(v[kArea], ring)) continue;
         refusals.push_back(platform::text::Format(
             "%s is above the wall of any steel tube (%g m at most): %s lies within 5 %% of π·(%s − %s)·%s = %g m², as "
             "a round tube's area does; %s--trust-units checks it as written",

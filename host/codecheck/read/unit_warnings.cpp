@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "host/codecheck/read/length_bounds.h"
 #include "host/codecheck/read/material_readings.h"
 #include "host/codecheck/read/section_bounds.h"
 #include "platform/text/text.h"
@@ -43,6 +44,15 @@ std::optional<std::string> SmallForcesWarning(const host::MemberModel& model)
                                   kSmallForce, kSmallForce, largestForce, largestMoment);
 }
 
+// What a user may check as written with --trust-units, beyond the material's units: a section
+// that cannot belong together or to any member, and a length shorter than any member's.
+std::vector<std::string> TrustedRefusals(const host::MemberModel& model)
+{
+    std::vector<std::string> refusals = SectionRefusals(model);
+    for (std::string& length : LengthRefusals(model)) refusals.push_back(std::move(length));
+    return refusals;
+}
+
 }  // namespace
 
 std::vector<std::string> UnitWarnings(const host::MemberModel& model)
@@ -50,14 +60,14 @@ std::vector<std::string> UnitWarnings(const host::MemberModel& model)
     std::vector<std::string> warnings = MaterialWarnings(model);
     if (std::optional<std::string> forces = SmallForcesWarning(model)) warnings.push_back(std::move(*forces));
     // Refused unless the user trusts them: then said, and checked as written.
-    for (std::string& section : SectionRefusals(model)) warnings.push_back(std::move(section));
+    for (std::string& trusted : TrustedRefusals(model)) warnings.push_back(std::move(trusted));
     return warnings;
 }
 
 std::vector<std::string> UnitRefusals(const host::MemberModel& model)
 {
     std::vector<std::string> refusals = MaterialUnitRefusals(model);
-    for (std::string& section : SectionRefusals(model)) refusals.push_back(std::move(section));
+    for (std::string& trusted : TrustedRefusals(model)) refusals.push_back(std::move(trusted));
     return refusals;
 }
 
