@@ -43,6 +43,20 @@ constexpr GoverningLines kGoverningLines[] = {
     {"steelnl", 70, 71, 72},
 };
 
+// Items numbered by each module's item table; steelnl's are the lines of its presentation, which
+// shows the slenderness of an axis only where that axis buckles.
+constexpr SlendernessItems kSlendernessItems[] = {
+    {"AIJ-ASD 05", 29, 37, 30, 38},
+    {"NS 3472:2001", 19, 32},
+    {"BS 5950:2000", 40, 50},
+    {"EC5", 86, 94},
+    {"EC5 - Finnish NAD", 86, 94},
+    {"EC5_FR_12_05_2003", 91, 99},
+    {"PN-B-03150", 75, 83},
+    {"SNiP II-23-81", 65, 77, 66, 78},
+    {"steelnl", 47, 59},
+};
+
 // woodpol's seven checks: the final and instantaneous deflections in y, in z, their final
 // resultant, the displacements in x and y.
 constexpr DeflectionLineKeys kPnDeflectionLines[] = {
@@ -116,6 +130,11 @@ std::span<const DeflectionLineKeys> TimberDeflectionLines(std::string_view codeN
     for (std::string_view code : kFrameworkBCodes)
         if (code == codeName) return kEc5DeflectionLines;
     return {};
+}
+
+const SlendernessItems* FindSlendernessItems(std::string_view codeName)
+{
+    return FindByCode<SlendernessItems>(kSlendernessItems, codeName);
 }
 
 const CodeReadings* FindCodeReadings(std::string_view codeName)

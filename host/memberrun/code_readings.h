@@ -53,6 +53,20 @@ LONG KmodItem(std::string_view codeName);
 // Null for a code whose presentation names no governing check.
 const GoverningLines* FindGoverningLines(std::string_view codeName);
 
+// The result items (framework C: the presentation's lines) that show a code's slenderness about
+// y and z, each with the item of the limit it is held to where the module shows one (0: none, the
+// limit is the one codecheck hands it).
+struct SlendernessItems {
+    std::string_view codeName;
+    LONG lambdaY;
+    LONG lambdaZ;
+    LONG limitY = 0;
+    LONG limitZ = 0;
+};
+
+// Null for a code that shows no slenderness codecheck reads.
+const SlendernessItems* FindSlendernessItems(std::string_view codeName);
+
 // The report value keys of one deflection check of a code's results: its line, its verdict and
 // its governing load case.
 struct DeflectionLineKeys {

@@ -1,5 +1,4 @@
 #include "host/memberrun/com_member.h"
-#include "host/memberrun/limit_slenderness.h"
 
 #include <ostream>
 #include <stdexcept>
@@ -10,7 +9,9 @@
 #include "host/memberrun/file_fields.h"
 #include "host/memberrun/language_failure.h"
 #include "host/memberrun/member_definition.h"
+#include "host/memberrun/limit_slenderness.h"
 #include "host/memberrun/results_reading.h"
+#include "host/memberrun/slenderness_limit_check.h"
 #include "host/objects/application_state.h"
 #include "hostapi/iqdsn_memb_res.h"
 #include "platform/com/bstr.h"
@@ -23,6 +24,7 @@ using platform::BStr;
 
 constexpr LONG kSiUnits = 1;
 constexpr LONG kNotCheckableStatus = -2;
+constexpr LONG kLimitSlendernessStatus = -3;
 
 }  // namespace
 
@@ -104,12 +106,25 @@ void ComMember::DescribeResults(IQDsnMembRes* results, PointResult& point)
     if (point.status == kNotCheckableStatus)
         point.fromFile = FileFieldsOfReasons(*model_, link_.Code().codeName, point.lines);
     point.governingCheck = GoverningLine(point.lines, point.ratio);
+    if (point.status == kLimitSlendernessStatus) NameTheLimit(results, point);
     if (options_.items) point.items = ReadItems(results);
     if (options_.report) {
         BStr name;
         Require(results->GetReportTemplate(name.Out()), "asking for the report template");
         point.report = ReadReport(results, reports_.Read(options_.languageDirectory + name.ToUtf8()));
     }
+}
+
+// A point failed by its limit slenderness is named by the limit, and by its check of the ratio
+// only where that fails too.
+void ComMember::NameTheLimit(IQDsnMembRes* results, PointResult& point) const
+{
+    const SlendernessItems* items = FindSlendernessItems(CodeName());
+    const std::vector<AxisSlendernessShown> axes = items ? ReadAxisSlenderness(results, *items)
+                                                         : std::vector<AxisSlendernessShown>{};
+    const std::string limit = LimitReachedText(axes, LimitSlendernessValue(CodeName(), *model_));
+    point.governingCheck =
+        LimitGoverningCheck(limit, point.governingCheck, GoverningLineFails(point.lines, point.ratio));
 }
 
 std::vector<CheckMessage> ComMember::Messages(bool withKinds) const

@@ -57,6 +57,7 @@ public:
 
 private:
     void WarnOfUnusedKeys() const;
+    void NameTheLimit(IQDsnMembRes* results, PointResult& point) const;
 
     CodeLink& link_;
     std::shared_ptr<const host::MemberModel> model_;

@@ -183,7 +183,10 @@ std::optional<NamedCheck> LineCheck(const std::string& line)
     return check;
 }
 
-std::optional<NamedCheck> GoverningLine(const std::vector<std::string>& lines, double ratio)
+namespace {
+
+// The check of the lines whose ratio is nearest ratio, the first of equals.
+std::optional<std::string> NearestCheck(const std::vector<std::string>& lines, double ratio)
 {
     std::optional<std::string> nearest;
     double distance = 0.0;
@@ -197,8 +200,24 @@ std::optional<NamedCheck> GoverningLine(const std::vector<std::string>& lines, d
                 distance = off;
             }
         }
+    return nearest;
+}
+
+}  // namespace
+
+std::optional<NamedCheck> GoverningLine(const std::vector<std::string>& lines, double ratio)
+{
+    const std::optional<std::string> nearest = NearestCheck(lines, ratio);
     if (!nearest) return std::nullopt;
     return LineCheck(*nearest);
+}
+
+bool GoverningLineFails(const std::vector<std::string>& lines, double ratio)
+{
+    const std::optional<std::string> nearest = NearestCheck(lines, ratio);
+    if (!nearest) return false;
+    const std::string comparison = ComparisonText(*nearest);
+    return comparison.starts_with('>') || comparison.starts_with("\u2265");
 }
 
 }  // namespace codecheck

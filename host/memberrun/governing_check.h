@@ -39,4 +39,8 @@ LineReading ReadLine(const std::string& line);
 // ("... = 0.25 < 1    ... = 0.88 < 1   [5.2.4]").
 std::optional<NamedCheck> GoverningLine(const std::vector<std::string>& lines, double ratio);
 
+// Whether that check shows its ratio beyond its limit ("... = 1.12 > 1"); false where no line
+// shows a ratio.
+bool GoverningLineFails(const std::vector<std::string>& lines, double ratio);
+
 }  // namespace codecheck

@@ -75,14 +75,19 @@ std::string CheckedText(const host::CaseValues* params)
            std::to_string(check) + ")";
 }
 
-// The magnitude the checks take.
+// The magnitude the checks take; none where the case gives none.
+std::optional<double> CaseLimit(const host::CaseValues* params)
+{
+    if (!params) return std::nullopt;
+    const auto given = params->reals.find(kCaseLimitSlenderness);
+    if (given == params->reals.end()) return std::nullopt;
+    return std::fabs(given->second);
+}
+
 std::string CaseLimitText(const host::CaseValues* params)
 {
-    if (params) {
-        const auto given = params->reals.find(kCaseLimitSlenderness);
-        if (given != params->reals.end()) return host::NumberText(std::fabs(given->second)) + " (case.reals.limitSlenderness)";
-    }
-    return "0 (case.reals.limitSlenderness not given)";
+    const std::optional<double> limit = CaseLimit(params);
+    return limit ? host::NumberText(*limit) + " (case.reals.limitSlenderness)" : "0 (case.reals.limitSlenderness not given)";
 }
 
 std::string ConfigurationText(const LimitSlendernessOfCode& code, const host::CaseValues* params)
@@ -123,6 +128,24 @@ std::string LimitSlendernessText(std::string_view codeName, const host::MemberMo
     case LimitSource::calcState: return CalcStateText(model);
     }
     return {};
+}
+
+std::optional<double> LimitSlendernessValue(std::string_view codeName, const host::MemberModel& model)
+{
+    const LimitSlendernessOfCode* code = SourceOf(codeName);
+    if (!code) return std::nullopt;
+    const host::CaseValues* params = model.calcParams ? &*model.calcParams : nullptr;
+    switch (code->source) {
+    case LimitSource::caseReal: return CaseLimit(params);
+    case LimitSource::configuredCase:
+        if (params && HoldsConfiguration(*params)) return CaseLimit(params);
+        return code->ownLimit;
+    case LimitSource::configuration: return std::nullopt;
+    case LimitSource::calcState:
+        if (!model.calcMember || !(model.calcMember->state.limitValue > 0.0)) return std::nullopt;
+        return model.calcMember->state.limitValue;
+    }
+    return std::nullopt;
 }
 
 void CarryCaseLimit(std::string_view codeName, host::CaseValues& params)

@@ -4,6 +4,7 @@
 // through a factory export has it in its calculation state.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ namespace codecheck {
 // "100 (case.reals.limitSlenderness), check on (case.integers.slendernessCheck 1)"; empty for a
 // code codecheck knows no source of. The model's configuration is the one the host holds, placed.
 std::string LimitSlendernessText(std::string_view codeName, const host::MemberModel& model);
+
+// The limit the checks take where codecheck hands it to the module (the case's magnitude, woodpol's
+// own without a configuration, state.limitValue); none for a code that reads it from its own
+// configuration, and where none is set.
+std::optional<double> LimitSlendernessValue(std::string_view codeName, const host::MemberModel& model);
 
 // A code that reads the case's limit only while the host holds a configuration of it confirmed
 // (one whose data holds a long) takes the case's limit as the host carries it: a case that gives

@@ -1,5 +1,7 @@
 #include "host/memberrun/presentation_reading.h"
 
+#include <cstdlib>
+
 #include "host/memberrun/fwc_results_dialog.h"
 #include "hostapi/fwc/results_presentation.h"
 
@@ -104,14 +106,40 @@ void ReadPresentationItems(Presentation& presentation, FwcResultsDialog& dialog,
     dialog.Fill(presentation, point.dialog);
 }
 
-std::optional<NamedCheck> ReadGoverningCheck(Presentation& presentation, const GoverningLines& lines)
+namespace {
+
+// The value column of a result line that is shown; none for a line that is not.
+std::optional<std::string> ShownValue(Presentation& presentation, LONG line)
 {
     constexpr SHORT kValueColumn = 2;
-    const auto value = [&presentation](LONG line) -> std::optional<std::string> {
-        const auto number = static_cast<SHORT>(line);
-        if (line > presentation.GetMaxLineNo() || !presentation.IsLineActive(number)) return std::nullopt;
-        return std::string(presentation.GetLineComponent(number, kValueColumn).GetString());
-    };
+    const auto number = static_cast<SHORT>(line);
+    if (line < 0 || line > presentation.GetMaxLineNo() || !presentation.IsLineActive(number)) return std::nullopt;
+    return std::string(presentation.GetLineComponent(number, kValueColumn).GetString());
+}
+
+std::optional<ItemValue> ShownNumber(Presentation& presentation, LONG line)
+{
+    std::optional<std::string> text = ShownValue(presentation, line);
+    if (!text || text->empty()) return std::nullopt;
+    char* end = nullptr;
+    const double number = std::strtod(text->c_str(), &end);
+    ItemValue value{*text, std::nullopt};
+    if (end == text->c_str() + text->size()) value.number = number;
+    return value;
+}
+
+}  // namespace
+
+std::vector<AxisSlendernessShown> ReadPresentationSlenderness(Presentation& presentation,
+                                                              const SlendernessItems& lines)
+{
+    return {{"y", ShownNumber(presentation, lines.lambdaY), std::nullopt},
+            {"z", ShownNumber(presentation, lines.lambdaZ), std::nullopt}};
+}
+
+std::optional<NamedCheck> ReadGoverningCheck(Presentation& presentation, const GoverningLines& lines)
+{
+    const auto value = [&presentation](LONG line) { return ShownValue(presentation, line); };
     const std::optional<std::string> formula = value(lines.formula);
     if (!formula || formula->empty()) return std::nullopt;
     std::string clause = value(lines.standard).value_or("");

@@ -11,6 +11,7 @@
 #include "host/memberrun/check_run.h"
 #include "host/memberrun/code_readings.h"
 #include "host/memberrun/report_template.h"
+#include "host/memberrun/slenderness_limit_check.h"
 
 class CALC_ResultsPresentationInterface;
 
@@ -42,6 +43,10 @@ void ReadPresentationItems(CALC_ResultsPresentationInterface& presentation, FwcR
 // clause; none when the lines are not shown or give no formula.
 std::optional<NamedCheck> ReadGoverningCheck(CALC_ResultsPresentationInterface& presentation,
                                              const GoverningLines& lines);
+
+// The slenderness about y and z as the presentation's lines show it, where they are shown.
+std::vector<AxisSlendernessShown> ReadPresentationSlenderness(CALC_ResultsPresentationInterface& presentation,
+                                                              const SlendernessItems& lines);
 
 // The file name of the report template: the one the presentation names (RtfFileName), else the
 // host's template of the code.

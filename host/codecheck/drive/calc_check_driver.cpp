@@ -30,6 +30,7 @@ constexpr StatusWord kCalcStatusWords[] = {
 };
 
 constexpr double kNewtonsPerKilonewton = 1000.0;
+constexpr LONG kSlendernessLimitStatus = -1;
 
 std::unique_ptr<COCAL_CalcInterface> CreateCalcObject(HMODULE module, const std::string& file)
 {
@@ -114,6 +115,18 @@ private:
     ReportTemplates templates_;
 };
 
+// A member stopped at its slenderness limit is named by the limit, and by its governing check
+// only where that fails too (its ratio above 1).
+void NameTheLimit(CALC_ResultsPresentationInterface* presentation, const host::MemberModel& model, PointResult& point)
+{
+    const SlendernessItems* lines = FindSlendernessItems(model.code);
+    const std::vector<AxisSlendernessShown> axes = presentation && lines
+                                                       ? ReadPresentationSlenderness(*presentation, *lines)
+                                                       : std::vector<AxisSlendernessShown>{};
+    point.governingCheck = LimitGoverningCheck(LimitReachedText(axes, LimitSlendernessValue(model.code, model)),
+                                               point.governingCheck, point.ratio > 1.0);
+}
+
 }  // namespace
 
 MemberSummary CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
@@ -145,6 +158,7 @@ MemberSummary CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> mo
         const std::unique_ptr<CALC_ResultsPresentationInterface> results(calc->CreateDetailedResults());
         if (results) messages = CalcMessages(*results);
         if (results && governing) point.governingCheck = ReadGoverningCheck(*results, *governing);
+        if (point.status == kSlendernessLimitStatus) NameTheLimit(results.get(), *model, point);
         if (presentation.Wanted()) presentation.Read(results.get(), point);
         return point;
     };

@@ -58,7 +58,7 @@ void ReportDocument::Finished(const std::vector<CheckMessage>& messages, const M
     if (!messages.empty()) document_.Heading("Messages", kSection);
     for (const CheckMessage& message : messages) document_.Paragraph(message.text);
     if (summary.Detailed()) AddDetailedChecks(*summary.Detailed());
-    document_.Heading(std::string("Verdict: ") + OutcomeWord(summary.Verdict()), kSection);
+    AddSummary(summary);
     if (printReportFields_ || !summary.Detailed() || summary.Detailed()->report.empty())
         return printout_.Finished(messages, summary);
     MemberSummary printed = summary;
@@ -66,6 +66,17 @@ void ReportDocument::Finished(const std::vector<CheckMessage>& messages, const M
     detailed.report.clear();
     printed.SetDetailed(std::move(detailed));
     printout_.Finished(messages, printed);
+}
+
+// The printout's summary: what governs (deflections and detailed checks included), what was
+// not checked and why, and the verdict, the last line of the report.
+void ReportDocument::AddSummary(const MemberSummary& summary)
+{
+    document_.Heading("Summary", kSection);
+    document_.Paragraph("Governing: " + GoverningText(summary));
+    const std::string notChecked = NotCheckedSummaryText(summary);
+    if (!notChecked.empty()) document_.Paragraph("Not checked: " + notChecked);
+    document_.Heading(std::string("Verdict: ") + OutcomeWord(summary.Verdict()), kSection);
 }
 
 // "Detailed checks on the results of point 2 at 0.5 L: failed", then the module's detailed

@@ -1,7 +1,8 @@
 // The filled report of one member as one RTF document, made as the member is checked: the code
 // and member as its title, then each point under a heading of its own (place, status, ratio) with
 // the module's report template filled with that point's answers, the member's detailed checks
-// with their own report template filled, and the member's verdict. It
+// with their own report template filled, and the member's summary as the printout gives it (the
+// governing point, check and ratio, what was not checked) ending with its verdict. It
 // passes everything on to the printout, whose report fields it keeps out unless asked.
 #pragma once
 
@@ -29,6 +30,7 @@ public:
 
 private:
     void AddDetailedChecks(const DetailedChecksResult& detailed);
+    void AddSummary(const MemberSummary& summary);
 
     CheckListener& printout_;
     bool printReportFields_;

@@ -69,19 +69,6 @@ OrderedJson PointNumbersJson(const std::vector<std::size_t>& indices)
     return points;
 }
 
-void PrintGoverning(const MemberSummary& summary, std::ostream& out)
-{
-    const std::optional<GoverningPoint> point = summary.Governing();
-    if (!point) {
-        out << "governing: none, no point was checked\n";
-        return;
-    }
-    out << platform::text::Format("governing: point %zu at %g (x = %g m), ratio %s, %s; ", point->index + 1,
-                                  point->position, point->position * summary.Member().length,
-                                  RatioText(point->ratio).c_str(), point->status.c_str())
-        << NamedCheckText(point->check) << '\n';
-}
-
 OrderedJson NumberOrNull(double value) { return std::isfinite(value) ? OrderedJson(value) : OrderedJson(nullptr); }
 
 }  // namespace
@@ -107,11 +94,28 @@ OrderedJson ShownRatioJson(const PointResult& point, const CheckedMember& member
     return ratio ? NumberOrNull(*ratio) : OrderedJson(nullptr);
 }
 
+std::string GoverningText(const MemberSummary& summary)
+{
+    const std::optional<GoverningPoint> point = summary.Governing();
+    if (!point) return "none, no point was checked";
+    return platform::text::Format("point %zu at %g (x = %g m), ratio %s, %s; ", point->index + 1, point->position,
+                                  point->position * summary.Member().length, RatioText(point->ratio).c_str(),
+                                  point->status.c_str()) +
+           NamedCheckText(point->check);
+}
+
+std::string NotCheckedSummaryText(const MemberSummary& summary)
+{
+    const std::string notChecked = NotCheckedText(summary);
+    if (notChecked.empty()) return {};
+    return notChecked + ", because: " + Reasons(summary.Reasons());
+}
+
 void PrintSummary(const MemberSummary& summary, std::ostream& out)
 {
-    PrintGoverning(summary, out);
-    const std::string notChecked = NotCheckedText(summary);
-    if (!notChecked.empty()) out << "not checked: " << notChecked << ", because: " << Reasons(summary.Reasons()) << '\n';
+    out << "governing: " << GoverningText(summary) << '\n';
+    const std::string notChecked = NotCheckedSummaryText(summary);
+    if (!notChecked.empty()) out << "not checked: " << notChecked << '\n';
     out << "verdict: " << OutcomeWord(summary.Verdict()) << '\n';
 }
 

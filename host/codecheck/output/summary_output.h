@@ -13,6 +13,12 @@ namespace codecheck {
 // (2) and the detailed checks (...), because: ..." naming what was not, and "verdict: ...".
 void PrintSummary(const MemberSummary& summary, std::ostream& out);
 
+// The summary's lines after their words: "point 2 at 0.5 (x = 2 m), ratio 0.7312, passed; check
+// Sig_m,y,d/f m,y,d [5.1.6b]" ("none, no point was checked"), and what was not checked with why
+// (empty when everything asked was).
+std::string GoverningText(const MemberSummary& summary);
+std::string NotCheckedSummaryText(const MemberSummary& summary);
+
 // {"ratio", "governingPoint", "governingCheck", "notChecked", "verdict", "passed"}; a value the
 // member has none of is null. "notChecked" holds "points", "strengthChecksOfPoints",
 // "deflectionsOfPoints" and "detailedChecks" where any, and "reasons".

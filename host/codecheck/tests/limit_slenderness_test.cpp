@@ -1,13 +1,16 @@
-// The limit slenderness a printout states, by where each code takes it from, and the case's limit
-// carried into the configuration of a code that reads it only from there.
+// The limit slenderness a printout states, by where each code takes it from, the case's limit
+// carried into the configuration of a code that reads it only from there, and the check that names
+// the limit at a point failed by it.
 #include "host/memberrun/limit_slenderness.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "host/memberrun/slenderness_limit_check.h"
 #include "host/objects/calc_member.h"
 
 namespace {
@@ -64,6 +67,71 @@ TEST(LimitSlendernessTest, EachCodeStatesTheLimitItTakes)
         {"a code of no known source", WithCase({{1, 1}}, {{1, 100.0}}), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(LimitSlendernessText(c.code, c.model), c.text) << c.code;
+}
+
+// The limit the checks take, where codecheck hands it: none where a code reads its own
+// configuration, where the case gives none, or steelnl's state sets none.
+TEST(LimitSlendernessTest, TheLimitValueIsTheOneStated)
+{
+    const struct {
+        const char* code;
+        host::MemberModel model;
+        std::optional<double> limit;
+    } cases[] = {
+        {"AIJ-ASD 05", WithCase({{1, 1}}, {{1, -120.0}}), 120.0},
+        {"EC5", WithCase({}, {{2, 1.0}}), std::nullopt},
+        {"PN-B-03150", WithCase({{1, 1}}, {{1, 100.0}}), 150.0},
+        {"PN-B-03150", WithCase({{1, 1}}, {{1, 100.0}}, {1}), 100.0},
+        {"SNiP II-23-81", WithCase({{1, 1}}, {{1, 80.0}}, {9}, {180.0}), std::nullopt},
+        {"steelnl", WithState(150.0, true), 150.0},
+        {"steelnl", WithState(0.0, true), std::nullopt},
+        {"a code of no known source", WithCase({{1, 1}}, {{1, 100.0}}), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(codecheck::LimitSlendernessValue(c.code, c.model), c.limit) << c.code;
+}
+
+codecheck::ItemValue Shown(const char* text, std::optional<double> number) { return {text, number}; }
+
+// Each axis shown at or beyond its limit is named in the module's figures, the module's own limit
+// of the axis first; where no axis shows it, the limit alone is said, never a slenderness below it.
+TEST(LimitSlendernessTest, TheLimitReachedNamesTheAxesBeyondIt)
+{
+    using Axis = codecheck::AxisSlendernessShown;
+    const struct {
+        const char* name;
+        std::vector<Axis> axes;
+        std::optional<double> limit;
+        const char* text;
+    } cases[] = {
+        {"one axis beyond", {{"y", Shown("45.1848", 45.1848), {}}, {"z", Shown("38.5768", 38.5768), {}}}, 40.0,
+         "limit slenderness: \u03bby 45.1848 > 40"},
+        {"both beyond", {{"y", Shown("32.2198", 32.2198), {}}, {"z", Shown("60.6916", 60.6916), {}}}, 30.0,
+         "limit slenderness: \u03bby 32.2198 > 30, \u03bbz 60.6916 > 30"},
+        {"at the limit", {{"y", Shown("40", 40.0), {}}}, 40.0, "limit slenderness: \u03bby 40 = 40"},
+        {"the module's limit of each axis",
+         {{"y", Shown("36.3271", 36.3271), Shown("120", 120.0)}, {"z", Shown("111.98", 111.98), Shown("100", 100.0)}},
+         std::nullopt, "limit slenderness: \u03bbz 111.98 > 100"},
+        {"a reduced slenderness below the limit", {{"z", Shown("83.5124", 83.5124), {}}}, 85.0,
+         "limit slenderness 85 reached"},
+        {"no number shown", {{"y", Shown("", std::nullopt), {}}}, 40.0, "limit slenderness 40 reached"},
+        {"nothing known", {}, std::nullopt, "limit slenderness reached"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(codecheck::LimitReachedText(c.axes, c.limit), c.text) << c.name;
+}
+
+// The limit governs; the check of the point's ratio follows it, with its clause, only where it
+// fails as well.
+TEST(LimitSlendernessTest, TheLimitComesFirstAndTheRatiosCheckOnlyWhereItFails)
+{
+    const codecheck::NamedCheck line{"Fc/min(Pcy,Pcz)", "4.8.3.3.1"};
+    const std::string limit = "limit slenderness: \u03bby 45.1848 > 40";
+    const codecheck::NamedCheck passing = codecheck::LimitGoverningCheck(limit, line, false);
+    EXPECT_EQ(passing.text, limit);
+    EXPECT_EQ(passing.clause, "");
+    const codecheck::NamedCheck failing = codecheck::LimitGoverningCheck(limit, line, true);
+    EXPECT_EQ(failing.text, limit + "; Fc/min(Pcy,Pcz)");
+    EXPECT_EQ(failing.clause, "4.8.3.3.1");
+    EXPECT_EQ(codecheck::LimitGoverningCheck(limit, std::nullopt, true).text, limit);
 }
 
 // Only woodpol's case limit, given with data that hold no long, brings the long of a configuration

@@ -1,6 +1,9 @@
 // A verification line's ratio, comparison and clause as the JSON printout gives them beside its text.
 #include "host/memberrun/governing_check.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +33,21 @@ TEST(LineReading, RatioComparisonAndClauseOfEachKindOfLine)
         EXPECT_EQ(reading.comparison, c.comparison) << c.line;
         EXPECT_EQ(reading.clause, c.clause) << c.line;
     }
+}
+
+// The check nearest the point's ratio fails where its line shows the ratio beyond its limit; the
+// limit slenderness line of another check, whose figures are no ratio, does not stand in for it.
+TEST(LineReading, TheGoverningLineFailsWhereItShowsItsRatioBeyondTheLimit)
+{
+    const std::vector<std::string> lines = {"Fc/Pc = 0.937408 < 1   (4.8.3.2)",
+                                            "Fc/min(Pcy,Pcz) = 1.0716 > 1   (4.8.3.3.1)",
+                                            "Lam,y = 32.2198 > 30 = Lam,ymax          Lam,z = 60.6916 > 30 = Lam,zmax    [11.2]"};
+    EXPECT_TRUE(codecheck::GoverningLineFails(lines, 1.0716));
+    EXPECT_FALSE(codecheck::GoverningLineFails(lines, 0.937408));
+    EXPECT_TRUE(codecheck::GoverningLineFails({"N / Nd = 1.2 \u2265 1"}, 1.2));
+    EXPECT_FALSE(codecheck::GoverningLineFails({"Sig,c/f,c = 1.0 <= 1.0  [5.2]"}, 1.0));
+    EXPECT_FALSE(codecheck::GoverningLineFails({"Not checkable: no area"}, 0.0));
+    EXPECT_FALSE(codecheck::GoverningLineFails({}, 0.8));
 }
 
 }  // namespace

@@ -157,10 +157,10 @@ TEST_P(ReportFile, EachPointShowsTheBlocksItsConditionsKeepAndNoKey)
         const ReportTexts section(lines->begin() + static_cast<std::ptrdiff_t>(at + 1),
                             lines->begin() + static_cast<std::ptrdiff_t>(at + 1 + kept.size()));
         EXPECT_EQ(OneBlankEach(section), OneBlankEach(kept)) << heading;
-        // and nothing more: the next point, the messages or the verdict follow
+        // and nothing more: the next point, the messages or the summary follow
         ASSERT_LT(at + 1 + kept.size(), lines->size());
         const std::string& next = (*lines)[at + 1 + kept.size()];
-        EXPECT_TRUE(next.starts_with("Point ") || next == "Messages" || next.starts_with("Verdict: ")) << next;
+        EXPECT_TRUE(next.starts_with("Point ") || next == "Messages" || next == "Summary") << next;
         for (const std::string& text : walk.Dropped(kept)) {
             EXPECT_EQ(std::find(section.begin(), section.end(), OneBlankEach(text)), section.end()) << heading << text;
             ++droppedTexts;

@@ -3,8 +3,11 @@
 // --items, in JSON), the report file read back by unrtf and the JSON verdict tell the verdict in
 // words that agree with it. A check that was not made says "Not checkable" and why, and shows no
 // number it did not find; a point's words speak of the point, the detailed report's of the
-// detailed checks. Likewise a point of each framework-A module whose check stopped.
+// detailed checks. Likewise a point of each framework-A module whose check stopped. A member of
+// each module failed by its limit slenderness names that limit in every form, and the report file
+// ends with the printout's summary: what governs, what was not checked, the verdict.
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -366,6 +369,30 @@ void ExpectFields(const Json& report, const std::vector<Field>& fields)
     }
 }
 
+// The summary a printout ends with, as the report file words it: "governing: ...", "not checked:
+// ...", "verdict: ..." each with its first letter capital.
+std::vector<std::string> PrintedSummary(const std::string& printout)
+{
+    std::vector<std::string> summary;
+    std::istringstream lines(printout);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("governing: ")) summary.clear();
+        if (!line.starts_with("governing: ") && !line.starts_with("not checked: ") && !line.starts_with("verdict: "))
+            continue;
+        line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+        summary.push_back(line);
+    }
+    return summary;
+}
+
+// The report file's lines after its last heading "Summary": the end of the report.
+std::vector<std::string> ReportSummary(const std::vector<std::string>& lines)
+{
+    const auto heading = std::find(lines.rbegin(), lines.rend(), "Summary");
+    if (heading == lines.rend()) return {"(no summary)"};
+    return {heading.base(), lines.end()};
+}
+
 // A member file changed one way, from the examples.
 struct MemberChange {
     const char* name;
@@ -422,6 +449,8 @@ TEST_F(ReportVerdictWords, EveryRouteTellsTheVerdictInEveryForm)
         const auto lines = codecheck_test::UnrtfLines(rtf, dir_);
         ASSERT_TRUE(lines) << "unrtf could not read " << rtf;
         EXPECT_EQ(lines->back(), std::string("Verdict: ") + c.verdict);
+        // The report ends as the printout does: what governs, what was not checked, the verdict.
+        EXPECT_EQ(ReportSummary(*lines), PrintedSummary(text.out));
         const std::string said = Answer(point.at("report"), "MemPassOrFail");
         EXPECT_NE(std::find(lines->begin(), lines->end(), said), lines->end()) << said;
         // The texts of the detailed report stand in the file as its fields answered them.
@@ -755,6 +784,161 @@ TEST_F(ReportVerdictWords, EveryAskedCheckNotMadeIsNamedWithWhy)
     // A failing beam names the strength check that fails it: σ = 16.2 kN·m / (0.1 · 0.2² / 6 m³)
     // = 24.3 MPa against kmod fm,k / γM = 0.9 · 24 / 1.3 = 16.615 MPa.
     EXPECT_NEAR(out.at("members").at(0).at("ratio").get<double>(), 24.3 / (0.9 * 24.0 / 1.3), 1e-6);
+}
+
+// ---- a member failed by its limit slenderness names the limit, and the report file ends as the printout ----
+
+void CaseLimit(Json& m, double limit)
+{
+    m["case"]["integers"]["slendernessCheck"] = 1;
+    m["case"]["reals"]["limitSlenderness"] = limit;
+}
+void Limit40(Json& m) { CaseLimit(m, 40.0); }
+void Limit40Failing(Json& m)
+{
+    CaseLimit(m, 40.0);
+    m["points"][0]["forces"]["N"] = 2.4e6;
+}
+void Limit45(Json& m) { CaseLimit(m, 45.0); }
+void Limit45Finnish(Json& m)
+{
+    CaseLimit(m, 45.0);
+    m["code"] = "EC5 - Finnish NAD";
+}
+void Limit45French(Json& m)
+{
+    CaseLimit(m, 45.0);
+    m["code"] = "EC5_FR_12_05_2003";
+}
+void Limit50(Json& m) { CaseLimit(m, 50.0); }
+void Limit55(Json& m) { CaseLimit(m, 55.0); }
+void Limit80(Json& m) { CaseLimit(m, 80.0); }
+// steelru's user limit of compressed members (kind 9).
+void SnipLimit100(Json& m) { m["configuration"] = {{"CompressionLimitKind", 9}, {"CompressionLimitValue", 100}}; }
+void StopAtLimit100(Json& m) { m["state"].update({{"limitValue", 100.0}, {"stopOnLimit", true}}); }
+
+struct LimitCase {
+    const char* name;
+    const char* example;  // below examples/
+    void (*change)(Json&);
+    const char* point;    // "point 1 at 0.5"
+    const char* check;    // the governing check's text
+    const char* clause;
+};
+
+// The slenderness L_E / i of each axis worked by hand; only the axis beyond the limit is named, in
+// the module's own figures (six significant digits; steelnl's three).
+const LimitCase kLimitCases[] = {
+    // UC 254 x 254 x 73, 5 m: λy = 5 / sqrt(1.14e-4 / 9.31e-3) = 45.1848 > 40; about z, braced at
+    // mid-height, λz = 2.5 / sqrt(3.91e-5 / 9.31e-3) = 38.5768 stays below.
+    {"steeluk", "steeluk/uc254_column_both_axes.json", Limit40, "point 1 at 0.5", "limit slenderness: λy 45.1848 > 40",
+     ""},
+    // Fc = 2400 kN: its buckling check fails beside the limit, and is named after it.
+    {"steeluk, buckling failing as well", "steeluk/uc254_column_both_axes.json", Limit40Failing, "point 1 at 0.5",
+     "limit slenderness: λy 45.1848 > 40; Fc/min(Pcy,Pcz)", "4.8.3.3.1"},
+    // H-300x150, 4 m, braced about z at mid-span: λz = 2 / sqrt(5.08e-6 / 4.678e-3) = 60.6916 > 50;
+    // λy = 4 / sqrt(7.21e-5 / 4.678e-3) = 32.2198. Its own item shows the limit of the axis.
+    {"steeljp", "steeljp/beam_column_h300.json", Limit50, "point 3 at 1", "limit slenderness: λz 60.6916 > 50", ""},
+    // HEB 200, 5 m: λy = 5 / sqrt(5.696e-5 / 7.808e-3) = 58.5403 > 55; λz = 2.5 / 0.050649 = 49.3594.
+    {"steelno", "steelno/heb200_column_both_axes.json", Limit55, "point 1 at 0", "limit slenderness: λy 58.5403 > 55",
+     ""},
+    // Rolled I 200 x 100, braced about z at 2.5 m: λz = 2.5 / sqrt(1.42e-6 / 2.849e-3) = 111.980 > 100
+    // of the configuration; λy = 3 / sqrt(1.943e-5 / 2.849e-3) = 36.3271.
+    {"steelru", "steelru/rolled_column_both_axes.json", SnipLimit100, "point 1 at 0",
+     "limit slenderness: λz 111.98 > 100", ""},
+    // Glulam 140 x 360, 4 m, braced about z at mid-height: λz = 2 · sqrt(12) / 0.14 = 49.4872 > 45;
+    // λy = 4 · sqrt(12) / 0.36 = 38.49.
+    {"woodeu", "woodeu/glulam_beam_column_gl24h.json", Limit45, "point 2 at 0.5", "limit slenderness: λz 49.4872 > 45",
+     ""},
+    {"woodfi", "woodeu/glulam_beam_column_gl24h.json", Limit45Finnish, "point 2 at 0.5",
+     "limit slenderness: λz 49.4872 > 45", ""},
+    {"woodfr", "woodeu/glulam_beam_column_gl24h.json", Limit45French, "point 2 at 0.5",
+     "limit slenderness: λz 49.4872 > 45", ""},
+    // Glulam 140 x 280, 6 m, braced about z at 2.7 m: at 0.7 L λz = 3.3 · sqrt(12) / 0.14 = 81.6538 >
+    // 80; at 0.2 L λz = 2.7 · sqrt(12) / 0.14 = 66.8077 and λy = 6 · sqrt(12) / 0.28 = 74.2307: below.
+    {"woodpol", "woodpol/glulam_column_both_axes.json", Limit80, "point 2 at 0.7", "limit slenderness: λz 81.6538 > 80",
+     ""},
+    // HEA 200, 6 m: λz = 6 / sqrt(1.336e-5 / 5.383e-3) = 120.44 > 100 (λy 72.45); its flexural
+    // buckling about z fails as well at 700 kN.
+    {"steelnl", "steelnl/hea200_column_s235.json", StopAtLimit100, "point 1 at 0.5",
+     "limit slenderness: λz 120 > 100; Nc;s;d / (ωbuc;z Nc;u;d)", "NEN 6771, Flexural buckling"},
+};
+
+// The line of a printout that starts with prefix; empty when none does.
+std::string LineStarting(const std::string& printout, const std::string& prefix)
+{
+    std::istringstream lines(printout);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(prefix)) return line;
+    return {};
+}
+
+TEST_F(ReportVerdictWords, AMemberFailedByItsLimitSlendernessNamesItInEveryForm)
+{
+    RegisterFromBin({"steeljp.dll", "steelru.dll", "steelno.dll", "steeluk.dll"});
+    const bool unrtf = codecheck_test::HasUnrtf();
+    for (const LimitCase& c : kLimitCases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = ChangedMember<Json>(kVerdictExamples + c.example, c.change);
+        const std::string check = std::string(c.check) + (*c.clause ? std::string(" [") + c.clause + "]" : "");
+
+        const CliRun text = Codecheck("check '" + file + "'");
+        EXPECT_EQ(text.exitCode, 1) << text.err;
+        const std::string governing = LineStarting(text.out, "governing: ");
+        EXPECT_TRUE(governing.starts_with(std::string("governing: ") + c.point + " (")) << governing;
+        EXPECT_TRUE(governing.ends_with("; check " + check)) << governing;
+        EXPECT_NE(text.out.find("\nverdict: failed\n"), std::string::npos) << text.out;
+
+        const CliRun summary = Codecheck("check --summary '" + file + "'");
+        EXPECT_EQ(summary.exitCode, 1) << summary.err;
+        EXPECT_NE(summary.out.find(std::string(" | ") + c.point + " | " + check + " | "), std::string::npos)
+            << summary.out;
+        EXPECT_TRUE(summary.out.ends_with(" | failed\n")) << summary.out;
+
+        const std::string rtf = (dir_ / "member.rtf").string();
+        const CliRun json = Codecheck("check --format json --report-file '" + rtf + "' '" + file + "'");
+        ASSERT_EQ(json.exitCode, 1) << json.err;
+        const Json out = Json::parse(json.out);
+        const Json named = {{"text", c.check}, {"clause", c.clause}};
+        EXPECT_EQ(out.at("governingCheck"), named);
+        const std::size_t point = out.at("governingPoint").at("point").get<std::size_t>() - 1;
+        EXPECT_EQ(out.at("points").at(point).at("governingCheck"), named);
+        EXPECT_EQ(out.at("verdict"), "failed");
+
+        if (!unrtf) continue;
+        const auto lines = codecheck_test::UnrtfLines(rtf, dir_);
+        ASSERT_TRUE(lines) << "unrtf could not read " << rtf;
+        EXPECT_EQ(ReportSummary(*lines), PrintedSummary(text.out));
+    }
+}
+
+// Where the deflections or a detailed check govern, the report file says so at its end, as the
+// printout does: the final deflection of the woodeu beam, 30.78 mm against L/125 = 32 mm, 0.961875
+// (its README), above the bending check's 0.8937; its notch, 1.2976 (its README), fails the beam.
+TEST_F(ReportVerdictWords, TheReportFileEndsWithWhatGoverns)
+{
+    if (!codecheck_test::HasUnrtf()) GTEST_SKIP() << "unrtf is not installed (apt-get install unrtf)";
+    const struct {
+        const char* example;
+        std::vector<std::string> summary;
+    } cases[] = {
+        {"woodeu/solid_beam_final_deflection_c24.json",
+         {"Governing: point 1 at 0.5 (x = 2 m), ratio 0.9619, passed; check deflections over load-case set 1",
+          "Verdict: passed"}},
+        {"woodeu/solid_beam_detailed_checks_c24.json",
+         {"Governing: point 2 at 0.5 (x = 2 m), ratio 1.2976, failed; check detailed checks: Notch at a support",
+          "Verdict: failed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        const std::string rtf = (dir_ / "member.rtf").string();
+        const CliRun run = Codecheck("check --report-file '" + rtf + "' '" + kVerdictExamples + c.example + "'");
+        ASSERT_NE(run.exitCode, 2) << run.err;
+        const auto lines = codecheck_test::UnrtfLines(rtf, dir_);
+        ASSERT_TRUE(lines) << "unrtf could not read " << rtf;
+        EXPECT_EQ(ReportSummary(*lines), c.summary);
+        EXPECT_EQ(PrintedSummary(run.out), c.summary);
+    }
 }
 
 }  // namespace verdict_words

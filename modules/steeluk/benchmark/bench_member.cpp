@@ -11,7 +11,8 @@ std::unique_ptr<codefw_bench::BenchMember> MakeMember()
 {
     static const codecheck_bench::ComBenchHost host(
         {"steeluk.dll", steeluk::CLSID_NormCode, std::string(MEMBER_DIR) + "beam_column_ub457.json"});
-    return codefw_bench::BenchMember::Make(host, {});
+    // The UB 457 is class 1: no note of a slender section.
+    return codefw_bench::BenchMember::Make(host, {"Class4Warning"});
 }
 
 }  // namespace steeluk_bench

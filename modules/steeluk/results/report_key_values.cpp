@@ -32,7 +32,8 @@ constexpr ValueKey Material(std::string_view name)
 
 // "Strenghts" is the template's own spelling, kept.
 constexpr std::array kValueKeys{
-    Text("Class4Warning", 9),
+    // The note of a slender section, said only where the point's section is class 4.
+    LineValueKey<&R::GetClass4Warning>("Class4Warning"),
     Text("Material", 37),
     // The material name of item 2, column 4: the host's.
     ValueKey{"MaterialName", Source::MaterialName},

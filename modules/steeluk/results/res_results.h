@@ -32,6 +32,10 @@ public:
     // for a key that is no value line.
     int GetValueLine(std::string_view key, std::string& line);
 
+    // The note that a slender section is checked with its effective section properties, where
+    // the point's section is class 4; empty for every other class and a point not checkable.
+    void GetClass4Warning(std::string& line);
+
     // 1 section strength, 2 shear, 3 flexural buckling, 4 lateral-torsional buckling. A point
     // not checkable says why in line 1; the others are empty.
     void GetVerifLine1(std::string& line);

@@ -1,5 +1,5 @@
-// The buckling and lateral-buckling state that the report shows, and the verification lines of
-// a point that could not be checked.
+// The buckling and lateral-buckling state that the report shows, the note of a slender section,
+// and the verification lines of a point that could not be checked.
 #include "common/codefw/results/check_line.h"
 #include "modules/steeluk/results/res_results.h"
 #include "modules/steeluk/results/uk_items_rules.h"
@@ -9,9 +9,17 @@ namespace state_getters {
 namespace {
 
 constexpr SHORT kAxisChecked = 1;
+constexpr SHORT kSlenderClass = 4;
+constexpr int kTextClass4Note = 9;
 
 }  // namespace
 }  // namespace state_getters
+
+void RES_Results::GetClass4Warning(std::string& line)
+{
+    const bool slender = !NotCheckable() && GetResultRecord().SectionClass == state_getters::kSlenderClass;
+    line = slender ? LoadText(state_getters::kTextClass4Note) : std::string();
+}
 
 double RES_Results::AxialForce() { return items::AxialForce(*this); }
 

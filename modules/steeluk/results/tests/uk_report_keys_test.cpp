@@ -50,8 +50,6 @@ TEST(UkReportKeys, OwnValueKeys)
     ASSERT_TRUE(h.Loaded());
     h.Record().Py = 275e6;
     h.Record().ModulusE = 205e9;
-    EXPECT_EQ(h.ValueKey("Class4Warning"),
-              "Note: a slender (class 4) section is checked with its effective section properties");
     EXPECT_EQ(h.ValueKey("Material"), "Material");
     EXPECT_EQ(h.ValueKey("MatFy"), "py = 275 MPa");
     EXPECT_EQ(h.ValueKey("MatE"), "E = 205000 MPa");
@@ -61,6 +59,34 @@ TEST(UkReportKeys, OwnValueKeys)
     EXPECT_EQ(h.ValueKey("BuckCheck"), "Member buckling resistance");
     EXPECT_EQ(h.ValueKey("VerifLine3"), "No member-buckling check is required");
     EXPECT_EQ(h.ValueKey("MaterialName"), h.tables.GetMaterialName());
+}
+
+// The note of a slender section stands only where the point's section is class 4: not for the
+// other classes, nor for a point not checkable, whose class is none of the check's.
+TEST(UkReportKeys, TheSlenderSectionNoteOnlyOfClassFour)
+{
+    const char* note = "Note: a slender (class 4) section is checked with its effective section properties";
+    const struct {
+        SHORT sectionClass;
+        LONG status;
+        const char* expected;
+    } cases[] = {
+        {4, steeluk::kStatusPassed, note},
+        {4, steeluk::kStatusFailed, note},
+        {4, steeluk::kStatusLimitFailed, note},
+        {1, steeluk::kStatusPassed, ""},
+        {2, steeluk::kStatusPassed, ""},
+        {3, steeluk::kStatusFailed, ""},
+        {4, steeluk::kStatusNotCheckable, ""},
+        {0, steeluk::kStatusNotCheckable, ""},
+    };
+    UkResultsHost h;
+    ASSERT_TRUE(h.Loaded());
+    for (const auto& c : cases) {
+        h.Record().SectionClass = c.sectionClass;
+        h.Record().Status = c.status;
+        EXPECT_EQ(h.ValueKey("Class4Warning"), c.expected) << "class " << c.sectionClass << ", status " << c.status;
+    }
 }
 
 TEST(UkReportKeys, UnknownValueKeysLeaveTheLine)

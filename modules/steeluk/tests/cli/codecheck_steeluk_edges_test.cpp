@@ -2,13 +2,17 @@
 // (S275: py = 275 N/mm², E = 205 kN/mm²): the lateral-torsional buckling of a channel, whose
 // products of section values are far below 1e-12; an effective-length factor below 1e-6; the
 // limit slenderness of a slender strut; the high-shear reduction over a net shear area; a shear
-// beyond its capacity; and what the result items show of a point not checkable.
+// beyond its capacity; what the result items show of a point not checkable; and where the report
+// notes a slender section.
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "host/codecheck/testing/unrtf_text.h"
 #include "host/testing/cli_fixture.h"
 #include "modules/steeluk/tests/cli/steeluk_cli.h"
 
@@ -184,6 +188,44 @@ TEST_F(SteelukCli, TheLimitSlendernessHoldsLeOverRNotTheReducedSlenderness)
     ASSERT_TRUE(flagged.contains("points"));
     EXPECT_EQ(flagged["points"][0]["status"], 1);
     EXPECT_NEAR(flagged["ratio"].get<double>(), 0.738778, 5e-6);
+}
+
+// The report's note of a slender section stands where the point's section is class 4 (the strut's
+// web above, d/t = 75.2 > 72.134), in its field and in the report file, and nowhere else: not for
+// the UC 254 of the examples (class 3: d/t = 200.3/8.6 = 23.29, b/T = 127.3/14.2 = 8.96), nor for
+// that column without an area, which is not checkable.
+TEST_F(SteelukCli, TheSlenderSectionNoteStandsOnlyWhereTheSectionIsClassFour)
+{
+    const std::string note = "Note: a slender (class 4) section is checked with its effective section properties";
+    UkJson noArea = UkJson::parse(codecheck_test::ReadFile(Example("uc254_column_both_axes")));
+    noArea["section"]["properties"]["A"] = 0.0;
+    const struct {
+        const char* name;
+        std::string file;
+        int exitCode;
+        const char* sectionClass;
+        bool noted;
+    } cases[] = {
+        {"the slender strut", Written(SlenderStrut(0), "strut.json"), 0, "Section class = 4", true},
+        {"the UC 254", Example("uc254_column_both_axes"), 0, "Section class = 3", false},
+        {"the UC 254 without an area", Written(noArea, "no_area.json"), 1, "", false},
+    };
+    const bool unrtf = codecheck_test::HasUnrtf();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string rtf = (dir_ / "report.rtf").string();
+        const UkJson out = Checked(c.file, c.exitCode, "--report --report-file '" + rtf + "'");
+        ASSERT_TRUE(out.contains("points"));
+        std::map<std::string, std::string> fields;
+        for (const UkJson& field : out["points"][0]["report"])
+            if (field["kind"] == "value") fields[field["key"].get<std::string>()] = field["text"].get<std::string>();
+        EXPECT_EQ(fields["SectClass"], c.sectionClass);
+        EXPECT_EQ(fields["Class4Warning"], c.noted ? note : "");
+        if (!unrtf) continue;
+        const auto lines = codecheck_test::UnrtfLines(rtf, dir_);
+        ASSERT_TRUE(lines) << "unrtf could not read " << rtf;
+        EXPECT_EQ(std::count(lines->begin(), lines->end(), note), c.noted ? 1 : 0);
+    }
 }
 
 // The UB 457 x 191 x 67 of the examples (t 8.5, h 453.4 mm, Sy 1470 cm³, Sv = t h²/4 = 436.8396
