@@ -66,10 +66,12 @@ void EndDescendants()
     ::sigaction(SIGCHLD, &standard, nullptr);
     if (ProcIsOwn()) {
         for (int round = 0; round < kRounds; ++round) {
-            const std::vector<pid_t> children = Children();
-            if (children.empty()) break;
-            for (const pid_t child : children) ::kill(child, SIGKILL);
-            for (const pid_t child : children) Reap(child);
+            // One codecheck may not signal (a program that took another user's ids) is not waited for.
+            std::vector<pid_t> killed;
+            for (const pid_t child : Children())
+                if (::kill(child, SIGKILL) == 0) killed.push_back(child);
+            if (killed.empty()) break;
+            for (const pid_t child : killed) Reap(child);
         }
     }
     while (::waitpid(-1, nullptr, WNOHANG) > 0) {

@@ -3,7 +3,8 @@
 // what escapes a test process's group while a module loads there. codecheck is the reaper of every
 // process below it, so that none of them leaves its tree while codecheck lives, and ends them all
 // when it ends. Out of reach: a process another one started on the module's asking (a service,
-// a scheduler), and all of them when codecheck itself is killed or a module ends it with _exit.
+// a scheduler), one that took another user's ids (which codecheck may not signal), and all of
+// them when codecheck itself is killed or a module ends it with _exit.
 #pragma once
 
 namespace codecheck {
