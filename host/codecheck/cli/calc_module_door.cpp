@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "host/codecheck/cli/exit_watch.h"
 #include "host/codecheck/cli/load_probe.h"
 #include "host/codemodules/code_object.h"
 #include "platform/dynlib/library_file.h"
@@ -14,7 +13,7 @@ using platform::dynlib::LibraryFile;
 
 // The module loaded in codecheck's process, after its load returned in a test process. One this
 // process maps already has run its code here: nothing is tried again.
-LoadedLibrary Admit(const std::string& moduleFile, std::chrono::seconds wait)
+HMODULE Admit(const std::string& moduleFile, std::chrono::seconds wait)
 {
     std::string error;
     const LibraryFile file = LibraryFile::Open(moduleFile, error);
@@ -24,20 +23,12 @@ LoadedLibrary Admit(const std::string& moduleFile, std::chrono::seconds wait)
         const ProbeOutcome outcome = RunInTestProcess(probe::Task::kLoad, file, wait);
         if (outcome.end != ProbeOutcome::kDone) throw std::runtime_error(refused + outcome.text);
     }
-    LoadedLibrary loaded(platform::dynlib::LoadLibraryFile(file));
-    if (!loaded.Get()) throw std::runtime_error(refused + platform::LastLoadError());
+    const HMODULE loaded = platform::dynlib::LoadLibraryFile(file);
+    if (!loaded) throw std::runtime_error(refused + platform::LastLoadError());
     return loaded;
 }
 
 }  // namespace
-
-CalcModuleDoor::~CalcModuleDoor()
-{
-    for (auto& [file, admission] : modules_) {
-        const RunningModule running(file, "unloading it");
-        admission.loaded = LoadedLibrary();
-    }
-}
 
 HMODULE CalcModuleDoor::Load(const std::string& moduleFile)
 {
@@ -50,8 +41,8 @@ HMODULE CalcModuleDoor::Load(const std::string& moduleFile)
             admission.refusal = error.what();
         }
     }
-    if (!admission.loaded.Get()) throw std::runtime_error(admission.refusal);
-    return admission.loaded.Get();
+    if (!admission.loaded) throw std::runtime_error(admission.refusal);
+    return admission.loaded;
 }
 
 }  // namespace codecheck

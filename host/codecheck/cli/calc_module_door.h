@@ -3,22 +3,22 @@
 // folder codecheck runs in; opened once, loaded first in a test process (load_probe.h) within the
 // wait, then in codecheck's process through the file opened, once a run, before the first member
 // of their code. A module refused is refused for each member of its code, naming the file, and the
-// other members are checked.
+// other members are checked. A module loaded stays loaded until the process ends, as the host
+// keeps its modules (and platform::ClassServers a registered one): unloading it would run its
+// code again, after its members were checked.
 #pragma once
 
 #include <chrono>
 #include <map>
 #include <string>
 
-#include "host/codemodules/loaded_library.h"
+#include "platform/dynlib/dynlib.h"
 
 namespace codecheck {
 
 class CalcModuleDoor {
 public:
     explicit CalcModuleDoor(std::chrono::seconds wait) : wait_(wait) {}
-    // Unloads each module, named as it goes (exit_watch.h).
-    ~CalcModuleDoor();
     CalcModuleDoor(const CalcModuleDoor&) = delete;
     CalcModuleDoor& operator=(const CalcModuleDoor&) = delete;
 
@@ -28,7 +28,7 @@ public:
 
 private:
     struct Admission {
-        LoadedLibrary loaded;
+        HMODULE loaded = nullptr;  // never freed
         std::string refusal;
     };
 

@@ -19,6 +19,7 @@
 #include "host/codecheck/output/check_output.h"
 #include "host/codecheck/output/check_table.h"
 #include "host/codecheck/output/json_texts.h"
+#include "host/codecheck/output/members_printout.h"
 #include "host/codecheck/output/report_document.h"
 #include "host/codecheck/read/member_file.h"
 #include "host/codecheck/read/unit_warnings.h"
@@ -156,6 +157,30 @@ std::unique_ptr<CheckDriver> DriverOf(const CheckArguments& arguments, const std
     return DriverFor(code, arguments.options);
 }
 
+// A member's JSON document, closed where a module's exit stops its check (none for another printer).
+class StoppedMember final : public StoppedPrintout {
+public:
+    explicit StoppedMember(JsonMemberPrinter* document) : document_(document) {}
+    void Stop(const std::string& why) override
+    {
+        if (document_) document_->Stop(why);
+    }
+
+private:
+    JsonMemberPrinter* document_;
+};
+
+// The member's printer: none with --summary, the text, or a JSON document, then kept in document.
+std::unique_ptr<CheckListener> PrinterOf(const CheckArguments& arguments, std::ostream& out, const std::string& file,
+                                         JsonTexts& texts, JsonMemberPrinter*& document)
+{
+    if (arguments.summary) return SilentPrinter();
+    if (!arguments.json) return TextPrinter(out);
+    std::unique_ptr<JsonMemberPrinter> json = JsonPrinter(out, file, &texts);
+    document = json.get();
+    return json;
+}
+
 MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file, const CommandContext& context,
                         std::ostream& out, JsonTexts& texts)
 {
@@ -165,9 +190,10 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
     WarnOfUnits(*model, file, context.err);
     std::optional<RunningModule> running;
     const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, model, context, running);
-    const std::unique_ptr<CheckListener> printer = arguments.summary ? SilentPrinter()
-                                                   : arguments.json  ? JsonPrinter(out, file, &texts)
-                                                                     : TextPrinter(out);
+    JsonMemberPrinter* document = nullptr;
+    const std::unique_ptr<CheckListener> printer = PrinterOf(arguments, out, file, texts, document);
+    StoppedMember stopped(document);
+    const ClosedOnExit closed(stopped);
     CheckOptions options = arguments.options;
     options.err = &context.err;
     options.file = file;
@@ -182,36 +208,80 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
     }
 }
 
-// Several files: each member printed as it is checked (a JSON member whole, once checked), a
-// file that fails reported on stderr, then the table; then the texts JSON took escaped.
+// The members printed so far, closed when a module's exit stops the run: the file being checked
+// is an error, said as the exit says it, its JSON document closed where its check stopped.
+class StoppedMembers final : public StoppedPrintout {
+public:
+    StoppedMembers(MembersPrintout& printout, std::vector<MemberRow>& rows, const JsonTexts& texts, std::ostream& err)
+        : printout_(printout), rows_(rows), texts_(texts), err_(err)
+    {
+    }
+
+    // file is checked, its JSON document written into document.
+    void Checking(const std::string& file, const std::ostringstream& document)
+    {
+        file_ = file;
+        document_ = &document;
+    }
+    void Stop(const std::string& why) override
+    {
+        rows_.push_back(ErrorRow(file_, why));
+        printout_.Member(rows_.back(), document_ ? document_->str() : std::string());
+        printout_.Stop(rows_, why);
+        texts_.Tell(err_);
+    }
+
+private:
+    MembersPrintout& printout_;
+    std::vector<MemberRow>& rows_;
+    const JsonTexts& texts_;
+    std::ostream& err_;
+    std::string file_;
+    const std::ostringstream* document_ = nullptr;
+};
+
+// Several files: each member printed as its check ends (a JSON member whole), a file that fails
+// reported on stderr, then the table; then the texts JSON took escaped.
 int CheckFiles(const CheckArguments& arguments, const CommandContext& context)
 {
     std::vector<MemberRow> rows;
-    std::vector<std::string> documents;
     JsonTexts texts;
+    const std::unique_ptr<MembersPrintout> printout =
+        MembersPrintoutFor(arguments.json, arguments.summary, context.out, texts);
+    std::ostringstream document;
+    StoppedMembers stopped(*printout, rows, texts, context.err);
+    const ClosedOnExit closed(stopped);
     for (const std::string& file : arguments.memberFiles) {
-        std::ostringstream document;
+        document.str({});
+        stopped.Checking(file, document);
+        std::string checked;  // the member's JSON document, once whole
         try {
             const MemberSummary summary =
                 CheckFile(arguments, file, context, arguments.json ? document : context.out, texts);
             rows.push_back(RowOf(file, summary));
-            if (arguments.json) documents.push_back(document.str());
-            else if (!arguments.summary) context.out << '\n';
+            checked = document.str();
         } catch (const std::runtime_error& error) {
             context.out.flush();
             context.err << "codecheck: " << error.what() << '\n';
             rows.push_back(ErrorRow(file, error.what()));
         }
+        printout->Member(rows.back(), checked);
     }
-    if (arguments.summary && arguments.json) PrintSummaryJson(rows, context.out, texts);
-    else if (arguments.summary) PrintSummaryTable(rows, context.out);
-    else if (arguments.json) PrintMembersJson(documents, TableJson(rows), context.out, texts);
-    else PrintTable(rows, context.out);
-    context.out.flush();
+    printout->Close(rows);
     texts.Tell(context.err);
     int worst = kExitSuccess;
     for (const MemberRow& row : rows) worst = std::max(worst, ExitCodeOf(row));
     return worst;
+}
+
+// One file: printed alone, as its points are checked.
+int CheckOneFile(const CheckArguments& arguments, const CommandContext& context)
+{
+    JsonTexts texts;
+    const MemberSummary summary = CheckFile(arguments, arguments.memberFiles.front(), context, context.out, texts);
+    context.out.flush();
+    texts.Tell(context.err);
+    return summary.Passed() ? kExitSuccess : kExitNotPassed;
 }
 
 }  // namespace
@@ -224,11 +294,7 @@ int CheckCommand(const CommandContext& context)
     CalcModuleDoor door(wait);
     arguments.door = &door;
     if (arguments.memberFiles.size() > 1 || arguments.summary) return CheckFiles(arguments, context);
-    JsonTexts texts;
-    const MemberSummary summary = CheckFile(arguments, arguments.memberFiles.front(), context, context.out, texts);
-    context.out.flush();
-    texts.Tell(context.err);
-    return summary.Passed() ? kExitSuccess : kExitNotPassed;
+    return CheckOneFile(arguments, context);
 }
 
 }  // namespace codecheck

@@ -5,18 +5,23 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <iostream>
 #include <utility>
 
+#include "host/codecheck/cli/descendants.h"
 #include "host/codecheck/cli/exit_codes.h"
+#include "host/codecheck/cli/sanitizer_end.h"
 
 namespace codecheck {
 namespace {
 
+constexpr int kUndecided = -1;
+
 // What the exit handlers read: set by codecheck's own thread, read by whichever thread exits.
-std::atomic<bool> watching{false};
-std::atomic<bool> ownExit{false};
+std::atomic<pid_t> watcher{0};  // the process watched: a copy a module forked is not
+std::atomic<int> decided{kUndecided};
 std::atomic<const RunningModule*> running{nullptr};
+std::atomic<const ClosedOnExit*> closing{nullptr};
 
 void WriteAll(const char* text, std::size_t size)
 {
@@ -28,45 +33,76 @@ void WriteAll(const char* text, std::size_t size)
     }
 }
 
-// "codecheck: the module .../steelnl.dll ended the process (exit code 0) while codecheck was
-// checking beam.json: the run did not finish".
-void Tell(const std::string& how)
+// "the module .../steelnl.dll ended the process (exit code 0) while codecheck was checking
+// beam.json: the run did not finish".
+std::string Why(const std::string& how)
 {
     const RunningModule* module = running.load();
-    const std::string text = "codecheck: " + (module ? "the module " + module->Module() : std::string("a library")) +
-                             " ended the process (" + how + ") while codecheck was " +
-                             (module ? module->Doing() : std::string("running")) + ": the run did not finish\n";
-    WriteAll(text.data(), text.size());
+    return (module ? "the module " + module->Module() : std::string("a library")) + " ended the process (" + how +
+           ") while codecheck was " + (module ? module->Doing() : std::string("running")) +
+           ": the run did not finish";
 }
 
-// The process ends as the module asked, but never as success: what codecheck printed goes out,
-// its line says why the run stopped, and the exit code is codecheck's.
+void Flush()
+{
+    std::cout.flush();
+    std::fflush(nullptr);
+}
+
+// The process ends as the module asked, but never as success: what codecheck printed is closed
+// and goes out, its line says why the run stopped, and the exit code is codecheck's. Once
+// codecheck decided its code (an exit from another thread while it ends), that code stands.
+[[noreturn]] void EndUnmade(const std::string& how)
+{
+    int code = decided.load();
+    if (code == kUndecided) {
+        code = kExitError;
+        const std::string why = Why(how);
+        if (const ClosedOnExit* printout = closing.load()) {
+            try {
+                printout->Close(why);
+            } catch (...) {
+            }
+        }
+        Flush();
+        const std::string line = "codecheck: " + why + "\n";
+        WriteAll(line.data(), line.size());
+    }
+    Flush();
+    EndDescendants();
+    ::_exit(code);
+}
+
+bool Watched() { return watcher.load() == ::getpid(); }
+
 void OnExit(int status, void*)
 {
-    if (!watching.load() || ownExit.load()) return;
-    std::fflush(stdout);
-    Tell("exit code " + std::to_string(status));
-    ::_exit(kExitError);
+    if (Watched()) EndUnmade("exit code " + std::to_string(status));
 }
 
 void OnQuickExit()
 {
-    if (!watching.load() || ownExit.load()) return;
-    std::fflush(stdout);
-    Tell("quick_exit");
-    ::_exit(kExitError);
+    if (Watched()) EndUnmade("quick_exit");
 }
 
 }  // namespace
 
 void WatchExits()
 {
-    if (watching.exchange(true)) return;
+    if (watcher.exchange(::getpid()) != 0) return;
+    AdoptDescendants();
     ::on_exit(OnExit, nullptr);
     std::at_quick_exit(OnQuickExit);
 }
 
-void ExitIsCodechecks() { ownExit.store(true); }
+void EndProcess(int code)
+{
+    decided.store(code);
+    Flush();
+    EndDescendants();
+    EndSanitizers();
+    ::_exit(code);
+}
 
 RunningModule::RunningModule(std::string module, std::string doing)
     : module_(std::move(module)), doing_(std::move(doing)), outer_(running.exchange(this))
@@ -74,5 +110,15 @@ RunningModule::RunningModule(std::string module, std::string doing)
 }
 
 RunningModule::~RunningModule() { running.store(outer_); }
+
+ClosedOnExit::ClosedOnExit(StoppedPrintout& printout) : printout_(printout), outer_(closing.exchange(this)) {}
+
+ClosedOnExit::~ClosedOnExit() { closing.store(outer_); }
+
+void ClosedOnExit::Close(const std::string& why) const
+{
+    printout_.Stop(why);
+    if (outer_) outer_->Close(why);
+}
 
 }  // namespace codecheck

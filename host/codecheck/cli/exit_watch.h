@@ -1,18 +1,24 @@
-// An exit codecheck's own flow did not make: a module's code that ends the process while codecheck
-// runs it (exit from a check, a load or a destructor). Once watched, such an exit ends codecheck
-// with exit code 2 and a line on stderr naming the module being run, never with the code the module
-// chose: a run that did not finish is never success. What the process cannot see of itself (_exit,
-// a kill) is not watched.
+// How codecheck's process ends. An exit its own flow did not make (a module's code that ends the
+// process while codecheck runs it: exit from a check or a load) ends codecheck with exit code 2
+// and a line on stderr naming the module being run, never with the code the module chose: a run
+// that did not finish is never success. What codecheck printed before stays, closed so that it
+// reads whole (StoppedPrintout). At its own end codecheck runs nothing of any library after it has
+// decided its exit code: no library is unloaded and no destructor or exit handler of one runs,
+// so nothing a library does at teardown changes that code. Either way every process a module's
+// code started is ended (descendants.h). What the process cannot see of itself (_exit, a kill)
+// is not watched.
 #pragma once
 
 #include <string>
 
 namespace codecheck {
 
-// From now on, an exit is told unless ExitIsCodechecks was called first.
+// From now on, an exit is told unless EndProcess made it, and every process below codecheck stays
+// its own to end.
 void WatchExits();
-// codecheck's own flow ends the process now, with the exit code it chose.
-void ExitIsCodechecks();
+// codecheck's own end, with the exit code it decided: its output flushed, the processes below it
+// ended, the leak check of a sanitizer's made, then _exit.
+[[noreturn]] void EndProcess(int code);
 
 // While it lives, the module codecheck runs and what it does with it ("checking beam.json"), for
 // the line an exit of the module's makes. Nested ones stand for the time they live; one thread.
@@ -30,6 +36,33 @@ private:
     std::string module_;
     std::string doing_;
     const RunningModule* outer_;
+};
+
+// What a run has printed, closed when a module's exit stops the run, before the process ends.
+class StoppedPrintout {
+public:
+    // why: the line the exit writes on stderr, without "codecheck: " and the line's end.
+    virtual void Stop(const std::string& why) = 0;
+
+protected:
+    ~StoppedPrintout() = default;
+};
+
+// While it lives, an exit told hands printout why the run stopped. Nested ones are closed
+// innermost first (a member's document, then the document of the members); one thread.
+class ClosedOnExit {
+public:
+    explicit ClosedOnExit(StoppedPrintout& printout);
+    ~ClosedOnExit();
+    ClosedOnExit(const ClosedOnExit&) = delete;
+    ClosedOnExit& operator=(const ClosedOnExit&) = delete;
+
+    // Closes this printout, then the ones it is nested in.
+    void Close(const std::string& why) const;
+
+private:
+    StoppedPrintout& printout_;
+    const ClosedOnExit* outer_;
 };
 
 }  // namespace codecheck

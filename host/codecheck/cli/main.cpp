@@ -12,9 +12,8 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const codecheck::HostSetting setting{codecheck::ExecutableDirectory(), CODECHECK_DEFAULT_REGISTRY};
-    // A module that ends the process while codecheck runs it never ends it as success.
+    // A module that ends the process while codecheck runs it never ends it as success, and
+    // nothing a library does once codecheck has decided how the run ends changes it.
     codecheck::WatchExits();
-    const int code = codecheck::RunCodecheck(args, setting, std::cout, std::cerr);
-    codecheck::ExitIsCodechecks();
-    return code;
+    codecheck::EndProcess(codecheck::RunCodecheck(args, setting, std::cout, std::cerr));
 }

@@ -358,7 +358,7 @@ private:
 
 // The members of the top object written one by one; each point dumped alone and indented to its
 // place in the "points" array. Texts that are not UTF-8 are written escaped (json_texts.h).
-class JsonCheckPrinter : public CheckListener {
+class JsonCheckPrinter : public JsonMemberPrinter {
 public:
     JsonCheckPrinter(std::ostream& out, std::string file, JsonTexts* texts)
         : out_(out), file_(std::move(file)), texts_(texts ? *texts : ownTexts_)
@@ -368,6 +368,7 @@ public:
     void Started(const CheckedMember& member) override
     {
         member_ = member;
+        open_ = true;
         out_ << "{\n";
         if (!file_.empty()) out_ << "  \"file\": " << texts_.Dump(file_) << ",\n";
         out_ << "  \"code\": " << texts_.Dump(member.code) << ",\n  \"member\": " << texts_.Dump(member.name)
@@ -385,6 +386,7 @@ public:
     }
     void Finished(const std::vector<CheckMessage>& messages, const MemberSummary& summary) override
     {
+        open_ = false;
         out_ << (points_ ? "\n  ]" : "]") << ",\n  \"messages\": "
              << IndentedJson(texts_.Dump(MessagesJson(messages), 2), 2);
         if (summary.Detailed())
@@ -394,12 +396,19 @@ public:
             out_ << ",\n  " << texts_.Dump(key) << ": " << IndentedJson(texts_.Dump(value, 2), 2);
         out_ << "\n}\n";
     }
+    void Stop(const std::string& why) override
+    {
+        if (!open_) return;
+        open_ = false;
+        out_ << (points_ ? "\n  ]" : "]") << ",\n  \"error\": " << texts_.Dump(why) << "\n}\n";
+    }
 
 private:
     std::ostream& out_;
     std::string file_;
     JsonTexts ownTexts_;  // when the caller keeps none
     JsonTexts& texts_;
+    bool open_ = false;  // begun, and neither finished nor stopped
     std::size_t points_ = 0;
     CheckedMember member_;
 };
@@ -427,7 +436,7 @@ std::string IndentedJson(const std::string& dumped, std::size_t depth)
 
 std::unique_ptr<CheckListener> TextPrinter(std::ostream& out) { return std::make_unique<TextCheckPrinter>(out); }
 
-std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out, const std::string& file, JsonTexts* texts)
+std::unique_ptr<JsonMemberPrinter> JsonPrinter(std::ostream& out, const std::string& file, JsonTexts* texts)
 {
     return std::make_unique<JsonCheckPrinter>(out, file, texts);
 }

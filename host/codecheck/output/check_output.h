@@ -29,7 +29,14 @@ std::unique_ptr<CheckListener> TextPrinter(std::ostream& out);
 // are any) and "dialog"; a message with a kind is {"text", "kind": "note" or "stopped"}, one
 // without is its text. A text that is not UTF-8 is written escaped and kept in texts
 // (json_texts.h), or in a set of the printer's own when texts is null.
-std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out, const std::string& file = {}, JsonTexts* texts = nullptr);
+class JsonMemberPrinter : public CheckListener {
+public:
+    // The check stopped midway (a module ended the process): the document it began is closed
+    // after the points printed, with "error": why; one not begun stays unwritten.
+    virtual void Stop(const std::string& why) = 0;
+};
+std::unique_ptr<JsonMemberPrinter> JsonPrinter(std::ostream& out, const std::string& file = {},
+                                               JsonTexts* texts = nullptr);
 
 // A number as the printout writes it ("%g"), "out of range" when it is not finite.
 std::string NumberText(double value);

@@ -5,7 +5,6 @@
 
 #include "host/codecheck/cli/exit_codes.h"
 #include "host/codecheck/output/check_output.h"
-#include "host/codecheck/output/json_texts.h"
 #include "host/codecheck/output/summary_output.h"
 #include "platform/text/text.h"
 
@@ -13,6 +12,15 @@ namespace codecheck {
 namespace {
 
 constexpr const char* kErrorWord = "error";
+
+nlohmann::ordered_json RowJson(const MemberRow& row)
+{
+    nlohmann::ordered_json json{{"file", row.file}, {"code", row.code}};
+    json["ratio"] = row.ratio && std::isfinite(*row.ratio) ? nlohmann::ordered_json(*row.ratio) : nullptr;
+    json["verdict"] = row.verdict;
+    if (!row.error.empty()) json["error"] = row.error;
+    return json;
+}
 
 }  // namespace
 
@@ -43,62 +51,37 @@ void PrintTable(const std::vector<MemberRow>& rows, std::ostream& out)
             << (row.ratio ? RatioText(*row.ratio) : std::string("-")) << " | " << row.verdict << '\n';
 }
 
-void PrintSummaryTable(const std::vector<MemberRow>& rows, std::ostream& out)
+std::string SummaryLine(const MemberRow& row)
 {
-    out << "members: file | code | governing point | governing check | ratio | verdict\n";
-    for (const MemberRow& row : rows) {
-        std::string point = "-";
-        std::string check = "-";
-        if (row.governing) {
-            point = platform::text::Format("point %zu at %g", row.governing->index + 1, row.governing->position);
-            if (row.governing->check)
-                check = row.governing->check->text +
-                        (row.governing->check->clause.empty() ? "" : " [" + row.governing->check->clause + "]");
-        }
-        out << "  " << row.file << " | " << (row.code.empty() ? "-" : row.code) << " | " << point << " | " << check
-            << " | " << (row.ratio ? RatioText(*row.ratio) : std::string("-")) << " | " << row.verdict << '\n';
+    std::string point = "-";
+    std::string check = "-";
+    if (row.governing) {
+        point = platform::text::Format("point %zu at %g", row.governing->index + 1, row.governing->position);
+        if (row.governing->check)
+            check = row.governing->check->text +
+                    (row.governing->check->clause.empty() ? "" : " [" + row.governing->check->clause + "]");
     }
+    return "  " + row.file + " | " + (row.code.empty() ? "-" : row.code) + " | " + point + " | " + check + " | " +
+           (row.ratio ? RatioText(*row.ratio) : std::string("-")) + " | " + row.verdict + "\n";
 }
 
-void PrintSummaryJson(const std::vector<MemberRow>& rows, std::ostream& out, JsonTexts& texts)
+nlohmann::ordered_json SummaryJson(const MemberRow& row)
 {
-    nlohmann::ordered_json members = TableJson(rows);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::optional<GoverningPoint>& governing = rows[i].governing;
-        nlohmann::ordered_json& json = members[i];
-        json["point"] = governing ? nlohmann::ordered_json(governing->index + 1) : nullptr;
-        json["position"] = governing ? nlohmann::ordered_json(governing->position) : nullptr;
-        const bool named = governing && governing->check;
-        json["check"] = named ? nlohmann::ordered_json(governing->check->text) : nullptr;
-        json["clause"] = named ? nlohmann::ordered_json(governing->check->clause) : nullptr;
-    }
-    out << texts.Dump(nlohmann::ordered_json{{"members", members}}, 2) << '\n';
+    nlohmann::ordered_json json = RowJson(row);
+    const std::optional<GoverningPoint>& governing = row.governing;
+    json["point"] = governing ? nlohmann::ordered_json(governing->index + 1) : nullptr;
+    json["position"] = governing ? nlohmann::ordered_json(governing->position) : nullptr;
+    const bool named = governing && governing->check;
+    json["check"] = named ? nlohmann::ordered_json(governing->check->text) : nullptr;
+    json["clause"] = named ? nlohmann::ordered_json(governing->check->clause) : nullptr;
+    return json;
 }
 
 nlohmann::ordered_json TableJson(const std::vector<MemberRow>& rows)
 {
     nlohmann::ordered_json table = nlohmann::ordered_json::array();
-    for (const MemberRow& row : rows) {
-        nlohmann::ordered_json json{{"file", row.file}, {"code", row.code}};
-        json["ratio"] = row.ratio && std::isfinite(*row.ratio) ? nlohmann::ordered_json(*row.ratio) : nullptr;
-        json["verdict"] = row.verdict;
-        if (!row.error.empty()) json["error"] = row.error;
-        table.push_back(json);
-    }
+    for (const MemberRow& row : rows) table.push_back(RowJson(row));
     return table;
-}
-
-void PrintMembersJson(const std::vector<std::string>& documents, const nlohmann::ordered_json& table,
-                      std::ostream& out, JsonTexts& texts)
-{
-    out << "{\n  \"members\": [";
-    for (std::size_t i = 0; i < documents.size(); ++i) {
-        std::string document = documents[i];
-        while (!document.empty() && document.back() == '\n') document.pop_back();
-        out << (i ? ",\n    " : "\n    ") << IndentedJson(document, 4);
-    }
-    out << (documents.empty() ? "]" : "\n  ]") << ",\n  \"table\": " << IndentedJson(texts.Dump(table, 2), 2)
-        << "\n}\n";
 }
 
 }  // namespace codecheck

@@ -12,8 +12,6 @@
 
 namespace codecheck {
 
-class JsonTexts;
-
 struct MemberRow {
     std::string file;
     std::string code;
@@ -32,21 +30,18 @@ int ExitCodeOf(const MemberRow& row);
 // "members:" and a line per member: "  file | code | ratio | verdict".
 void PrintTable(const std::vector<MemberRow>& rows, std::ostream& out);
 
-// --summary: "members:" and a line per member: "  file | code | point 2 at 0.1 | check TEXT
+// --summary: the table's heading, "members: file | code | governing point | governing check |
+// ratio | verdict", and the line of a member: "  file | code | point 2 at 0.1 | check TEXT
 // [CLAUSE] | ratio | verdict".
-void PrintSummaryTable(const std::vector<MemberRow>& rows, std::ostream& out);
+inline constexpr const char* kSummaryHeading =
+    "members: file | code | governing point | governing check | ratio | verdict\n";
+std::string SummaryLine(const MemberRow& row);
 
-// --summary in JSON: {"members": [{"file", "code", "point", "position", "check", "clause",
-// "ratio", "verdict"}, ...]}, with "error" for a file that could not be checked; texts that are
-// not UTF-8 escaped and kept in texts.
-void PrintSummaryJson(const std::vector<MemberRow>& rows, std::ostream& out, JsonTexts& texts);
+// --summary in JSON, a member's {"file", "code", "ratio", "verdict", "point", "position", "check",
+// "clause"}, with "error" for a file that could not be checked.
+nlohmann::ordered_json SummaryJson(const MemberRow& row);
 
 // [{"file", "code", "ratio", "verdict"}, ...], with "error" for a file that could not be checked.
 nlohmann::ordered_json TableJson(const std::vector<MemberRow>& rows);
-
-// {"members": [each member's document], "table": table}, as dump(2) writes it; texts that are
-// not UTF-8 escaped and kept in texts.
-void PrintMembersJson(const std::vector<std::string>& documents, const nlohmann::ordered_json& table,
-                      std::ostream& out, JsonTexts& texts);
 
 }  // namespace codecheck

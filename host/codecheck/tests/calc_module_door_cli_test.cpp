@@ -9,41 +9,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/codecheck/tests/alone_codecheck.h"
 #include "host/codecheck/tests/misbehaving_load.h"
-#include "host/testing/cli_fixture.h"
 
 namespace calc_module_door_test {
 
 using codecheck_test::CliRun;
-using codecheck_test::CodecheckCli;
 using json = nlohmann::json;
 namespace fs = std::filesystem;
 
-const std::string kBin = test_paths::BinDir();
 const std::string kStud = test_paths::FromBin(EXAMPLES_DIR) + "woodpol/c24_stud_38x63.json";
 const std::string kNen = test_paths::FromBin(EXAMPLES_DIR) + "steelnl/ipe300_beam_column_s235.json";
 
-class CalcModuleDoorCli : public CodecheckCli {
-protected:
-    void SetUp() override
-    {
-        CodecheckCli::SetUp();
-        RegisterFromBin({"woodpol.dll"});
-        alone_ = fs::canonical(dir_) / "alone";
-        fs::create_directories(alone_);
-        for (const char* file : {"codecheck", "codecheck_load_probe", "timbra_001.dll"})
-            fs::copy_file(kBin + file, alone_ / file);
-    }
-
-    // The codecheck of the folder of its own, run in folder on the test's registry.
-    CliRun AloneIn(const fs::path& folder, const std::string& args)
-    {
-        return Run("cd '" + folder.string() + "' && '" + (alone_ / "codecheck").string() + "' --registry '" +
-                   registry_.string() + "' " + args + " >'" + Out().string() + "' 2>'" + Err().string() + "'");
-    }
-
-    fs::path alone_;
-};
+using CalcModuleDoorCli = codecheck_test::AloneCodecheckCli;
 
 TEST_F(CalcModuleDoorCli, ASteelnlLibraryWhoseLoadDoesNotReturnIsRefusedAndTheOtherMembersAreChecked)
 {

@@ -125,4 +125,35 @@ TEST_F(TimberPrintout, MessagesWithoutKindsStayTexts)
     EXPECT_EQ(json.at("points")[0].at("verdict"), "not checkable");
 }
 
+// A check stopped by a module's exit after its first point: the document holds that point and
+// the error, and reads whole; one stopped before it began, or after it ended, is left as it was.
+TEST_F(TimberPrintout, AJsonDocumentStoppedMidwayIsClosedWithTheError)
+{
+    const codecheck::CheckedMember member{"EC5", "B1", 4.0};
+    const std::string why = "the module woodeu.dll ended the process (exit code 0) while codecheck was checking b.json";
+    auto printer = codecheck::JsonPrinter(out_, "b.json");
+    printer->Stop(why);
+    EXPECT_EQ(out_.str(), "");
+    printer->Started(member);
+    printer->PointChecked(passed_);
+    printer->Stop(why);
+    const std::string stopped = out_.str();
+    const auto json = nlohmann::json::parse(stopped);
+    EXPECT_EQ(json.at("file"), "b.json");
+    ASSERT_EQ(json.at("points").size(), 1u);
+    EXPECT_EQ(json.at("points")[0].at("ratio"), 0.25);
+    EXPECT_EQ(json.at("error"), why);
+    EXPECT_FALSE(json.contains("verdict"));
+    printer->Stop(why);
+    EXPECT_EQ(out_.str(), stopped);
+
+    std::ostringstream().swap(out_);
+    auto finished = codecheck::JsonPrinter(out_);
+    finished->Started(member);
+    finished->Finished({}, codecheck::MemberSummary(member));
+    const std::string whole = out_.str();
+    finished->Stop(why);
+    EXPECT_EQ(out_.str(), whole);
+}
+
 }  // namespace

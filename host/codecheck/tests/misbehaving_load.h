@@ -8,9 +8,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/testing/test_paths.h"
 
@@ -43,9 +45,7 @@ inline std::string Copy(const fs::path& folder, const std::string& name, const s
 {
     const fs::path copy = folder / name;
     fs::copy_file(test_paths::FromBin(MISBEHAVING_LOAD), copy, fs::copy_options::overwrite_existing);
-    fs::remove(copy.string() + ".pid");
-    fs::remove(copy.string() + ".child");
-    fs::remove(copy.string() + ".load");
+    for (const char* beside : {".pid", ".child", ".load", ".loads", ".code"}) fs::remove(copy.string() + beside);
     if (!word.empty()) std::ofstream(copy.string() + ".load") << word << '\n';
     return copy.string();
 }
@@ -61,8 +61,25 @@ inline std::optional<pid_t> PidIn(const std::string& file)
 // The process that loaded the copy at path; none while no process did.
 inline std::optional<pid_t> LoaderPid(const std::string& path) { return PidIn(path + ".pid"); }
 
-// The child a load forked; none while it has not written its id.
+// The child a load forked first; none while it has not written its id.
 inline std::optional<pid_t> ChildPid(const std::string& path) { return PidIn(path + ".child"); }
+
+// Every child the loads of the copy at path forked, in the order they were forked.
+inline std::vector<pid_t> ChildPids(const std::string& path)
+{
+    std::vector<pid_t> pids;
+    std::ifstream list(path + ".child");
+    for (long pid = 0; list >> pid;)
+        if (pid > 0) pids.push_back(static_cast<pid_t>(pid));
+    return pids;
+}
+
+// The programs that loaded the copy at path, one a line, in the order they loaded it.
+inline std::string Loads(const std::string& path)
+{
+    std::ifstream list(path + ".loads");
+    return {std::istreambuf_iterator<char>(list), std::istreambuf_iterator<char>()};
+}
 
 // False once the process is gone, or ended and waits only to be reaped by a parent that is not
 // the test's.
