@@ -352,9 +352,10 @@ TEST_F(SteelruTeeLayout, WeldedGirderWithUnequalFlangesGivesOneVerdictEitherWayU
         double length, moment;
         const char* verdict;
         double ratio, alpha, c, psi, phiB;
+        const char* summary;
     } lengths[] = {
-        {20.0, 5.9724212e5, "failed", 1.05, 19.984033, 0.613231, 2.106750, 0.422948},
-        {12.0, 7.6881815e5, "passed", 0.95, 7.194252, 0.2545395, 1.079082, 0.601763},
+        {20.0, 5.9724212e5, "failed", 1.05, 19.984033, 0.613231, 2.106750, 0.422948, " | 1.0500 | failed\n"},
+        {12.0, 7.6881815e5, "passed", 0.95, 7.194252, 0.2545395, 1.079082, 0.601763, " | 0.9500 | passed\n"},
     };
     for (const auto& l : lengths) {
         const std::pair<TeeLayoutCase, const TeeLayoutJson*> layouts[] = {
@@ -365,8 +366,10 @@ TEST_F(SteelruTeeLayout, WeldedGirderWithUnequalFlangesGivesOneVerdictEitherWayU
             SCOPED_TRACE(c.what + ", " + std::to_string(l.length) + " m");
             TeeLayoutJson properties = section;
             properties.update(*plates);
-            const TeeLayoutJson out = CheckedAt(LateralBuckling(c, l.length, properties, TeeLayoutJson::object()),
-                                                l.verdict, l.ratio);
+            const std::string member = LateralBuckling(c, l.length, properties, TeeLayoutJson::object());
+            const TeeLayoutJson out = CheckedAt(member, l.verdict, l.ratio);
+            const CliRun summary = Codecheck("check --summary '" + member + "'");
+            EXPECT_NE(summary.out.find(l.summary), std::string::npos) << summary.out;
             // items show six significant digits
             EXPECT_NEAR(FirstPointItemValue(out, 52, "alfa"), l.alpha, 5e-5);
             EXPECT_NEAR(FirstPointItemValue(out, 54, "C"), l.c, 5e-6);
