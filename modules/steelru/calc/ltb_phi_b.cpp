@@ -118,8 +118,8 @@ bool LtbUnequalFlanges(const LtbInput& in, CODE_Result& r, double alpha)
     return true;
 }
 
-// The flange alpha of a welded I reads: of unequal flanges flange A, the more developed one,
-// whichever fibre it lies on; else flange 1, the same as flange 2.
+// The flange whose plates alpha of a welded I reads: of unequal flanges flange A, the more
+// developed one, whichever fibre it lies on; of equal ones flange 1.
 formulas::FlangePlate LtbAlphaFlange(const LtbInput& in)
 {
     const formulas::TorsionSection& s = in.section;

@@ -37,8 +37,9 @@ struct UnequalFlangeLtb {
 // B, C, D, psi, phi1, phi2 and phi_b (SNiP annex 7*). Flange A is the one whose extreme fibre
 // is nearer the centroid (OrderFlangesAB); B's sign and phi_b's choice of phi1 or phi2 read
 // whether My compresses it (My > 0 compresses fibre 1), and phi2's reduction the width of flange
-// B, whichever fibre each lies on. alpha is the caller's, of flange A where it reads a flange. No value where h, lef, Iy, Ry or
-// the flanges' second moments in a divisor are at or below 1e-12, or where B² + C is negative.
+// B, whichever fibre each lies on. alpha is the caller's, of flange A where it reads a flange.
+// No value where h, lef, Iy, Ry or the flanges' second moments in a divisor are at or below
+// 1e-12, or where B² + C is negative.
 std::optional<UnequalFlangeLtb> UnequalFlangeLtbFactor(const UnequalFlangeLtbInput& in);
 
 }  // namespace steelru::formulas
