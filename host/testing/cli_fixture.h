@@ -164,6 +164,16 @@ double FirstPointItemValue(const Json& out, int item, const std::string& symbol)
     return 0.0;
 }
 
+// The messages of codecheck's JSON (a Json of nlohmann's) to which the module gives no kind: each
+// {"text", "kind": null}, in the order given.
+template <class Json>
+Json MessagesWithoutKind(const std::vector<std::string>& texts)
+{
+    Json messages = Json::array();
+    for (const std::string& text : texts) messages.push_back({{"text", text}, {"kind", nullptr}});
+    return messages;
+}
+
 // A member file's segment from 0 to `to` with its length factor and a bending moment at each of
 // the five places the host reads (a Json of nlohmann's).
 template <class Json>

@@ -154,7 +154,8 @@ bool SetForces(NLIB_Model& m, const EFF_EffData& f, const MEMB_CodeCalcData& mem
     r[h[kSpanPointY] - 1].My = Moment(narrow, f.MySpan);
     r[h[kSpanPointZ] - 1].Mz = Moment(narrow, f.MzSpan);
     const float x = m.Geometry.Points[h[kCalcPoint] - 1].X;
-    (std::fabs(c.My) > kActiveMoment ? m.Member.XPointBending : m.Member.XPoint) = x;
+    const bool bent = std::fabs(c.My) > ActiveMomentOn(&m.Sections[0], &m.Materials[0], 1);
+    (bent ? m.Member.XPointBending : m.Member.XPoint) = x;
     m.Member.AxialY = std::min(Force(narrow, member.AxialForceY), c.Fx);
     m.Member.AxialZ = std::min(Force(narrow, member.AxialForceZ), c.Fx);
     return true;

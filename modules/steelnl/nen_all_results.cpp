@@ -122,6 +122,10 @@ CString A_NEN_AllResults::ColumnText(const NEN_ColumnRule& column) const
     case K::Moment: return M(value());
     case K::Number: return P(value());
     case K::Character: return CurveText(static_cast<SHORT>(value()));
+    case K::LtbCase: {
+        const auto ltbCase = static_cast<SHORT>(value());
+        return ltbCase == kLtbCaseChord ? HostText(column.Text) : CurveText(ltbCase);
+    }
     case K::Whole: return CString(std::to_string(static_cast<int>(value())));
     case K::LengthUnit: return UserLengthName();
     case K::ForceUnit: return UserForceName();

@@ -38,6 +38,8 @@ constexpr NEN_ColumnRule Frc(NEN_ValueOf v) { return {K::Force, 0, 0, v}; }
 constexpr NEN_ColumnRule Mom(NEN_ValueOf v) { return {K::Moment, 0, 0, v}; }
 constexpr NEN_ColumnRule Num(NEN_ValueOf v) { return {K::Number, 0, 0, v}; }
 constexpr NEN_ColumnRule Chr(NEN_ValueOf v) { return {K::Character, 0, 0, v}; }
+// "Compression chord"
+constexpr NEN_ColumnRule LtbCase(NEN_ValueOf v) { return {K::LtbCase, 22448, 0, v}; }
 constexpr NEN_ColumnRule Whole(NEN_ValueOf v) { return {K::Whole, 0, 0, v}; }
 constexpr NEN_ColumnRule Clause(SHORT field) { return {K::GoverningClause, field, 0, nullptr}; }
 constexpr NEN_ColumnRule Term(SHORT term) { return {K::GoverningTerm, term, 0, nullptr}; }
@@ -118,7 +120,7 @@ constexpr NEN_LineRow kFixedLines[kNenFixedLines] = {
     Row(7, LTBR, T(22086), Num(R<&D::LatBuckC>), no, T(22087), T(22432)),
     Row(7, LTBR, T(22074), Num(R<&D::LatBuckKred>), no, T(22075), T(22463)),
     Row(7, LTBR, T(22088), Mom(R<&D::LatBuckMke>), mu, T(22089), T(22409)),
-    Row(7, LTB, T(22090), Chr(RS<&D::LatBuckCase>), no, T(22091), T(22462)),
+    Row(7, LTB, T(22090), LtbCase(RS<&D::LatBuckCase>), no, T(22091), T(22462)),
     Row(7, LTBR, T(22092), Num(R<&D::LatBuckLaRel>), no, T(22093), T(22406)),
     Row(7, LTBR, T(22094), Num(R<&D::LatBuckOmegaBuc>), no, T(22095), T(22406)),
     // 44 flexural buckling about y

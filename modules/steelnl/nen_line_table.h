@@ -25,6 +25,8 @@ enum class NEN_ColumnKind : unsigned char {
     Moment,         // Value in the user's moment unit
     Number,         // Value as a plain number
     Character,      // Value as one character
+    LtbCase,        // the lateral-buckling case: its curve as a character, host text Text where the
+                    // compression chord checked the member
     Whole,          // Value as a whole number
     LengthUnit,     // the user's unit names
     ForceUnit,

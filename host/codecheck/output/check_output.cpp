@@ -108,12 +108,12 @@ void PrintMessage(const CheckMessage& message, std::ostream& out)
     out << "message" << (kind ? std::string(" (") + kind + ")" : std::string()) << ": " << message.text << '\n';
 }
 
-// A message without a kind is its text, as for every module of framework A.
+// Every message in one form, its text and its kind: null where the module gives it none (every
+// message of a module of framework A, steelnl's messages other than its notes).
 CheckJson MessageJson(const CheckMessage& message)
 {
     const char* kind = MessageKindWord(message.kind);
-    if (!kind) return message.text;
-    return {{"text", message.text}, {"kind", kind}};
+    return {{"text", message.text}, {"kind", kind ? CheckJson(kind) : CheckJson(nullptr)}};
 }
 
 CheckJson MessagesJson(const std::vector<CheckMessage>& messages)

@@ -111,8 +111,9 @@ TEST_F(TimberPrintout, JsonCarriesTheSameAsData)
     EXPECT_EQ(json.at("passed"), false);
 }
 
-// A module that gives no kinds keeps its messages as texts, and its status -2 as it was.
-TEST_F(TimberPrintout, MessagesWithoutKindsStayTexts)
+// A message the module gives no kind has the same form as one it does, its kind null; the
+// status -2 stays as it was.
+TEST_F(TimberPrintout, MessagesWithoutKindsHaveANullKind)
 {
     std::ostringstream out;
     auto printer = codecheck::JsonPrinter(out);
@@ -121,7 +122,7 @@ TEST_F(TimberPrintout, MessagesWithoutKindsStayTexts)
     printer->PointChecked(stopped_);
     printer->Finished({{"a", 0}}, codecheck::MemberSummary(member));
     const auto json = nlohmann::json::parse(out.str());
-    EXPECT_EQ(json.at("messages"), nlohmann::json::parse(R"(["a"])"));
+    EXPECT_EQ(json.at("messages"), nlohmann::json::parse(R"([{"text": "a", "kind": null}])"));
     EXPECT_EQ(json.at("points")[0].at("verdict"), "not checkable");
 }
 

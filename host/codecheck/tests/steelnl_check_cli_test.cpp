@@ -375,6 +375,24 @@ TEST_F(CodecheckSteelnl, ALateralBucklingCheckThatFailsShowsItsValuesHoweverSmal
     EXPECT_NEAR(out.at("points").at(0).at("ratio").get<double>(), 8.48709, 8.48709 * 2e-4);
 }
 
+// The end-moment beam of the examples shortened to 1.2 m: its lateral-buckling length over its
+// depth, 1200 / 300 = 4, lies below 5, so the compression chord checks it, and the case line says
+// so in words (it showed the library's status, "-2"); the critical moment's lines stay hidden.
+TEST_F(CodecheckSteelnl, ALateralBucklingCheckByTheCompressionChordNamesItsCaseInWords)
+{
+    const std::string member = ChangedMember<json>(
+        test_paths::FromBin(EXAMPLES_DIR) + "ipe300_end_moment_ltb_s235.json", [](json& m) {
+            json& d = m["definition"];
+            d["lengthY"] = d["lengthZ"] = d["referenceLength"] = 1.2;
+        });
+    const CliRun text = Codecheck("check --items '" + member + "'");
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    for (const char* shown : {" 41 [7] active 1 | Case | Compression chord |  | Lateral buckling case |",
+                              " 40 [7] active 0 | Mke |", " 43 [7] active 0 | ωkip |",
+                              "Lateral-torsional buckling is checked by the compression chord method\n"})
+        EXPECT_NE(text.out.find(shown), std::string::npos) << shown << "\n" << text.out;
+}
+
 // A note of the check (its check coefficient below 1) is no reason it stopped: the summary names
 // the one that stopped it (a material that is not steel), and the printout says which is a note.
 TEST_F(CodecheckSteelnl, ANoteIsNoReasonTheCheckStopped)

@@ -10,12 +10,12 @@
 #include "modules/steelnl/checklib/ltb_moments.h"
 #include "modules/steelnl/checklib/member_buckling.h"
 #include "modules/steelnl/checklib/member_section.h"
+#include "modules/steelnl/checklib/moment_threshold.h"
 #include "modules/steelnl/checklib/nlib_arrays.h"
 
 namespace nenlib {
 namespace {
 
-constexpr float kLateralMomentLimit = 50000.0f;  // N·mm: up to it the chord is a plain column
 constexpr double kSmallestChordAmplification = 1.001;
 constexpr float kUnamplifiedChordForce = 1.0f;    // N: below it the lateral moment is not amplified
 constexpr float kPointTolerance = 0.0001f;
@@ -137,7 +137,9 @@ ChordCheck CheckChord(const NLIB_Context* context, NLIB_Model& model, const Memb
     r.ChordCurve = kCurveC;
     r.ChordReduction = c.omega;
     r.ChordForce = c.Nc;
-    ChordCheck check = moments.Mz <= kLateralMomentLimit ? ColumnForm(c) : BendingForm(c, m, moments.Mz);
+    // up to the moment about z that counts on the section the chord is a plain column
+    const bool column = moments.Mz <= ActiveMomentOn(m.section, c.fy, 2);
+    ChordCheck check = column ? ColumnForm(c) : BendingForm(c, m, moments.Mz);
     check.slenderness = std::isfinite(lambda) ? lambda : 0.0f;
     return check;
 }

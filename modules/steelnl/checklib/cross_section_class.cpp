@@ -63,7 +63,7 @@ int16_t FlangedClass(const PlateLoading& loading, PlateValues& values)
     } else {
         // Bent mainly about z, an I shape's web matters only under compression with that bending.
         const bool compressedAndBentZ =
-            loading.forces.Fx < -kAxialPresent && std::fabs(loading.forces.Mz) > kBendingPresent;
+            loading.forces.Fx < -kAxialPresent && std::fabs(loading.forces.Mz) > loading.activeMoment[1];
         if (loading.axis == 1 || compressedAndBentZ) web = WebClass(loading, values);
         outstand = OutstandClass(loading, values);
     }
@@ -151,6 +151,9 @@ int16_t ClassifyCrossSection(const NLIB_Context* context, const int16_t /*header
                          &loading.stresses);
     const bool hasMaterial = materialIndex >= 0 && materialIndex < CountMaterialArray(materials);
     const int16_t gradeClass = hasMaterial ? materials[materialIndex].GradeClass : 0;
+    const NLIB_Material* material = hasMaterial ? &materials[materialIndex] : nullptr;
+    for (int axis = 1; axis <= 2; ++axis)
+        loading.activeMoment[axis - 1] = ActiveMomentOn(loading.section, material, axis);
 
     PlateValues values;
     const int16_t sectionClass = ClassOfLoading(loading, gradeClass, values);

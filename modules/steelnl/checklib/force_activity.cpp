@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/steelnl/checklib/located_point.h"
 #include "modules/steelnl/checklib/nlib_arrays.h"
 
 namespace nenlib {
@@ -42,21 +43,36 @@ float LargestEndMoment(const int16_t header[kHeaderCount], const NLIB_MemberData
     return largest;
 }
 
+// The records the activity reads beside the forces.
+struct ActivityModel {
+    const int16_t* header;
+    const NLIB_Section* sections;
+    const NLIB_Material* materials;
+    const NLIB_Geometry& geometry;
+    const NLIB_MemberData& member;
+};
+
+// Whether the moment about axis k at point index i counts on the point's own section.
+bool BendingCountsAt(const ActivityModel& m, int i, int k)
+{
+    const LocatedPoint at = LocatePoint(m.sections, m.materials, &m.geometry, static_cast<int16_t>(i + 1));
+    return BendingAt(m.header, m.geometry, m.member, i, k) > ActiveMomentOn(at.section, at.material, k + 1);
+}
+
 struct Extremes {
     float minFx = kStart, maxFx = -kStart;
-    float bending[2] = {-kStart, -kStart};
+    bool bending[2] = {false, false};
     float shearY = -kStart, shearZ = -kStart, torsion = -kStart;
 };
 
-Extremes ExtremesOver(const int16_t header[kHeaderCount], const NLIB_Geometry& geometry,
-                      const NLIB_MemberData& member, int first, int last)
+Extremes ExtremesOver(const ActivityModel& m, int first, int last)
 {
     Extremes e;
     for (int i = first; i <= last; ++i) {
-        const NLIB_PointForces& f = member.Forces[i];
+        const NLIB_PointForces& f = m.member.Forces[i];
         e.minFx = std::min(e.minFx, f.Fx);
         e.maxFx = std::max(e.maxFx, f.Fx);
-        for (int k = 0; k < 2; ++k) e.bending[k] = std::max(e.bending[k], BendingAt(header, geometry, member, i, k));
+        for (int k = 0; k < 2; ++k) e.bending[k] = e.bending[k] || BendingCountsAt(m, i, k);
         e.shearY = std::max(e.shearY, std::fabs(f.Fy));
         e.shearZ = std::max(e.shearZ, std::fabs(f.Fz));
         e.torsion = std::max(e.torsion, std::fabs(f.Mx));
@@ -98,26 +114,31 @@ int16_t Flag(bool set) { return set ? 1 : 0; }
 }  // namespace
 
 void DetermineForceActivity(const NLIB_Context* /*context*/, const int16_t header[kHeaderCount],
-                            const NLIB_Section* /*sections*/, const NLIB_Section* /*initialSections*/,
-                            const NLIB_Material* /*materials*/, const NLIB_Geometry* geometry,
+                            const NLIB_Section* sections, const NLIB_Section* /*initialSections*/,
+                            const NLIB_Material* materials, const NLIB_Geometry* geometry,
                             const NLIB_MemberData* member, int16_t point, NLIB_ForceActivity* activity)
 {
     if (!header || !geometry || !member || !activity) return;
     const int points = PointsWithForces(*geometry, *member);
     const int first = point > 0 ? point - 1 : 0;
     const int last = point > 0 ? std::min(point, static_cast<int16_t>(points)) - 1 : points - 1;
-    const Extremes e = ExtremesOver(header, *geometry, *member, first, last);
+    const ActivityModel model{header, sections, materials, *geometry, *member};
+    const Extremes e = ExtremesOver(model, first, last);
     NLIB_ForceActivity& a = *activity;
     a.Compression = a.Compression2 = Flag(e.minFx < -kActiveForce);
     a.Tension = Flag(e.maxFx > kActiveForce);
-    a.BendingY = Flag(e.bending[0] > kActiveMoment);
-    a.BendingZ = Flag(e.bending[1] > kActiveMoment);
+    a.BendingY = Flag(e.bending[0]);
+    a.BendingZ = Flag(e.bending[1]);
     a.ShearY = Flag(e.shearY > kActiveForce);
     a.ShearZ = Flag(e.shearZ > kActiveForce);
     a.Torsion = Flag(e.torsion > kActiveTorsion);
     const bool separate = SeparateEndMoments(*geometry);
-    a.EndBendingY = Flag(separate && LargestEndMoment(header, *member, 0) > kActiveMoment);
-    a.EndBendingZ = Flag(separate && LargestEndMoment(header, *member, 1) > kActiveMoment);
+    const LocatedPoint whole = LocatePoint(sections, materials, geometry, 0);
+    const auto endBending = [&](int k) {
+        return separate && LargestEndMoment(header, *member, k) > ActiveMomentOn(whole.section, whole.material, k + 1);
+    };
+    a.EndBendingY = Flag(endBending(0));
+    a.EndBendingZ = Flag(endBending(1));
     a.BendingOrShearY = Flag(a.BendingY || a.ShearZ);
     a.BendingOrShearZ = Flag(a.BendingZ || a.ShearY);
     MarkLoadedPoints(header, *geometry, *member, a);

@@ -3,18 +3,20 @@
 
 #include <cstdint>
 
+#include "modules/steelnl/checklib/moment_threshold.h"
 #include "modules/steelnl/checklib/nlib_context.h"
 #include "modules/steelnl/checklib/nlib_model.h"
 
 namespace nenlib {
 
-// A force component counts above these magnitudes (N, N·mm).
+// A force component counts above these magnitudes (N, N·mm); a bending moment above
+// ActiveMomentOn of its point's section.
 inline constexpr float kActiveForce = 50.0f;
-inline constexpr float kActiveMoment = 5e4f;
 inline constexpr float kActiveTorsion = 5000.0f;
 
 // Sets the activity flags over all points (point 0) or over one 1-based point, and the loaded
-// flag of every point. In force mode 64 the end moments count at the end points.
+// flag of every point. In force mode 64 the end moments count at the end points, against the
+// member's section.
 void DetermineForceActivity(const NLIB_Context* context, const int16_t header[kHeaderCount],
                             const NLIB_Section* sections, const NLIB_Section* initialSections,
                             const NLIB_Material* materials, const NLIB_Geometry* geometry,

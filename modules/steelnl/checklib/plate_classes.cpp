@@ -125,9 +125,9 @@ int16_t LegClass(const PlateLoading& loading, float ratio, float heel, float tip
 
 bool IsRolled(const NLIB_Section& section) { return section.Fabrication == kFabricationRolled; }
 
-bool BendingPresentY(const PlateLoading& loading) { return std::fabs(loading.forces.My) >= kBendingPresent; }
+bool BendingPresentY(const PlateLoading& loading) { return std::fabs(loading.forces.My) >= loading.activeMoment[0]; }
 
-bool BendingPresentZ(const PlateLoading& loading) { return std::fabs(loading.forces.Mz) >= kBendingPresent; }
+bool BendingPresentZ(const PlateLoading& loading) { return std::fabs(loading.forces.Mz) >= loading.activeMoment[1]; }
 
 int16_t WebClass(const PlateLoading& loading, PlateValues& values)
 {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "modules/steelnl/checklib/moment_threshold.h"
 #include "modules/steelnl/checklib/nlib_member.h"
 #include "modules/steelnl/checklib/nlib_section.h"
 #include "modules/steelnl/checklib/point_stresses.h"
@@ -18,6 +19,8 @@ struct PlateLoading {
     float fy;
     float epsilon;
     int16_t axis;  // the dominant bending axis, 1 (y) or 2 (z)
+    // the moment about y and about z from which bending counts on the section (ActiveMomentOn)
+    float activeMoment[2] = {kActiveMoment, kActiveMoment};
 };
 
 // The values of the plate that decided the class; each rule overwrites what it computes.
@@ -27,10 +30,8 @@ struct PlateValues {
     float kSigma = 0.0f;
 };
 
-// Moment magnitude from which bending about an axis counts (N·mm).
-inline constexpr float kBendingPresent = 50000.0f;
-
 bool IsRolled(const NLIB_Section& section);
+// Bending about y (z) counts from the loading's activeMoment about that axis.
 bool BendingPresentY(const PlateLoading& loading);
 bool BendingPresentZ(const PlateLoading& loading);
 

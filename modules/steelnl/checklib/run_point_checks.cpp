@@ -15,19 +15,19 @@ namespace {
 constexpr int16_t kMsgElasticAtPlasticClass = 19;
 constexpr int16_t kClauseElastic[3] = {kStandardSections, 20014, 20835};
 
-// The forces of a point against the activity thresholds.
+// The forces of a point against the activity thresholds, its moments against those of its section.
 struct ActiveForces {
     bool tension, compression, shearY, shearZ, momentY, momentZ, torsion;
 };
 
-ActiveForces ActiveAt(const NLIB_PointForces& f)
+ActiveForces ActiveAt(const NLIB_PointForces& f, const LocatedPoint& at)
 {
     return {f.Fx > kActiveForce,
             f.Fx < -kActiveForce,
             std::fabs(f.Fy) > kActiveForce,
             std::fabs(f.Fz) > kActiveForce,
-            std::fabs(f.My) > kActiveMoment,
-            std::fabs(f.Mz) > kActiveMoment,
+            std::fabs(f.My) > ActiveMomentOn(at.section, at.material, 1),
+            std::fabs(f.Mz) > ActiveMomentOn(at.section, at.material, 2),
             std::fabs(f.Mx) > kActiveTorsion};
 }
 
@@ -75,13 +75,13 @@ void RunPointChecks(const NLIB_Context* context, NLIB_Model* model, int16_t poin
 {
     if (point < 1 || point > model->Geometry.PointCount) return;
     if (!model->Activity.PointLoaded || !model->Activity.PointLoaded[point - 1].Loaded) return;
-    const NLIB_Section* located = LocatePoint(*model, point).section;
-    if (!located) return;
-    const NLIB_Section& section = *located;
+    const LocatedPoint located = LocatePoint(*model, point);
+    if (!located.section) return;
+    const NLIB_Section& section = *located.section;
     const int16_t pointClass = model->Geometry.Points[point - 1].Class;
     const bool plated = SectionHasProperty(section.Type, kPropTwoFlangesOneWeb) == 1 || section.Type == kTypeBox ||
                         section.Type == kTypeTube || SectionHasProperty(section.Type, kPropPlateByPlate) == 1;
-    const ActiveForces a = ActiveAt(model->Member.Forces[point - 1]);
+    const ActiveForces a = ActiveAt(model->Member.Forces[point - 1], located);
 
     const int n = SingleForceChecks(context, model, point, a);
     const NLIB_ForceActivity& activity = model->Activity;

@@ -148,14 +148,14 @@ TEST_F(FixedValueLines, ACharacterZeroIsAnEmptyText)
     EXPECT_EQ(Text(41, 2), "");
 }
 
-// Curves 1 to 4 are the letters a to d, never control characters; a lateral-buckling status
-// below 0 is its number.
+// Curves 1 to 4 are the letters a to d, never control characters; a check by the compression
+// chord (-2) says so in words; another lateral-buckling status below 0 is its number.
 TEST_F(FixedValueLines, CurvesAreLettersAndStatusesNumbers)
 {
     const struct {
         SHORT value;
         const char* text;
-    } cases[] = {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {-2, "-2"}, {-8, "-8"}, {5, "5"}, {'b', "b"}};
+    } cases[] = {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {-2, "Compression chord"}, {-8, "-8"}, {5, "5"}, {'b', "b"}};
     for (const auto& c : cases) {
         results.LatBuckCase = c.value;
         EXPECT_EQ(Text(41, 2), c.text) << c.value;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "modules/steelru/calc/ltb_input.h"
+#include "modules/steelru/formulas/flange_pair.h"
 #include "modules/steelru/formulas/ltb_factor.h"
 #include "modules/steelru/formulas/ltb_unequal_flanges.h"
 #include "modules/steelru/formulas/numeric.h"
@@ -80,14 +81,20 @@ bool LtbDoublySymmetric(const LtbInput& in, CODE_Result& r, const LtbFlange& c, 
     return true;
 }
 
+// The two flanges by the fibres they lie on: a tee's flange on the nearer one.
+formulas::FlangePair LtbFlangePair(const LtbInput& in)
+{
+    const formulas::TorsionSection& s = in.section;
+    return formulas::FlangesByFibre({s.b, s.tf, s.b2, s.tf2, s.d18, s.d19}, in.flangeFibre);
+}
+
 bool LtbUnequalFlanges(const LtbInput& in, CODE_Result& r, double alpha)
 {
     const formulas::TorsionSection& s = in.section;
     formulas::UnequalFlangeLtbInput u;
     u.tee = in.group == kLtbTeeGroup;
     u.welded = in.shape == kLtbUnequalShape;
-    u.flanges = formulas::FlangesByFibre({s.b, s.tf, s.b2, s.tf2, s.d18, s.d19}, in.flangeFibre);
-    u.width2 = s.b2;
+    u.flanges = LtbFlangePair(in);
     u.h = s.h;
     u.lef = r.LoadedFlangeValue;
     u.torsion = r.TorsionConstant;
@@ -111,11 +118,21 @@ bool LtbUnequalFlanges(const LtbInput& in, CODE_Result& r, double alpha)
     return true;
 }
 
+// The flange whose plates alpha of a welded I reads: of unequal flanges flange A, the more
+// developed one, whichever fibre it lies on; of equal ones flange 1.
+formulas::FlangePlate LtbAlphaFlange(const LtbInput& in)
+{
+    const formulas::TorsionSection& s = in.section;
+    if (in.shape == kLtbUnequalShape) return formulas::OrderFlangesAB(LtbFlangePair(in)).a;
+    return {s.b, s.tf, 0.0};
+}
+
 // From alpha on: the factor of the section's kind.
 LtbFault LtbFactors(const LtbInput& in, CODE_Result& r, const LtbFlange& c)
 {
     const formulas::TorsionSection& s = in.section;
-    const formulas::LtbAlphaInput a{LtbWelded(in.shape), r.LoadedFlangeValue, s.h, s.b, s.tf, s.tw,
+    const formulas::FlangePlate flange = LtbAlphaFlange(in);
+    const formulas::LtbAlphaInput a{LtbWelded(in.shape), r.LoadedFlangeValue, s.h, flange.b, flange.t, s.tw,
                                     r.TorsionConstant, s.iz};
     const std::optional<double> alpha = formulas::LtbAlpha(a);
     if (!alpha) return LtbFault::kZeroDivisor;

@@ -23,6 +23,30 @@ constexpr FlangePair FlangesByFibre(const FlangePair& plates, int flangeFibre)
     return {plates.b2, plates.t2, plates.b1, plates.t1, plates.d18, plates.d19};
 }
 
+// One flange of the pair: its width, thickness and the distance of its centre from the centroid.
+struct FlangePlate {
+    double b = 0.0;
+    double t = 0.0;
+    double arm = 0.0;
+};
+
+// The pair as lateral buckling of unequal flanges orders it: flange A the more developed one,
+// whose extreme fibre lies nearer the centroid (flange 1 when d19 > d18), flange B the other,
+// whichever fibre the member is written with each on.
+struct FlangesAB {
+    bool firstIsA = false;
+    FlangePlate a;
+    FlangePlate b;
+};
+
+constexpr FlangesAB OrderFlangesAB(const FlangePair& f)
+{
+    const FlangePlate first{f.b1, f.t1, f.d18 - f.t1 / 2.0};
+    const FlangePlate second{f.b2, f.t2, f.d19 - f.t2 / 2.0};
+    if (f.d19 > f.d18) return {true, first, second};
+    return {false, second, first};
+}
+
 // Second moment of a flange plate about the web: width³·thickness/12.
 constexpr double FlangeSecondMoment(double width, double thickness)
 {

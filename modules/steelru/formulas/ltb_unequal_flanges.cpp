@@ -9,23 +9,15 @@ namespace steelru::formulas {
 namespace {
 
 struct FlangeOrder {
-    bool firstIsA;  // flag F: flange 1 is flange A
-    double bA;
-    double hA;
-    double hB;
+    FlangesAB plates;
     double iA;
     double iB;
 };
 
 FlangeOrder OrderFlanges(const UnequalFlangeLtbInput& in)
 {
-    const FlangePair& f = in.flanges;
-    const double i1 = FlangeSecondMoment(f.b1, f.t1);
-    const double i2 = FlangeSecondMoment(f.b2, f.t2);
-    const double h1 = f.d18 - f.t1 / 2.0;
-    const double h2 = f.d19 - f.t2 / 2.0;
-    if (f.d19 > f.d18) return {true, f.b1, h1, h2, i1, i2};
-    return {false, f.b2, h2, h1, i2, i1};
+    const FlangesAB ab = OrderFlangesAB(in.flanges);
+    return {ab, FlangeSecondMoment(ab.a.b, ab.a.t), FlangeSecondMoment(ab.b.b, ab.b.t)};
 }
 
 struct CAndD {
@@ -98,18 +90,19 @@ std::optional<UnequalFlangeLtb> UnequalFlangeLtbFactor(const UnequalFlangeLtbInp
     const double n = in.tee ? 1.0 : f.iA / (f.iA + f.iB);
     const std::optional<CAndD> cd = LoadPositionCD(in, f, n);
     if (!cd) return std::nullopt;
-    const double bh = f.bA / in.h;
+    const double bh = f.plates.a.b / in.h;
     const double delta = (2.0 * n - 1.0) * (0.47 - 0.035 * bh * (1.0 + bh - 0.072 * bh * bh));
-    const bool aCompressed = CompressesFlangeA(in.my, f.firstIsA);
+    const bool aCompressed = CompressesFlangeA(in.my, f.plates.firstIsA);
     const double b = FactorB(in, aCompressed, n, delta);
     const double root = b * b + cd->c;
     if (root < 0.0) return std::nullopt;
     double psi = cd->d * (b + std::sqrt(root));
     if (in.tee && in.alpha < 40.0 && in.loadPosition != 5) psi *= 0.8 + 0.004 * in.alpha;
     const double common = (in.iz / in.iy) * psi * 2.0 * in.h / (in.lef * in.lef) * in.e / in.ry;
-    const double phi1 = common * f.hA;
-    double phi2 = common * f.hB;
-    const double slenderness = BandRatio(in.lef, in.width2);
+    const double phi1 = common * f.plates.a.arm;
+    double phi2 = common * f.plates.b.arm;
+    // phi2's reduction reads flange B's width, whichever fibre it lies on
+    const double slenderness = BandRatio(in.lef, f.plates.b.b);
     if (n > 0.7 && slenderness >= 5.0 && slenderness <= 25.0) {
         phi2 = std::min(phi2 * (1.025 - 0.015 * slenderness), 0.95);
     }

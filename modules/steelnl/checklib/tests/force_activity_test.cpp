@@ -1,5 +1,5 @@
-// The force activity: each flag at its threshold, the end moments of force mode 64, the loaded
-// points and the largest compression.
+// The force activity: each flag at its threshold, a moment's on a light section, the end moments
+// of force mode 64, the loaded points and the largest compression.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,6 +28,13 @@ struct ThresholdCase {
 };
 
 class ForceActivity : public testing::TestWithParam<ThresholdCase> {};
+
+// A round bar 10 mm in S235 in place of the I section: Wel = pi 10³/32 = 98.174770 mm³ about
+// either axis, Wel fy = 23 071.07 N·mm, so a moment counts from 1 % of it, 230.71 N·mm.
+void RoundBar10(TestModel& t)
+{
+    t.Section().Props[kPropWelY1] = t.Section().Props[kPropWelZ1] = 98.17477f;
+}
 
 TEST_P(ForceActivity, FlagsAboveTheirThresholds)
 {
@@ -61,6 +68,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForceActivity, testing::Values(
                   {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}},
     ThresholdCase{"end_moment_b_about_z",
                   [](TestModel& t) { t.model.Member.EndMoment[1][1] = 60000.0f; },
+                  {0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1}},
+    ThresholdCase{"bar_my_230", [](TestModel& t) { RoundBar10(t); t.Forces(3).My = 230.0f; }, {}},
+    ThresholdCase{"bar_my_232", [](TestModel& t) { RoundBar10(t); t.Forces(3).My = 232.0f; },
+                  {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}},
+    ThresholdCase{"bar_mz_232_negative", [](TestModel& t) { RoundBar10(t); t.Forces(3).Mz = -232.0f; },
+                  {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}},
+    ThresholdCase{"bar_end_moment_b_about_z",
+                  [](TestModel& t) { RoundBar10(t); t.model.Member.EndMoment[1][1] = 300.0f; },
                   {0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1}},
     ThresholdCase{"end_moments_apart_from_mode_64",
                   [](TestModel& t) {

@@ -1,6 +1,8 @@
 // The lateral-torsional buckling factor phi_b of a point, worked by hand from SNiP annex 7*.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "modules/steelru/calc/ltb_input.h"
 #include "modules/steelru/calc/stability_input.h"
 
@@ -217,6 +219,73 @@ TEST_F(LtbBeamTest, TeeWithOneFlange)
     EXPECT_NEAR(r.LtbValues[3], 4.1548194, 1e-6);
     EXPECT_NEAR(r.LtbValues[4], 0.9243034, 1e-7);
     EXPECT_EQ(r.LtbValues[5], r.LtbValues[4]);
+}
+
+// A welded crane girder 800 with unequal flanges (group 9, family 18, shape 48): flanges 500 x 30
+// and 250 x 15, web 755 x 10; E 2.06e11, Ry 305 MPa; pure bending (t 5), the small flange
+// compressed, written with either flange on fibre 1 (its moment turned with it). Worked by hand:
+//   A = 26 300 mm², the large flange's fibre 238.536122 mm from the centroid, the small one's
+//   561.463878 mm; Iy = 2 475 690 307 mm⁴, Iz = (30·500³ + 755·10³ + 15·250³)/12 = 332 094 167 mm⁴;
+//   It = (755·10³ + 250·15³ + 500·30³)/3 = 5 032 916.7 mm⁴;
+//   flange A, the more developed (the nearer fibre), is the large flange: alpha = 8 (lef·30/(770
+//   ·500))² (1 + 0.5·770·10³/(500·30³)) = 4.9960083e-8 lef² (mm); n = 16/17, C on the line from
+//   0.101·0.09·(mu + 9.87) at n = 0.9 to 0.0253 alpha at n = 1, B = -Delta = -0.3838838, D = 4.315,
+//   phi2 = (Iz/Iy) psi 2h·553.964/lef² E/Ry, lef/bB beyond 25 (80, 48): phi_b = phi2 <= 0.85.
+//   lef 20 m: alpha 19.984033, mu 65.880879, C 0.613231, psi 2.106750, phi2 0.4229478;
+//   lef 12 m: alpha 7.194252, mu 23.717117, C 0.2545395, psi 1.079082, phi2 0.6017633.
+TEST_F(LtbBeamTest, UnequalFlangesReadFlangeAWhicheverWayUp)
+{
+    constexpr double kNear = 0.238536121673;
+    constexpr double kFar = 0.561463878327;
+    const struct {
+        const char* what;
+        double b1, t1, b2, t2, d18, d19;
+        short compressed;
+    } layouts[] = {
+        {"large flange on fibre 1", 0.5, 0.03, 0.25, 0.015, kNear, kFar, 2},
+        {"large flange on fibre 2", 0.25, 0.015, 0.5, 0.03, kFar, kNear, 1},
+    };
+    const struct {
+        double lef, alpha, c, psi, phiB;
+    } lengths[] = {{20.0, 19.984033, 0.613231, 2.106750, 0.4229478}, {12.0, 7.194252, 0.2545395, 1.079082, 0.6017633}};
+    for (const auto& w : layouts) {
+        for (const auto& l : lengths) {
+            SCOPED_TRACE(std::string(w.what) + ", lef " + std::to_string(l.lef));
+            in.group = 9;
+            in.family = 18;
+            in.shape = 48;
+            in.loadPosition = 5;
+            in.my = w.compressed == 1 ? 5e5 : -5e5;
+            in.ry = 3.05e8;
+            in.ryOverE = 3.05e8 / 2.06e11;
+            in.section = {};
+            in.section.h = 0.8;
+            in.section.webHeight = 0.755;
+            in.section.tw = 0.01;
+            in.section.b = w.b1;
+            in.section.tf = w.t1;
+            in.section.b2 = w.b2;
+            in.section.tf2 = w.t2;
+            in.section.d18 = w.d18;
+            in.section.d19 = w.d19;
+            in.section.iy = 2.475690307351e-3;
+            in.section.iz = 3.320941666667e-4;
+            in.section.area = 0.0263;
+            r = {};
+            r.StressState = 1;
+            r.CompressedFlange = w.compressed;
+            r.LoadedFlangeValue = l.lef;
+            ASSERT_EQ(LtbFactorPhiB(in, r), LtbFault::kNone);
+            EXPECT_EQ(r.Flags, 0);
+            EXPECT_NEAR(r.TorsionConstant, 5.0329167e-6, 1e-13);
+            EXPECT_NEAR(r.LtbValues[0], l.alpha, 5e-6);
+            EXPECT_NEAR(r.LtbValues[6], -0.3838838, 1e-7);
+            EXPECT_NEAR(r.LtbValues[7], l.c, 5e-7);
+            EXPECT_NEAR(r.LtbValues[1], l.psi, 5e-7);
+            EXPECT_NEAR(r.LtbValues[3], l.phiB, 1e-7);
+            EXPECT_NEAR(r.LtbValues[4], l.phiB, 1e-7);
+        }
+    }
 }
 
 }  // namespace

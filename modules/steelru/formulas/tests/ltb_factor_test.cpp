@@ -261,7 +261,6 @@ TEST(UnequalFlangeLtbFactor, WeldedUnequalIWorkedByHand)
     in.loadPosition = 0;
     in.loadLevel = 1;
     in.my = -1e4;
-    in.width2 = 0.2;
     const UnequalFlangeLtb r = *UnequalFlangeLtbFactor(in);
     EXPECT_NEAR(r.c, 0.9334687, 1e-7);
     EXPECT_NEAR(r.b, -0.0999666, 1e-7);
@@ -269,6 +268,56 @@ TEST(UnequalFlangeLtbFactor, WeldedUnequalIWorkedByHand)
     EXPECT_NEAR(r.phi1, 3.0628150, 1e-6);
     EXPECT_EQ(r.phi2, 0.95);
     EXPECT_NEAR(r.phiB, 0.8795, 1e-12);
+}
+
+// A welded crane girder 800 (flanges 500 x 30 and 250 x 15, web 10) at lef 12 m in pure bending
+// (t 5), the small flange compressed, written with either flange on fibre 1; alpha 7.1942520 of
+// flange A (worked in ltb_phi_b_test.cpp):
+//   flange A is the large flange (its fibre 238.536 mm from the centroid, the small one's 561.464
+//   mm): IA = 500³·30/12 = 3.125e8, IB = 250³·15/12 = 1.953125e7 mm⁴, n = 16/17 = 0.9411765;
+//   mu = 0.385·5 032 916.7·(IA + IB)/(IA·IB)·(12000/800)² = 23.7171165, C at n = 0.9 =
+//   0.101·0.09·(mu + 9.87) = 0.3053069, at n = 1 0.0253 alpha = 0.1820146: C = 0.2545395;
+//   bA/h = 0.625: delta = 0.4350684, Delta = (2n - 1) delta = 0.3838838; flange B compressed:
+//   B = -Delta, psi = 4.315 (-0.3838838 + sqrt(0.1473668 + 0.2545395)) = 1.0790820;
+//   (Iz/Iy) psi 2h/lef² E/Ry with Iz = 3.3209417e8, Iy = 2.4756903e9 mm⁴, E/Ry = 206000/305:
+//   phi1 = * 223.536 = 0.2428242, phi2 = * 553.964 = 0.6017633; lef/bB = 12000/250 = 48 lies
+//   beyond 25: phi2 kept (the large flange's 500 would give 24 and lower phi2 to 0.4346448);
+//   phi2 <= 0.85: phi_b = phi2.
+TEST(UnequalFlangeLtbFactor, GirderReadsFlangeBWidthWhicheverWayUp)
+{
+    constexpr double kNear = 0.238536121673;
+    constexpr double kFar = 0.561463878327;
+    const struct {
+        const char* what;
+        FlangePair flanges;
+        double my;
+    } cases[] = {
+        {"large flange on fibre 1", {0.5, 0.03, 0.25, 0.015, kNear, kFar}, -1e5},
+        {"large flange on fibre 2", {0.25, 0.015, 0.5, 0.03, kFar, kNear}, 1e5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UnequalFlangeLtbInput in;
+        in.welded = true;
+        in.flanges = c.flanges;
+        in.h = 0.8;
+        in.lef = 12.0;
+        in.torsion = 5.0329166667e-6;
+        in.iy = 2.475690307351e-3;
+        in.iz = 3.320941666667e-4;
+        in.e = 2.06e11;
+        in.ry = 3.05e8;
+        in.alpha = 7.1942520;
+        in.loadPosition = 5;
+        in.my = c.my;
+        const UnequalFlangeLtb r = *UnequalFlangeLtbFactor(in);
+        EXPECT_NEAR(r.c, 0.2545395, 1e-7);
+        EXPECT_NEAR(r.b, -0.3838838, 1e-7);
+        EXPECT_NEAR(r.psi, 1.0790820, 1e-7);
+        EXPECT_NEAR(r.phi1, 0.2428242, 1e-7);
+        EXPECT_NEAR(r.phi2, 0.6017633, 1e-7);
+        EXPECT_NEAR(r.phiB, 0.6017633, 1e-7);
+    }
 }
 
 TEST(UnequalFlangeLtbFactor, SmallWeldedFlangesEachDivideByThemselves)

@@ -1,6 +1,7 @@
 // steelru's tees, and pairs of angles set back to back as a tee, written either way up: the
 // flange lies on the fibre nearer the centroid, so one member gives one verdict whichever fibre
-// (ez1 or ez2) the file gives the flange and whichever tee index it names.
+// (ez1 or ez2) the file gives the flange and whichever tee index it names. A welded I with
+// unequal flanges likewise, whichever fibre its larger flange is written on.
 #include <array>
 #include <string>
 #include <utility>
@@ -311,6 +312,71 @@ TEST_F(SteelruTeeLayout, AnglePairHasNoLateralBucklingFactorEitherWayUp)
         const TeeLayoutJson out = CheckedAt(member, "passed", 0.979449);
         EXPECT_EQ(out["points"][0]["lines"][2], "No check of this kind is required");
         for (const TeeLayoutJson& row : out["points"][0]["items"]) EXPECT_NE(row["item"], 116);
+    }
+}
+
+// A welded crane girder 800 with unequal flanges (host index 47): flanges 500 x 30 and 250 x 15,
+// web 755 x 10, in C345 (30 mm: Ry = 345 - 40 = 305 MPa), lateral buckling asked in pure bending
+// (load type 5: D = 4.315), its small flange compressed; written with the large flange on fibre 1
+// (My < 0) and on fibre 2 (My > 0). Worked by hand:
+//   A = 15000 + 7550 + 3750 = 26 300 mm²; the large flange's fibre 238.536122 mm from the
+//   centroid, the small one's 561.463878 mm; Iy = 2 475 690 307 mm⁴, Iz = 332 094 167 mm⁴,
+//   It = (755·10³ + 250·15³ + 500·30³)/3 = 5 032 916.7 mm⁴; the flange-width rule's limit
+//   (0.41 + 0.0032·16.67 + 0.3311·(0.73 - 0.016·16.67))/sqrt(305/206000) = 16.0 lies below
+//   lef/bc = 80 and 48: the factor is needed;
+//   flange A is the large flange (the nearer fibre) whichever fibre it is written on:
+//   IA = 500³·30/12 = 3.125e8, IB = 250³·15/12 = 1.953125e7 mm⁴, n = 16/17 = 0.941176;
+//   hA = 223.536, hB = 553.964 mm; alpha of flange A = 8 (lef·30/(770·500))² (1 + 0.5·770·10³/
+//   (500·30³)); mu = 0.385 It (IA + IB)/(IA IB) (lef/800)²; C on the line from 0.101·0.09·(mu +
+//   9.87) at n = 0.9 to 0.0253 alpha at n = 1; bA/h = 0.625: delta = 0.435068, Delta = (2n - 1)
+//   delta = 0.383884, B = -Delta (flange B compressed); psi = D (B + sqrt(B² + C));
+//   phi_i = (Iz/Iy) psi 2h h_i/lef² E/Ry; lef/bB = 80 and 48 lie beyond 25: phi2 is not lowered,
+//   and phi2 <= 0.85: phi_b = phi2; UFB[My] = |My|·561.464/(phi_b Iy 305 MPa).
+//   20 m: alpha = 19.984033, mu = 65.880879, C = 0.688575 + (0.505596 - 0.688575)·0.411765 =
+//   0.613231, psi = 2.106750, phi1 = 0.170668, phi2 = 0.422948; My 597.24212 kN·m: 1.050000;
+//   12 m: alpha = 7.194252, mu = 23.717117, C = 0.305307 + (0.182015 - 0.305307)·0.411765 =
+//   0.2545395, psi = 1.079082, phi1 = 0.242824, phi2 = 0.601763; My 768.81815 kN·m: 0.950000.
+//   (Read off the fibres instead, the layout with the large flange on fibre 2 took alpha from the
+//   small flange and lef/b2 from the large one's 500 mm: 0.964702 at 20 m, 1.315270 at 12 m.)
+TEST_F(SteelruTeeLayout, WeldedGirderWithUnequalFlangesGivesOneVerdictEitherWayUp)
+{
+    constexpr double kLargeFibre = 0.238536121673;
+    constexpr double kSmallFibre = 0.561463878327;
+    const TeeLayoutJson section = {{"h", 0.8},           {"h4", 0.755},           {"tw", 0.01},
+                                   {"ey1", 0.25},        {"ey2", 0.25},           {"It", 5.0329166667e-6},
+                                   {"Iy", 2.475690307351e-3}, {"Iz", 3.320941666667e-4}, {"A", 0.0263},
+                                   {"Avy", 0.01875},     {"Avz", 0.00755}};
+    const TeeLayoutJson largeFirst = {{"b", 0.5}, {"tf", 0.03}, {"b2", 0.25}, {"tf2", 0.015}};
+    const TeeLayoutJson largeSecond = {{"b", 0.25}, {"tf", 0.015}, {"b2", 0.5}, {"tf2", 0.03}};
+    const struct {
+        double length, moment;
+        const char* verdict;
+        double ratio, alpha, c, psi, phiB;
+        const char* summary;
+    } lengths[] = {
+        {20.0, 5.9724212e5, "failed", 1.05, 19.984033, 0.613231, 2.106750, 0.422948, " | 1.0500 | failed\n"},
+        {12.0, 7.6881815e5, "passed", 0.95, 7.194252, 0.2545395, 1.079082, 0.601763, " | 0.9500 | passed\n"},
+    };
+    for (const auto& l : lengths) {
+        const std::pair<TeeLayoutCase, const TeeLayoutJson*> layouts[] = {
+            {{"large flange on fibre 1", 47, kLargeFibre, kSmallFibre, -l.moment}, &largeFirst},
+            {{"large flange on fibre 2", 47, kSmallFibre, kLargeFibre, l.moment}, &largeSecond},
+        };
+        for (const auto& [c, plates] : layouts) {
+            SCOPED_TRACE(c.what + ", " + std::to_string(l.length) + " m");
+            TeeLayoutJson properties = section;
+            properties.update(*plates);
+            const std::string member = LateralBuckling(c, l.length, properties, TeeLayoutJson::object());
+            const TeeLayoutJson out = CheckedAt(member, l.verdict, l.ratio);
+            const CliRun summary = Codecheck("check --summary '" + member + "'");
+            EXPECT_NE(summary.out.find(l.summary), std::string::npos) << summary.out;
+            // items show six significant digits
+            EXPECT_NEAR(FirstPointItemValue(out, 52, "alfa"), l.alpha, 5e-5);
+            EXPECT_NEAR(FirstPointItemValue(out, 54, "C"), l.c, 5e-6);
+            EXPECT_NEAR(FirstPointItemValue(out, 56, "psi"), l.psi, 5e-6);
+            EXPECT_NEAR(FirstPointItemValue(out, 59, "Fib"), l.phiB, 5e-7);
+            EXPECT_NEAR(FirstPointItemValue(out, 116, "UFB[My]"), l.ratio, 5e-6);
+        }
     }
 }
 

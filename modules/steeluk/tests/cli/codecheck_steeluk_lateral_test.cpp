@@ -82,7 +82,7 @@ TEST_F(SteelukCli, BackToBackChannelsRefuseOnTheSegmentsLateralMoment)
         EXPECT_EQ(point["status"], 1);
         EXPECT_EQ(point["lines"].size(), 2u);
         EXPECT_EQ(point["lines"][1], kNoBucklingCheck);
-        EXPECT_EQ(out["messages"], UkJson::array({kNoMoment}));
+        EXPECT_EQ(out["messages"], codecheck_test::MessagesWithoutKind<UkJson>({kNoMoment}));
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(SteelukCli, ACheckLeftOutNamesItsReason)
         const UkJson& lines = out["points"][0]["lines"];
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[1], kNoBucklingCheck);
-        EXPECT_EQ(out["messages"], UkJson(c.messages));
+        EXPECT_EQ(out["messages"], codecheck_test::MessagesWithoutKind<UkJson>(c.messages));
     }
 }
 

@@ -161,7 +161,8 @@ TEST_F(RegisteredModuleCli, WoodpolTaperedBeamOfSolidTimberListsItsMember)
     const CliRun run = Codecheck("check --format json '" + member + "'");
     ASSERT_EQ(run.exitCode, 1) << run.err;
     const PnJson out = PnJson::parse(run.out);
-    EXPECT_EQ(out["messages"], PnJson::array({"Tapered beam checks need glued laminated timber; not checked for members: 1"}));
+    EXPECT_EQ(out["messages"], codecheck_test::MessagesWithoutKind<PnJson>(
+                                   {"Tapered beam checks need glued laminated timber; not checked for members: 1"}));
     EXPECT_EQ(out["notChecked"]["reasons"], PnJson::array({"Not checkable: " + std::string(kNotGlulam)}));
 }
 

@@ -38,7 +38,7 @@ TEST(PrintoutScan, EveryTextOfThePrintoutIsRead)
       "member": "B1", "points": [{"lines": ["a = 1/2 = 0.5 < 1"],
                                   "items": [{"columns": ["x", "inf", "", "", ""]}],
                                   "report": [{"key": "StresSigN", "text": "N/A = -20/0"}]}],
-      "messages": ["nothing wrong"]})");
+      "messages": [{"text": "nothing wrong", "kind": null}]})");
     const std::vector<std::string> found = hostile::ShownNonsense(printout);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_NE(found[0].find("printout.points[0].items[0].columns[1]"), std::string::npos) << found[0];
