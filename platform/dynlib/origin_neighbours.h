@@ -2,8 +2,14 @@
 // Mapped through the name of a descriptor (descriptor_names.h), a library has /proc/<pid>/fd for
 // its $ORIGIN, where none of them lies: the door maps them first, each from the library's own
 // folder and through a descriptor of its own, and the system loader then finds each mapped by the
-// name the library needs it by. Only the $ORIGIN folders are the door's: a folder named outright
-// is left to the loader, in the loader's order.
+// name the library needs it by (its soname: a neighbour without one is not found so, and the
+// loader then says it cannot find it). Only the $ORIGIN folders are the door's: a folder named
+// outright is left to the loader, in the loader's order.
+// Why not load by the real path and compare the mapped file's identity afterwards: a file put in
+// its place in between would have run its constructors before the refusal. Here every file mapped
+// is the one opened. What is left: a neighbour is found by its name in the folder, as the loader
+// finds one, at the moment it is opened, and a test process opens it on its own (one swapped
+// between the two loads is mapped unprobed, as a library found by the loader would be).
 #pragma once
 
 #include <string>

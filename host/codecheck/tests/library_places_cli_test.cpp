@@ -22,7 +22,6 @@ namespace library_places_test {
 
 using codecheck_test::CliRun;
 using codecheck_test::CodecheckCli;
-using codecheck_test::ReadFile;
 using json = nlohmann::json;
 namespace fs = std::filesystem;
 
@@ -37,15 +36,25 @@ constexpr const char* kLinked[] = {"codecheck", "codecheck_load_probe", "libhost
                                    "dsnc.dll",  "steelnl.dll",          "woodpol.dll"};
 constexpr const char* kUnlinked[] = {"libplatform.so", "woodpol.tlb", "timbra_001.dll"};
 
+std::string Bytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(fs::file_size(file), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
 // The file's library search path given the tag tag: DT_RUNPATH, which the loader reads after
-// LD_LIBRARY_PATH and for the file's own needs alone, or DT_RPATH.
+// LD_LIBRARY_PATH and for the file's own needs alone, or DT_RPATH. Nothing of the file may lead
+// back to the bin folder.
 void SetSearchPathTag(const fs::path& file, ElfW(Sxword) tag)
 {
-    std::string bytes = ReadFile(file);
+    std::string bytes = Bytes(file);
     elf_damage::ForEachDynamicEntry(bytes, [tag](ElfW(Dyn)& entry) {
         if (entry.d_tag == DT_RPATH || entry.d_tag == DT_RUNPATH) entry.d_tag = tag;
     });
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_EQ(bytes.find(kBin), std::string::npos) << file;
 }
 
 bool UnshareAllowed() { return std::system((std::string(kUnshare) + "true >/dev/null 2>&1").c_str()) == 0; }
@@ -96,11 +105,7 @@ protected:
         const std::string rewrite = std::string("'") + CMAKE_PROGRAM + "' '-DFILES=" + files + "' -P '" +
                                     test_paths::FromBin(ORIGIN_RPATH_SCRIPT) + "' >/dev/null";
         EXPECT_EQ(std::system(rewrite.c_str()), 0) << rewrite;
-        for (const char* name : kLinked) {
-            SetSearchPathTag(moved / name, tag);
-            // Nothing of the copy leads back to the bin folder.
-            EXPECT_EQ(ReadFile(moved / name).find(kBin), std::string::npos) << name;
-        }
+        for (const char* name : kLinked) SetSearchPathTag(moved / name, tag);
         return moved;
     }
 
