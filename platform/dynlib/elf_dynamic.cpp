@@ -12,8 +12,6 @@
 namespace platform::dynlib {
 namespace {
 
-using Header = ElfW(Ehdr);
-using ProgramHeader = ElfW(Phdr);
 using Dynamic = ElfW(Dyn);
 
 // A file's dynamic entries and the loadable segments that place its addresses in the file.

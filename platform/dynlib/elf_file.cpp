@@ -14,8 +14,6 @@
 namespace platform::dynlib {
 namespace {
 
-using Header = ElfW(Ehdr);
-using ProgramHeader = ElfW(Phdr);
 using SectionHeader = ElfW(Shdr);
 
 constexpr unsigned char kOwnClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;

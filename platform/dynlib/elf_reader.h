@@ -2,11 +2,16 @@
 // the loading code (elf_file.h, elf_dynamic.h) read of a file not mapped yet.
 #pragma once
 
+#include <link.h>
+
 #include <cstdint>
 #include <fstream>
 #include <string>
 
 namespace platform::dynlib {
+
+using Header = ElfW(Ehdr);
+using ProgramHeader = ElfW(Phdr);
 
 class ElfReader {
 public:
