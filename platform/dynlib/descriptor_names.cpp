@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -12,6 +13,20 @@
 
 namespace platform::dynlib {
 namespace {
+
+// This process's folder in the /proc mounted here: its id in that /proc's PID namespace, which
+// getpid() is not in a PID namespace without a /proc of its own (/proc/<getpid()> is another
+// process there). Empty, with errno set, where /proc does not show this process.
+std::string ProcFolder()
+{
+    char id[32];
+    const ssize_t length = ::readlink("/proc/self", id, sizeof id);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof id) {
+        if (length > 0) errno = ENAMETOOLONG;
+        return {};
+    }
+    return "/proc/" + std::string(id, static_cast<std::size_t>(length));
+}
 
 // The descriptors kept, by the file they are open on, never closed; and the path each name's
 // file was loaded as.
@@ -27,6 +42,8 @@ public:
     {
         struct stat file {};
         if (::fstat(descriptor, &file) != 0) return {};
+        const std::string folder = ProcFolder();
+        if (folder.empty()) return {};
         const std::pair<dev_t, ino_t> id{file.st_dev, file.st_ino};
         const std::lock_guard lock(mutex_);
         auto found = kept_.find(id);
@@ -35,7 +52,7 @@ public:
             if (kept < 0) return {};
             found = kept_.emplace(id, kept).first;
         }
-        std::string name = "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(found->second);
+        std::string name = folder + "/fd/" + std::to_string(found->second);
         paths_[name] = path;
         return name;
     }

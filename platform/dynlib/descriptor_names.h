@@ -1,6 +1,7 @@
 // The name under which the system loader maps a library through an open descriptor:
-// "/proc/<pid>/fd/<n>", a name other processes of the user (a debugger, a sanitizer's
-// symbolizer) can open too. The loader keeps such a name with the library it mapped, and with a
+// "/proc/<pid>/fd/<n>", <pid> this process's id as the /proc mounted here knows it (which getpid()
+// is not in a PID namespace without a /proc of its own), a name other processes of the user (a
+// debugger, a sanitizer's symbolizer) can open too. The loader keeps such a name with the library it mapped, and with a
 // library it found already mapped, and answers that library for the name ever after: a number
 // closed and opened again on another file would load the wrong library. So each file named keeps
 // a descriptor of its own open for the rest of the process, one per file, and a name always

@@ -6,15 +6,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <vector>
+
+#include "platform/dynlib/elf_reader.h"
 
 namespace platform::dynlib {
 namespace {
 
-using Header = ElfW(Ehdr);
-using ProgramHeader = ElfW(Phdr);
 using SectionHeader = ElfW(Shdr);
 
 constexpr unsigned char kOwnClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
@@ -27,48 +26,6 @@ constexpr std::uint16_t kOwnMachine = EM_AARCH64;
 #else
 constexpr std::uint16_t kOwnMachine = EM_NONE;
 #endif
-
-// The file, read at offsets, with its size.
-class ElfReader {
-public:
-    explicit ElfReader(const std::string& path) : in_(path, std::ios::binary | std::ios::ate)
-    {
-        const std::streamoff end = in_ ? static_cast<std::streamoff>(in_.tellg()) : -1;
-        size_ = end < 0 ? 0 : static_cast<std::uint64_t>(end);
-        open_ = in_ && end >= 0;
-    }
-
-    bool Open() const { return open_; }
-    std::uint64_t Size() const { return size_; }
-
-    // bytes at offset; false when the file does not hold them all.
-    bool Read(std::uint64_t offset, void* into, std::uint64_t bytes)
-    {
-        if (!Holds(offset, bytes)) return false;
-        in_.clear();
-        in_.seekg(static_cast<std::streamoff>(offset));
-        in_.read(static_cast<char*>(into), static_cast<std::streamsize>(bytes));
-        return in_.gcount() == static_cast<std::streamsize>(bytes);
-    }
-
-    // True when bytes at offset lie within the file (no sum that overflows).
-    bool Holds(std::uint64_t offset, std::uint64_t bytes) const { return offset <= size_ && bytes <= size_ - offset; }
-
-    // "the file ends at byte 4096, but its segment 3 runs to byte 14806632: the file is cut short"
-    std::string CutShort(const std::string& what, std::uint64_t offset, std::uint64_t bytes) const
-    {
-        const std::uint64_t end =
-            offset > std::numeric_limits<std::uint64_t>::max() - bytes ? std::numeric_limits<std::uint64_t>::max()
-                                                                       : offset + bytes;
-        return "the file ends at byte " + std::to_string(size_) + ", but " + what + " runs to byte " +
-               std::to_string(end) + ": the file is cut short or damaged";
-    }
-
-private:
-    std::ifstream in_;
-    std::uint64_t size_ = 0;
-    bool open_ = false;
-};
 
 // What the header says the file is, against what this process loads.
 std::string HeaderFault(const Header& header)

@@ -59,7 +59,8 @@ private:
 };
 
 // LoadLibrary of exactly the file opened, read and mapped through its descriptor, and known by
-// its path (GetModuleFileName, GetModuleHandle). Null as LoadLibrary, and with ERROR_FILE_INVALID
+// its path (GetModuleFileName, GetModuleHandle); what it needs from its own folder ($ORIGIN) is
+// mapped first, each file through a descriptor of its own (origin_neighbours.h). Null as LoadLibrary, and with ERROR_FILE_INVALID
 // ("... changed while it was loaded: it is not loaded") when the file changed since it was opened,
 // or when another file of its path is loaded already.
 HMODULE LoadLibraryFile(const LibraryFile& file);

@@ -1,10 +1,8 @@
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "platform/dynlib/code_mapping.h"
 #include "platform/dynlib/descriptor_names.h"
-#include "platform/dynlib/elf_file.h"
 #include "platform/dynlib/library_file.h"
 #include "platform/dynlib/library_search.h"
 #include "platform/dynlib/load_error.h"
@@ -16,7 +14,6 @@ namespace {
 
 constexpr std::streamsize kHeadSize = 64;
 constexpr std::streamsize kMaxScriptSize = 64 * 1024 * 1024;
-constexpr std::string_view kElfMagic = "\x7F" "ELF";
 
 bool ReadHead(const std::string& path, std::string& head)
 {
@@ -40,24 +37,6 @@ bool ReadScript(const std::string& path, std::string& text)
     return file.gcount() == size;
 }
 
-// What a load reads and maps (source) and the path it is known by (path): one path for a load by
-// name, the name of a descriptor for the load of a file opened (library_file.h).
-struct Load {
-    const std::string& path;
-    const std::string& source;
-    bool sameOnly;  // refused when another file of path is loaded already
-};
-
-// The loader's words name the file by its path, not by the name of a descriptor.
-std::string ByPath(std::string message, const Load& load)
-{
-    if (load.source == load.path) return message;
-    for (std::size_t at = message.find(load.source); at != std::string::npos;
-         at = message.find(load.source, at + load.path.size()))
-        message.replace(at, load.source.size(), load.path);
-    return message;
-}
-
 HMODULE LoadResourceLibrary(const Load& load)
 {
     std::string text;
@@ -70,24 +49,10 @@ HMODULE LoadResourceLibrary(const Load& load)
         load.path, std::make_shared<const resources::ResourceScript>(std::move(script)));
 }
 
-// A file that is no shared object is a bad format; a shared object that needs a library the
-// loader cannot find is a missing module, as on Windows.
-DWORD LoaderFailure(std::string_view head, const std::string& message)
-{
-    if (head.substr(0, kElfMagic.size()) != kElfMagic) return ERROR_BAD_FORMAT;
-    return message.find("cannot open shared object file") != std::string::npos ? ERROR_MOD_NOT_FOUND
-                                                                                : ERROR_BAD_FORMAT;
-}
-
 HMODULE LoadCodeLibrary(const Load& load, std::string_view head)
 {
-    // Measured before it is mapped: the loader would read past the end of a file cut short.
-    if (const std::string fault = ElfFileFault(load.source); !fault.empty())
-        return FailLoad(ERROR_BAD_FORMAT, load.path + ": " + fault);
-    std::string error;
-    // Runs the library's static constructors, which may call back into the table.
-    SharedObject library = SharedObject::Open(load.source.c_str(), SharedObject::Mode::Load, error);
-    if (!library) return FailLoad(LoaderFailure(head, error), ByPath(error, load));
+    SharedObject library = MapCodeLibrary(load, head);
+    if (!library) return nullptr;
     if (HMODULE module = ModuleTable::Instance().AddCodeLoad(load.path, library, load.sameOnly)) return module;
     return FailLoad(ERROR_FILE_INVALID, load.path + ": another file of that path is loaded already: it is not loaded");
 }
@@ -116,9 +81,8 @@ HMODULE LoadOpenedFile(const LibraryFile& file)
     std::string head;
     if (!ReadHead(opened, head)) return FailLoad(ERROR_MOD_NOT_FOUND, file.Path() + ": cannot be read");
     if (resources::IsResourceScript(head)) return LoadResourceLibrary({file.Path(), opened, true});
-    const std::string source = LoaderNameOf(file.Descriptor(), file.Path());
-    if (source.empty())
-        return FailLoad(ERROR_NOT_ENOUGH_MEMORY, file.Path() + ": no descriptor of it can be kept: " + std::strerror(errno));
+    const std::string source = LoaderSourceOf(file);
+    if (source.empty()) return nullptr;
     return LoadCodeLibrary({file.Path(), source, true}, head);
 }
 

@@ -38,8 +38,9 @@ inline void ShrinkLastSegmentMemory(std::string& bytes)
     });
 }
 
-// Every entry of the dynamic section keeps its tag, with garbage for its value.
-inline void GarbleDynamicSection(std::string& bytes)
+// Calls visit on each entry of the dynamic section before its end (DT_NULL); what visit changes in
+// it is written back.
+inline void ForEachDynamicEntry(std::string& bytes, const std::function<void(ElfW(Dyn)&)>& visit)
 {
     ForEachSegment(bytes, [&](ProgramHeader& s) {
         if (s.p_type != PT_DYNAMIC) return;
@@ -47,10 +48,16 @@ inline void GarbleDynamicSection(std::string& bytes)
             ElfW(Dyn) entry{};
             std::memcpy(&entry, bytes.data() + at, sizeof entry);
             if (entry.d_tag == DT_NULL) return;
-            std::memset(&entry.d_un, 0x41, sizeof entry.d_un);
+            visit(entry);
             std::memcpy(bytes.data() + at, &entry, sizeof entry);
         }
     });
+}
+
+// Every entry of the dynamic section keeps its tag, with garbage for its value.
+inline void GarbleDynamicSection(std::string& bytes)
+{
+    ForEachDynamicEntry(bytes, [](ElfW(Dyn)& entry) { std::memset(&entry.d_un, 0x41, sizeof entry.d_un); });
 }
 
 // The bytes of the executable segment overwritten with an invalid instruction.

@@ -8,7 +8,7 @@ namespace {
 // Resource bitmaps are 16-colour pictures: 4 bits a pixel on one plane.
 constexpr WORD kBitsPerPixel = 4;
 
-BITMAP Describe(const platform::resources::ImageResource& image)
+BITMAP BitmapOf(const platform::resources::ImageResource& image)
 {
     BITMAP bitmap;
     bitmap.bmWidth = image.width;
@@ -32,7 +32,7 @@ int GetObject(HBITMAP object, int bufferSize, void* buffer)
 {
     BITMAP bitmap;
     const bool found = platform::ui::GdiTable::Instance().WithBitmap(
-        object, [&](const platform::resources::ImageResource& image) { bitmap = Describe(image); });
+        object, [&](const platform::resources::ImageResource& image) { bitmap = BitmapOf(image); });
     if (!found) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
