@@ -1,14 +1,14 @@
 // The load case behind each cause that leaves a deflection check without a value and lies in one
 // case (a nature or a load-duration class outside the host's codes, no psi factors for a variable
 // case's nature): the first case of the set that gave it, by its number and the combination it was
-// found in. The record keeps them in the case text of each check without a value, which names no
-// governing case then, in a form of their own that the results side reads back.
+// found in. The engine finds them over the load cases; they travel to the results object beside
+// its record, never inside one of the record's fields, and a record read without them names no
+// case.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/com/types.h"
 
@@ -18,6 +18,8 @@ struct EC5_CauseCase {
     LONG caseNumber = 0;
     LONG combination = 0;         // its index in the set, from 1
     std::string combinationName;  // as the host names it; empty before it is asked
+
+    bool operator==(const EC5_CauseCase&) const = default;
 };
 
 class EC5_CauseCases {
@@ -33,9 +35,7 @@ public:
     const EC5_CauseCase* Of(unsigned cause) const;
     bool Empty() const;
 
-    // The record's form; empty when no case is kept. A text of another form reads as none.
-    std::string RecordText() const;
-    static EC5_CauseCases FromRecordText(std::string_view text);
+    bool operator==(const EC5_CauseCases&) const = default;
 
 private:
     std::array<std::optional<EC5_CauseCase>, 3> cases_{};
