@@ -423,6 +423,13 @@ EC5_DeflectionRatio DeflectionRatioOf(const EC5_Context& context, int check)
     return {true, CheckRatio(*record, *definition, *data)};
 }
 
+bool DeflectionValueShown(const EC5_CalcRecord& record, const MEMB_Definition& definition, int check)
+{
+    const CheckData* data = FindCheck(check);
+    if (data == nullptr) return false;
+    return !WithoutValue(DeflectionBasisOf(record, check)) || DecidedByPart(record, definition, *data);
+}
+
 std::string UncheckedPartText(const EC5_Context& context, int check)
 {
     const std::optional<ActiveCheck> c = Active(context, check);

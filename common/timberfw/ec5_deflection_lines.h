@@ -12,6 +12,8 @@
 #include "common/timberfw/ec5_verif_values.h"
 #include "platform/com/types.h"
 
+struct MEMB_Definition;
+
 namespace timberfw {
 
 class EC5_Context;
@@ -92,6 +94,10 @@ struct EC5_DeflectionRatio {
     std::optional<double> ratio;
 };
 EC5_DeflectionRatio DeflectionRatioOf(const EC5_Context& context, int check);
+
+// Whether the record holds a value of the check to show: one the load cases gave it, or the one
+// of the combinations that gave it a value where that fails it (see DeflectionRatioOf).
+bool DeflectionValueShown(const EC5_CalcRecord& record, const MEMB_Definition& definition, int check);
 
 // Of a check that fails by the combinations that gave it a value beside some that could not:
 // its symbol and why the others gave it none ("u fin,y: load case 3 of the combination CO2 has
