@@ -14,9 +14,12 @@
 
 struct MEMB_Definition;
 
+namespace timbercommon {
+class CauseCases;
+}
+
 namespace timberfw {
 
-class EC5_CauseCases;
 class EC5_HostData;
 struct EC5_CalcRecord;
 
@@ -61,8 +64,8 @@ public:
     const DialogTemplate* Template() const { return template_; }
     // The cases behind the causes of the record's deflection checks, where the results hold them
     // (not owned); null: none, as for a record loaded on its own.
-    const EC5_CauseCases* CauseCases() const { return causeCases_; }
-    void SetCauseCases(const EC5_CauseCases* cases) { causeCases_ = cases; }
+    const timbercommon::CauseCases* CauseCases() const { return causeCases_; }
+    void SetCauseCases(const timbercommon::CauseCases* cases) { causeCases_ = cases; }
 
 private:
     bool UseBuiltinUnits() const;
@@ -71,7 +74,7 @@ private:
     LangDllHolder* holder_ = nullptr;
     EC5_CalcRecord* record_ = nullptr;
     MEMB_Definition* definition_ = nullptr;
-    const EC5_CauseCases* causeCases_ = nullptr;
+    const timbercommon::CauseCases* causeCases_ = nullptr;
     const DialogTemplate* template_ = nullptr;
     mutable modulecore::LanguageView language_;
 };

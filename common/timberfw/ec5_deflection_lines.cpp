@@ -163,20 +163,19 @@ std::string CaseText(const EC5_Context& context, const EC5_CalcRecord& record, c
     return context.LoadResText(data.bit == kDeflInstantBit ? kTextDeflNoVariableCase : kTextDeflNoCase);
 }
 
-// The causes the record keeps, each with the text that names its field, and whether it lies in
-// one case, which the text names as its subject.
+// The causes the record keeps, each with the text that names its field; one that lies in one case
+// (CaseCauseOf) names it as the text's subject.
 struct CauseText {
     unsigned cause;
     UINT text;
-    bool inCase;
 };
 
 constexpr CauseText kCauseTexts[] = {
-    {kCauseHostRead, kTextDeflCasesUnread, false},
-    {kCauseSimpleCase, kTextDeflSimpleCase, false},
-    {kCauseNature, kTextDeflNatureOutside, true},
-    {kCauseDurationClass, kTextDeflDurationOutside, true},
-    {kCauseCombinationFactors, kTextDeflNoPsiFactors, true},
+    {kCauseHostRead, kTextDeflCasesUnread},
+    {kCauseSimpleCase, kTextDeflSimpleCase},
+    {kCauseNature, kTextDeflNatureOutside},
+    {kCauseDurationClass, kTextDeflDurationOutside},
+    {kCauseCombinationFactors, kTextDeflNoPsiFactors},
 };
 
 // "load case 3 of the combination CO1", by the combination's number where the host named it not;
@@ -199,8 +198,9 @@ std::string UnfoundedReason(const EC5_Context& context, const EC5_CalcRecord& re
     for (const CauseText& c : kCauseTexts) {
         if ((causes & c.cause) == 0) continue;
         const std::string text = context.LoadResText(c.text);
-        const EC5_CauseCase* behind = cases != nullptr ? cases->Of(c.cause) : nullptr;
-        reason += (reason.empty() ? "" : "; ") + (c.inCase ? modulecore::SafeFormat(text, {CaseSubject(context, behind)}) : text);
+        const std::optional<timbercommon::CaseCause> inCase = CaseCauseOf(c.cause);
+        const EC5_CauseCase* behind = cases != nullptr && inCase ? cases->Of(*inCase) : nullptr;
+        reason += (reason.empty() ? "" : "; ") + (inCase ? modulecore::SafeFormat(text, {CaseSubject(context, behind)}) : text);
     }
     return reason.empty() ? context.LoadResText(kTextDeflUnfounded) : reason;
 }

@@ -301,7 +301,7 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         if (nature == kNatureNone) {
             sumsUnfounded_ |= kAllSums;
             unfoundedCauses_ |= kCauseNature;
-            causeCases_.Note(kCauseNature, number, CombinationIndex());
+            causeCases_.Note(timbercommon::CaseCause::Nature, number, CombinationIndex());
         }
         const bool instant = IsVariable(nature);
         bool creep = anyFinal && (instant || nature == kNaturePermanent);
@@ -312,7 +312,7 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         if (creep && (durationClass == kNoDurationClass || profile_ == nullptr)) {
             sumsUnfounded_ |= kFinalSums;
             unfoundedCauses_ |= kCauseDurationClass;
-            causeCases_.Note(kCauseDurationClass, number, CombinationIndex());
+            causeCases_.Note(timbercommon::CaseCause::DurationClass, number, CombinationIndex());
             creep = false;
         }
         const double kdef = creep ? KdefOf(profile_->kdef, definition.TimbClass, durationClass) : 0.0;

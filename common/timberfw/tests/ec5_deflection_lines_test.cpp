@@ -542,9 +542,9 @@ TEST_F(DeflectionLinesTest, ACauseNamesItsCase)
     using timberfw::kCauseDurationClass;
     using timberfw::kCauseNature;
     timberfw::EC5_CauseCases cases;
-    cases.Note(kCauseDurationClass, 3, 2);
+    cases.Note(timbercommon::CaseCause::DurationClass, 3, 2);
     cases.Name(2, "CO2");
-    cases.Note(kCauseCombinationFactors, 4, 5);
+    cases.Note(timbercommon::CaseCause::CombinationFactors, 4, 5);
     context_.SetCauseCases(&cases);
     const CheckCase& finalY = kCheckCases[0];
     SwitchOn(finalY, 300.0, 0.011, "");
@@ -568,7 +568,7 @@ TEST_F(DeflectionLinesTest, ACauseNamesItsCase)
 TEST_F(DeflectionLinesTest, ACheckFailsByTheCombinationsReadWhole)
 {
     timberfw::EC5_CauseCases cases;
-    cases.Note(timberfw::kCauseNature, 3, 2);
+    cases.Note(timbercommon::CaseCause::Nature, 3, 2);
     cases.Name(2, "CO2");
     context_.SetCauseCases(&cases);
     const struct {

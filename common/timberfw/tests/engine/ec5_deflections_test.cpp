@@ -211,7 +211,7 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         // The largest ratio is that of the checks with a value: a part read whole that passes
         // gives none.
         EXPECT_NEAR(engine_.MaxDeflectionRatio(), c.maxRatio, kTol);
-        const timberfw::EC5_CauseCase* behind = engine_.CauseCases().Of(c.cause);
+        const timberfw::EC5_CauseCase* behind = (c.cause == 0 ? nullptr : engine_.CauseCases().Of(*timberfw::CaseCauseOf(c.cause)));
         if (c.cause == 0) {
             EXPECT_TRUE(engine_.CauseCases().Empty());
             continue;
@@ -260,7 +260,7 @@ TEST_F(EC5DeflectionsTest, ACombinationReadWholeFailsTheCheckBesideOneThatWasNot
         EXPECT_EQ(Messages().CaseTextFinY, "1(1+0.6)*1 + 1*2");
         EXPECT_NEAR(engine_.MaxDeflectionRatio(), c.ratio, kTol);
         EXPECT_EQ(engine_.CheckDeflections(1.0, 1.0), 0);
-        const timberfw::EC5_CauseCase* behind = engine_.CauseCases().Of(timberfw::kCauseNature);
+        const timberfw::EC5_CauseCase* behind = engine_.CauseCases().Of(timbercommon::CaseCause::Nature);
         ASSERT_NE(behind, nullptr);
         EXPECT_EQ(*behind, (timberfw::EC5_CauseCase{3, 2, "G+W"}));
         for (const std::string* text : {&Messages().CaseTextFinY, &Messages().CaseTextInstY, &Messages().CaseTextDispX,
