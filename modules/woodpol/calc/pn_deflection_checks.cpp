@@ -50,12 +50,28 @@ bool Founded(const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& chec
     return !Unfounded(block.States[static_cast<std::size_t>(check.k)]);
 }
 
-// A switched-on check can be evaluated: it has a limit, took a value the load cases could give,
-// and the value is a number.
+// A check some combination could not give its value is decided by the combinations that could,
+// where their value exceeds L / limit: whatever the others would add, it fails.
+bool PartDecides(const PN_DeflectionSettings& s, const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& check)
+{
+    const std::optional<double> allowed = AllowedOf(s, check);
+    const double value = block.*check.value;
+    return !Founded(block, check) && block.ReadPart && allowed && std::isfinite(value) && !(std::fabs(value) <= *allowed);
+}
+
+// The check has a value that decides it: one the load cases gave it, or the one of the
+// combinations read whole that fails it.
+bool Decided(const PN_DeflectionSettings& s, const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& check)
+{
+    return Founded(block, check) || PartDecides(s, block, check);
+}
+
+// A switched-on check can be evaluated: it has a limit, took a value the load cases could give (or
+// one that fails it), and the value is a number.
 bool DeflectionCheckable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w,
                          const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& check)
 {
-    return AllowedOf(s, check) && w.*check.taken && Founded(block, check) && std::isfinite(block.*check.value);
+    return AllowedOf(s, check) && w.*check.taken && Decided(s, block, check) && std::isfinite(block.*check.value);
 }
 
 bool AllDeflectionsCheckable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w,
@@ -117,7 +133,7 @@ double MaxDeflectionRatio(const PN_DeflectionSettings& s, const PN_DeflectionTex
     double r = 0.0;
     for (const PN_DeflectionCheck& check : kPnDeflectionChecks) {
         const std::optional<double> allowed = AllowedOf(s, check);
-        if (!(s.*check.on) || !allowed || !Founded(block, check)) continue;
+        if (!(s.*check.on) || !allowed || !Decided(s, block, check)) continue;
         const double c = block.*check.value / *allowed;
         if (std::isfinite(c) && std::fabs(c) > std::fabs(r)) r = c;
     }

@@ -453,7 +453,8 @@ TEST(PnDeflections, ChecksThatCannotBeEvaluated)
 // The states travel as one whole number, three bits a check; a stored value that is no such word
 // (negative, not whole, beyond the seven checks, no number) reads as every check found, so its
 // lines read as before the states were kept. The word 1 << 21, just above the seven checks' bits,
-// is a block no search has written: every check not searched.
+// is a block no search has written: every check not searched. 1 << 22 above the states marks a
+// block whose checks without a value hold what the combinations read whole gave them.
 TEST(PnDeflections, StatesInTheRecord)
 {
     using B = woodpol::PnDeflectionBasis;
@@ -461,17 +462,28 @@ TEST(PnDeflections, StatesInTheRecord)
                                              B::NoLoadCase,     B::ResultantWithoutAxes, B::NoVariableCase,
                                              B::SimpleCase};
     // 6 << 3 | 5 << 6 | 1 << 9 | 7 << 12 | 2 << 15 | 3 << 18 = 48 + 320 + 512 + 28672 + 65536 + 786432
-    EXPECT_EQ(woodpol::EncodeDeflectionStates(states), 881520.0);
+    EXPECT_EQ(woodpol::EncodeDeflectionStates(states, false), 881520.0);
     EXPECT_EQ(woodpol::DecodeDeflectionStates(881520.0), states);
-    for (double foreign : {-1.0, 0.5, 2097153.0, 4194304.0, std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_FALSE(woodpol::HoldsReadPart(881520.0));
+    // 881520 + 4194304
+    EXPECT_EQ(woodpol::EncodeDeflectionStates(states, true), 5075824.0);
+    EXPECT_EQ(woodpol::DecodeDeflectionStates(5075824.0), states);
+    EXPECT_TRUE(woodpol::HoldsReadPart(5075824.0));
+    // 2097153: beyond the checks; 6291456: the mark beside a block not searched, which no search
+    // writes; 8388608: above the mark.
+    for (double foreign :
+         {-1.0, 0.5, 2097153.0, 6291456.0, 8388608.0, 4194304.5, std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_EQ(woodpol::DecodeDeflectionStates(foreign), woodpol::PnDeflectionStates{}) << foreign;
+        EXPECT_FALSE(woodpol::HoldsReadPart(foreign)) << foreign;
+    }
     woodpol::PnDeflectionStates unsearched{};
     unsearched.fill(B::NotSearched);
     EXPECT_EQ(woodpol::DecodeDeflectionStates(2097152.0), unsearched);
-    EXPECT_EQ(woodpol::EncodeDeflectionStates(unsearched), 2097152.0);
+    EXPECT_EQ(woodpol::EncodeDeflectionStates(unsearched, false), 2097152.0);
+    EXPECT_EQ(woodpol::EncodeDeflectionStates(unsearched, true), 2097152.0) << "nothing searched: no part read";
     woodpol::PnDeflectionStates partly = states;
     partly[3] = B::NotSearched;
-    EXPECT_EQ(woodpol::EncodeDeflectionStates(partly), 2097152.0) << "one check not searched: none was";
+    EXPECT_EQ(woodpol::EncodeDeflectionStates(partly, false), 2097152.0) << "one check not searched: none was";
 }
 
 }  // namespace
