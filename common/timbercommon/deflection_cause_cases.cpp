@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/modulecore/safe_format.h"
+
 namespace timbercommon {
 
 void CauseCases::Note(CaseCause cause, LONG caseNumber, LONG combination)
@@ -38,6 +40,14 @@ const CauseCase* CauseCases::Of(CaseCause cause) const
 bool CauseCases::Empty() const
 {
     return std::ranges::none_of(cases_, [](const std::optional<CauseCase>& c) { return c.has_value(); });
+}
+
+std::string CaseSubject(const CauseCase* cause, std::string_view caseOfCombination, std::string_view someCase)
+{
+    if (cause == nullptr) return std::string(someCase);
+    const std::string combination =
+        cause->combinationName.empty() ? std::to_string(cause->combination) : cause->combinationName;
+    return modulecore::SafeFormat(caseOfCombination, {std::to_string(cause->caseNumber), combination});
 }
 
 }  // namespace timbercommon

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/com/types.h"
 
@@ -42,5 +43,10 @@ public:
 private:
     std::array<std::optional<CauseCase>, 3> cases_{};
 };
+
+// The subject of a cause's text: the language's text of a case of a combination with the case's
+// number and the combination's name ("load case 3 of the combination CO1"; its index in the set
+// where the host named it not), or its text of some case of the set where no case is held.
+std::string CaseSubject(const CauseCase* cause, std::string_view caseOfCombination, std::string_view someCase);
 
 }  // namespace timbercommon

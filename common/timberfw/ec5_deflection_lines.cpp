@@ -178,14 +178,12 @@ constexpr CauseText kCauseTexts[] = {
     {kCauseCombinationFactors, kTextDeflNoPsiFactors},
 };
 
-// "load case 3 of the combination CO1", by the combination's number where the host named it not;
-// "a load case of the set" where the results hold no case (a record loaded on its own).
+// "load case 3 of the combination CO1"; "a load case of the set" where the results hold no case
+// (a record loaded on its own).
 std::string CaseSubject(const EC5_Context& context, const EC5_CauseCase* c)
 {
-    if (c == nullptr) return context.LoadResText(kTextDeflSomeCase);
-    const std::string combination = c->combinationName.empty() ? std::to_string(c->combination) : c->combinationName;
-    return modulecore::SafeFormat(context.LoadResText(kTextDeflCaseOfCombination),
-                                  {std::to_string(c->caseNumber), combination});
+    return timbercommon::CaseSubject(c, context.LoadResText(kTextDeflCaseOfCombination),
+                                     context.LoadResText(kTextDeflSomeCase));
 }
 
 // Why the load cases gave a check no value: each cause that concerns it, with its case where it

@@ -59,6 +59,11 @@ PnDeflectionStates DecodeDeflectionStates(double stored)
     return states;
 }
 
+bool ReadPartDecides(PnDeflectionBasis basis, bool readPart, double value, double allowed)
+{
+    return Unfounded(basis) && readPart && std::isfinite(value) && std::fabs(value) > allowed;
+}
+
 LONG UnfoundedReason(PnDeflectionBasis basis)
 {
     switch (basis) {

@@ -66,6 +66,11 @@ PnDeflectionStates DecodeDeflectionStates(double stored);
 // Whether a stored word marks the part read whole (EncodeDeflectionStates); false for any other.
 bool HoldsReadPart(double stored);
 
+// A check without a value (basis) that the combinations read whole decide: the block holds their
+// value (readPart) and it exceeds the allowed deflection L / limit (formed), whatever the others
+// would add.
+bool ReadPartDecides(PnDeflectionBasis basis, bool readPart, double value, double allowed);
+
 // The language string of why a check has no value (reasons of pn_reasons.h); 0 for a check with
 // one.
 LONG UnfoundedReason(PnDeflectionBasis basis);

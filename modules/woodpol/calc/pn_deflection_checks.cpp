@@ -55,8 +55,8 @@ bool Founded(const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& chec
 bool PartDecides(const PN_DeflectionSettings& s, const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& check)
 {
     const std::optional<double> allowed = AllowedOf(s, check);
-    const double value = block.*check.value;
-    return !Founded(block, check) && block.ReadPart && allowed && std::isfinite(value) && !(std::fabs(value) <= *allowed);
+    return allowed && ReadPartDecides(block.States[static_cast<std::size_t>(check.k)], block.ReadPart,
+                                      block.*check.value, *allowed);
 }
 
 // The check has a value that decides it: one the load cases gave it, or the one of the

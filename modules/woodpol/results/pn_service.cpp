@@ -75,9 +75,8 @@ PnAllowedDeflection AllowedOf(TAB_Record& r, int k) { return AllowedDeflection(r
 bool PartDecides(TAB_Record& r, int k)
 {
     const PnAllowedDeflection allowed = AllowedOf(r, k);
-    const double value = TextOf(r).*CheckOf(k).deflection;
-    return Unfounded(BasisOf(r, k)) && HoldsReadPart(TextOf(r).DeflectionStates) && allowed.Formed() &&
-           std::isfinite(value) && std::fabs(value) > allowed.value;
+    return allowed.Formed() && ReadPartDecides(BasisOf(r, k), HoldsReadPart(TextOf(r).DeflectionStates),
+                                               TextOf(r).*CheckOf(k).deflection, allowed.value);
 }
 
 // The governing deflection; no number for a check the load cases could give none, unless the
@@ -114,10 +113,8 @@ std::optional<timbercommon::CaseCause> CaseCauseOf(PnDeflectionBasis basis)
 // of the cause (a record loaded on its own).
 std::string CaseSubject(TAB_Record& r, timbercommon::CaseCause cause)
 {
-    const timbercommon::CauseCase* c = PnCauseCasesOf(r).Of(cause);
-    if (c == nullptr) return r.LoadText(kTextSomeCase);
-    const std::string combination = c->combinationName.empty() ? std::to_string(c->combination) : c->combinationName;
-    return modulecore::SafeFormat(r.LoadText(kTextCaseOfCombination), {std::to_string(c->caseNumber), combination});
+    return timbercommon::CaseSubject(PnCauseCasesOf(r).Of(cause), r.LoadText(kTextCaseOfCombination),
+                                     r.LoadText(kTextSomeCase));
 }
 
 // Why check k has no value or cannot be judged: what the load cases left it (naming the case of
