@@ -113,7 +113,8 @@ HRESULT CoNormMembCalc::CreateResults(IQDsnMembRes** results)
         if (FAILED(created)) return created;
         // What the check found beside the record goes to the results beside it.
         platform::ComPtr<INormResultsBeside> beside;
-        if (SUCCEEDED((*results)->QueryInterface(INormResultsBeside::iid, beside.OutVoid()))) beside->TakeBeside(*check);
+        if (SUCCEEDED((*results)->QueryInterface(INormResultsBeside::iid, beside.OutVoid())))
+            beside->TakeBeside(*check);
         return created;
     });
 }

@@ -198,7 +198,8 @@ std::string UnfoundedReason(const EC5_Context& context, const EC5_CalcRecord& re
         const std::string text = context.LoadResText(c.text);
         const std::optional<timbercommon::CaseCause> inCase = CaseCauseOf(c.cause);
         const EC5_CauseCase* behind = cases != nullptr && inCase ? cases->Of(*inCase) : nullptr;
-        reason += (reason.empty() ? "" : "; ") + (inCase ? modulecore::SafeFormat(text, {CaseSubject(context, behind)}) : text);
+        reason += (reason.empty() ? "" : "; ") +
+                  (inCase ? modulecore::SafeFormat(text, {CaseSubject(context, behind)}) : text);
     }
     return reason.empty() ? context.LoadResText(kTextDeflUnfounded) : reason;
 }
@@ -251,7 +252,8 @@ struct ActiveCheck {
     bool AdmissibleDecides() const
     {
         const std::optional<double> ratio = RatioValue();
-        return ratio && hostapi::WithinDeflectionLimit(*ratio) && !hostapi::WithinAdmissibleRatio(*ratio, record.RatioLimit);
+        return ratio && hostapi::WithinDeflectionLimit(*ratio) &&
+               !hostapi::WithinAdmissibleRatio(*ratio, record.RatioLimit);
     }
     bool PartDecides() const { return DecidedByPart(record, definition, data); }
     std::string Length(double value) const

@@ -211,11 +211,11 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         // The largest ratio is that of the checks with a value: a part read whole that passes
         // gives none.
         EXPECT_NEAR(engine_.MaxDeflectionRatio(), c.maxRatio, kTol);
-        const timberfw::EC5_CauseCase* behind = (c.cause == 0 ? nullptr : engine_.CauseCases().Of(*timberfw::CaseCauseOf(c.cause)));
         if (c.cause == 0) {
             EXPECT_TRUE(engine_.CauseCases().Empty());
             continue;
         }
+        const timberfw::EC5_CauseCase* behind = engine_.CauseCases().Of(*timberfw::CaseCauseOf(c.cause));
         ASSERT_NE(behind, nullptr);
         EXPECT_EQ(*behind, (timberfw::EC5_CauseCase{3, 2, "CO2"}));
     }
