@@ -30,7 +30,9 @@ struct PN_DeflectionSettings {
 
 // The deflections of the results record's text block, under its field names, with what the load
 // cases gave each check. ReadPart: a check without a value holds what the combinations read whole
-// gave it (as a search writes the block).
+// gave it, and that part fails a check (MarkDecidingParts). A block is marked only then: a reader
+// that knows no mark takes the marked word for no states at all (every check found), which then
+// fails the member all the same.
 struct PN_DeflectionTextBlock {
     PnDeflectionStates States{};
     bool ReadPart = false;
@@ -79,6 +81,9 @@ struct PN_DeflectionWork {
     PnDeflectionBasis InstantBasis = PnDeflectionBasis::Found;
     // The case behind each cause of the items searched so far, the first of each.
     timbercommon::CauseCases Causes;
+    // The search kept, as the value of each check without one, the part of the combinations read
+    // whole.
+    bool PartsRead = false;
     // A host read of the search failed.
     bool ReadFailed = false;
     // A host read failed, a switched-on check has no limit L / limit (a member length or limit

@@ -55,9 +55,9 @@ bool WithoutTerms(PnDeflectionBasis basis);
 bool Unfounded(PnDeflectionBasis basis);
 
 // The states as the record keeps them: three bits a check, the first check lowest; states with a
-// check NotSearched as kPnDeflectionsNotSearched. readPart marks a block whose checks without a
-// value hold what the combinations read whole gave them (a search writes no other), above the
-// word of NotSearched.
+// check NotSearched as kPnDeflectionsNotSearched. readPart marks, above the word of NotSearched, a
+// block whose checks without a value hold what the combinations read whole gave them, one of
+// which decides its check (PN_DeflectionTextBlock::ReadPart).
 double EncodeDeflectionStates(const PnDeflectionStates& states, bool readPart);
 // Every check Found for a stored value that is no such word (a record from outside may hold
 // anything there): its lines then read as before the states were kept. Every check NotSearched

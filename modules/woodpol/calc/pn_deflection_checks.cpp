@@ -1,5 +1,6 @@
 // The deflection checks against L / limit: the scaled check, the largest ratio and whether the
 // switched-on checks can be evaluated.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -105,6 +106,15 @@ void JudgeCheckable(const PN_DeflectionSettings& s, PN_DeflectionWork& w, const 
 
 }  // namespace
 
+void MarkDecidingParts(const PN_DeflectionSettings& s, const PN_DeflectionWork& w, PN_DeflectionTextBlock& block)
+{
+    block.ReadPart = w.PartsRead && std::ranges::any_of(kPnDeflectionChecks, [&](const PN_DeflectionCheck& check) {
+        const std::optional<double> allowed = AllowedOf(s, check);
+        return s.*check.on && allowed &&
+               ReadPartDecides(block.States[static_cast<std::size_t>(check.k)], true, block.*check.value, *allowed);
+    });
+}
+
 int DeflectionVerdict(const PN_DeflectionSettings& s, PN_DeflectionWork& w, const PN_DeflectionTextBlock& block)
 {
     JudgeCheckable(s, w, block);
@@ -121,6 +131,7 @@ int CheckDeflections(const PN_DeflectionSettings& s, PN_DeflectionWork& w, PN_De
     if (s.DeflYZOn) block.DeflFinYZ = std::hypot(b * w.KeptFinYZy, a * w.KeptFinYZz);
     if (s.DeflInstYOn) block.DeflInstY = b * w.KeptInstY;
     if (s.DeflInstZOn) block.DeflInstZ = a * w.KeptInstZ;
+    MarkDecidingParts(s, w, block);
     JudgeCheckable(s, w, block);
     if (w.NotCheckable) return 0;
     for (const PN_DeflectionCheck& check : kPnDeflectionChecks)

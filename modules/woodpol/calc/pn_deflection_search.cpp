@@ -231,7 +231,7 @@ void StoreGoverningValues(const PN_DeflectionSettings& s, PN_DeflectionWork& w, 
 {
     const PN_CaseDeflections& b = w.Best;
     block.States = StatesOf(s, w);
-    block.ReadPart = true;
+    w.PartsRead = true;
     block.TextFinY = b.TextFinY, block.TextFinZ = b.TextFinZ, block.TextFinYZ = b.TextFinYZ;
     block.TextInstY = b.TextInstY, block.TextInstZ = b.TextInstZ;
     block.DispX = b.DispX, block.DispY = b.DispY;
@@ -298,6 +298,7 @@ int FindGoverningDeflections(PN_DeflectionHost& host, const PN_DeflectionSetting
     const int items = host.GetItemCount(host.GetCurrentCase());
     for (int k = 1; k <= items; ++k) TakeItemValues(s, CaseDeflections(host, s, k), work);
     StoreGoverningValues(s, work, block);
+    MarkDecidingParts(s, work, block);
     work.ReadFailed = work.ReadFailed || host.ReadFailed();
     return DeflectionVerdict(s, work, block);
 }

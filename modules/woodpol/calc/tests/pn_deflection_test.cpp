@@ -260,6 +260,57 @@ TEST(PnDeflections, WhatTheLoadCasesGiveEachCheck)
     EXPECT_EQ(simple.block.States[woodpol::kPnCheckFinY], B::Found);
 }
 
+// Step 1 = 1.0 x 11 (permanent, class 1, 10 mm at point 6) + 1.0 x 12 (variable, class 4: kdef 0
+// in service class 1); step 2 = 1.0 x 11 + 1.0 x 13, a case of no nature of the host, first met
+// in step 2. Only the final y is asked, L/200 = 40 mm of the 8 m member. Step 1 is read whole:
+// 1.6 x 10 + 34 = 50 mm, ratio 1.25, fails whatever step 2 would add: the check fails by it, the
+// block marks the part that decides it, and the search fails. With 12 at 14 mm, 16 + 14 = 30 mm,
+// 0.75, which step 2 could still fail: the check is not checkable and the block unmarked. Scaled
+// by 0.5 (25 mm), the failing part decides no more. The case of the cause is named by its step.
+TEST(PnDeflections, ACombinationReadWholeDecidesACheckBesideOneNotRead)
+{
+    const auto host = [](double uy12) {
+        FakeDeflectionHost h;
+        FakeLoadCase permanent{1, 1, 11, {}, {}};
+        FakeLoadCase variable{2, 4, 12, {}, {}};
+        FakeLoadCase other{0, 4, 13, {}, {}};
+        permanent.y[5] = 10 * mm;
+        variable.y[5] = uy12;
+        other.y[5] = 4 * mm;
+        h.cases = {{11, permanent}, {12, variable}, {13, other}};
+        h.steps = {{{11, 1.0}, {12, 1.0}}, {{11, 1.0}, {13, 1.0}}};
+        return h;
+    };
+    PN_DeflectionSettings s;
+    s.DeflYOn = true;
+    s.MemberLength = 8.0;
+    s.TimbClass = 1;
+    FakeDeflectionHost failing = host(34 * mm);
+    Search r = RunSearch(failing, s);
+    EXPECT_EQ(r.block.States[woodpol::kPnCheckFinY], woodpol::PnDeflectionBasis::NatureOutside);
+    EXPECT_NEAR(r.block.DeflFinY, 50 * mm, 1e-12);
+    EXPECT_EQ(r.block.TextFinY, "1(1+0.6)*11 + 1*12");
+    EXPECT_TRUE(r.block.ReadPart);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_FALSE(r.work.NotCheckable);
+    EXPECT_NEAR(woodpol::MaxDeflectionRatio(s, r.block), 1.25, 1e-12);
+    const timbercommon::CauseCase* behind = r.work.Causes.Of(timbercommon::CaseCause::Nature);
+    ASSERT_NE(behind, nullptr);
+    EXPECT_EQ(*behind, (timbercommon::CauseCase{13, 2, "C100/2/1"}));
+    EXPECT_EQ(woodpol::CheckDeflections(s, r.work, r.block, 1.0, 0.5), 0);
+    EXPECT_NEAR(r.block.DeflFinY, 25 * mm, 1e-12);
+    EXPECT_FALSE(r.block.ReadPart);
+    EXPECT_TRUE(r.work.NotCheckable);
+
+    FakeDeflectionHost passing = host(14 * mm);
+    r = RunSearch(passing, s);
+    EXPECT_NEAR(r.block.DeflFinY, 30 * mm, 1e-12);
+    EXPECT_FALSE(r.block.ReadPart);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_TRUE(r.work.NotCheckable);
+    EXPECT_EQ(woodpol::MaxDeflectionRatio(s, r.block), 0.0);
+}
+
 // A simple case: its deflections without creep, the resultant from the two final values with the
 // final-y text; the instantaneous checks asked of it get no term, so the search is not checkable
 // (never a pass at ratio 0); without them it passes.
