@@ -3,6 +3,7 @@
 
 #include "common/codefw/code_module.h"
 #include "common/codefw/definition_record_read.h"
+#include "common/codefw/results_beside.h"
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/out_value.h"
 #include "common/modulecore/results_creation.h"
@@ -108,7 +109,13 @@ HRESULT CoNormMembCalc::CreateResults(IQDsnMembRes** results)
     return modulecore::Guarded([&] {
         const CodeCheck* check = driver_.GetCheck();
         auto write = [check](HostDataStream* stream) { return check && check->WriteResults(stream); };
-        return modulecore::CreateLoadedResults(modulecore::ThisServer(), write, results);
+        const HRESULT created = modulecore::CreateLoadedResults(modulecore::ThisServer(), write, results);
+        if (FAILED(created)) return created;
+        // What the check found beside the record goes to the results beside it.
+        platform::ComPtr<INormResultsBeside> beside;
+        if (SUCCEEDED((*results)->QueryInterface(INormResultsBeside::iid, beside.OutVoid())))
+            beside->TakeBeside(*check);
+        return created;
     });
 }
 

@@ -143,6 +143,16 @@ HRESULT CoNormMembRes::GetCheckRatio(LONG check, double* ratio)
     });
 }
 
+HRESULT CoNormMembRes::GetUncheckedPart(LONG check, BSTR* reason)
+{
+    return modulecore::Guarded([&] {
+        if (!reason) return E_POINTER;
+        *reason = nullptr;
+        if (!IsDeflectionCheck(check)) return E_FAIL;
+        return modulecore::GiveText(reason, AnswersDeflectionChecks() ? results_->GetUncheckedPart(check) : "");
+    });
+}
+
 HRESULT CoNormMembRes::GetCheckText(LONG check, BSTR* text)
 {
     return modulecore::Guarded([&] {

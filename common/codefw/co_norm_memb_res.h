@@ -11,7 +11,9 @@
 // a detailed mode: while it is on, slots 17 and 36 to 39 answer the detailed report and slot 40
 // sets the row of its repeated block. Beside the host's interface it answers IDetailedChecks,
 // IDetailedCheckRatios and IDetailedCheckCauses over those checks (E_NOTIMPL from every slot for a
-// module without them).
+// module without them), IDeflectionCheckParts over its deflection checks (empty for a module
+// whose results have no such part), and takes what the calculation's check found beside the
+// record (INormResultsBeside).
 #pragma once
 
 #include <memory>
@@ -19,10 +21,12 @@
 
 #include "common/codefw/member_results.h"
 #include "common/codefw/module_context.h"
+#include "common/codefw/results_beside.h"
 #include "common/codefw/results_object_hooks.h"
 #include "common/modulecore/report_key_slots.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "hostapi/iqdsn_memb_res.h"
+#include "hostapi/refhost/deflection_parts.h"
 #include "hostapi/refhost/detailed_checks.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
@@ -39,7 +43,8 @@ struct MembResModule {
 };
 
 class CoNormMembRes
-    : public platform::ComClass<IQDsnMembRes, IDetailedChecks, IDetailedCheckRatios, IDetailedCheckCauses> {
+    : public platform::ComClass<IQDsnMembRes, IDetailedChecks, IDetailedCheckRatios, IDetailedCheckCauses,
+                                IDeflectionCheckParts, INormResultsBeside> {
 public:
     CoNormMembRes() = default;
     CoNormMembRes(const CoNormMembRes&) = delete;
@@ -96,6 +101,10 @@ public:
     HRESULT GetRatio(BSTR part, LONG row, double* ratio) override;
     // IDetailedCheckCauses.
     HRESULT PutHostCause(BSTR part, LONG row, BSTR cause) override;
+    // IDeflectionCheckParts.
+    HRESULT GetUncheckedPart(LONG check, BSTR* reason) override;
+    // INormResultsBeside.
+    void TakeBeside(const CodeCheck& check) override { results_->TakeBeside(check); }
 
 protected:
     // Builds the container over the module's context and makes this object its owner.

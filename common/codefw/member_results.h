@@ -21,6 +21,7 @@ struct IQDsnMembRes;
 
 namespace codefw {
 
+class CodeCheck;
 struct DeflectionSlots;
 class DetailedReport;
 
@@ -75,6 +76,11 @@ public:
     virtual std::string GetCheckText(const DeflectionSlots* pairing, int check) const = 0;
     // Whether the module's results answer deflection checks of their own, without a pairing.
     virtual bool HasOwnDeflectionChecks() const { return false; }
+    // Of an own deflection check 0..3, the part not checked beside a part that fails it, with why;
+    // empty where there is none.
+    virtual std::string GetUncheckedPart(int /*check*/) const { return {}; }
+    // What the calculation's check found beside the record it wrote (ResultsRecord::TakeBeside).
+    virtual void TakeBeside(const CodeCheck& /*check*/) {}
 
     // Item protocol: item 0 is the row of column titles, then the ultimate and the serviceability
     // items. Any item number may be asked; one outside the tables is absent, of kind 0 and has

@@ -8,6 +8,7 @@
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/out_value.h"
 #include "common/modulecore/results_creation.h"
+#include "common/timberfw/cause_cases_target.h"
 #include "common/timberfw/ec5_calc_record_stream.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/timber_module.h"
@@ -99,7 +100,13 @@ HRESULT CoEu5MembCalc::CreateResults(IQDsnMembRes** results)
     return modulecore::Guarded([&] {
         const EC5_CalcRecord& record = engine_.GetResultsRecord();
         auto write = [&record](HostDataStream* stream) { return WriteResultsRecord(record, stream) == 1; };
-        return modulecore::CreateLoadedResults(ThisModule(), write, results);
+        const HRESULT created = modulecore::CreateLoadedResults(ThisModule(), write, results);
+        if (FAILED(created)) return created;
+        // The cases behind the causes of the deflection checks go beside the record.
+        platform::ComPtr<IEu5CauseCasesTarget> target;
+        if (SUCCEEDED((*results)->QueryInterface(IEu5CauseCasesTarget::iid, target.OutVoid())))
+            target->PutCauseCases(engine_.CauseCases());
+        return created;
     });
 }
 

@@ -41,6 +41,7 @@ LONG StrengthStatus(const EC5_CalcRecord& record)
 CoEu5MembRes::CoEu5MembRes()
 {
     holder_.Init(&hostData_, &record_, &definition_, &ThisModule().Language());
+    holder_.Context().SetCauseCases(&causeCases_);
     holder_.SetDetailDialogRunner(&RunDetailChecksDialog);
     // A results object shows one state: each unit and value text is asked of the host once.
     hostData_.KeepUnitTexts();
@@ -131,5 +132,18 @@ HRESULT CoEu5MembRes::GetCheckText(LONG check, BSTR* text)
         return *text ? S_OK : E_OUTOFMEMORY;
     });
 }
+
+HRESULT CoEu5MembRes::GetUncheckedPart(LONG check, BSTR* reason)
+{
+    return modulecore::Guarded([&] {
+        if (!reason) return E_POINTER;
+        *reason = nullptr;
+        if (check < 0 || check >= kHostDeflectionChecks) return E_FAIL;
+        *reason = platform::AllocBstr(MemberUncheckedPart(holder_.Context(), check));
+        return *reason ? S_OK : E_OUTOFMEMORY;
+    });
+}
+
+void CoEu5MembRes::PutCauseCases(const EC5_CauseCases& cases) { causeCases_ = cases; }
 
 }  // namespace timberfw

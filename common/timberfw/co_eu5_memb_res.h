@@ -7,18 +7,22 @@
 // It holds one reference on each object the host binds (slots 8, 20 to 23) and releases them
 // when destroyed or rebound; the getters of slots 24 to 27 hand them out borrowed. Beside the
 // host's interface it answers IDetailedChecks, IDetailedCheckRatios and IDetailedCheckCauses over
-// the holder's detailed checks.
+// the holder's detailed checks, IDeflectionCheckParts over its deflection lines, and takes the
+// cases behind the causes of its deflection checks from its calculation object
+// (IEu5CauseCasesTarget).
 #pragma once
 
 #include <string>
 
 #include "common/modulecore/report_key_slots.h"
+#include "common/timberfw/cause_cases_target.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_results.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "hostapi/iqdsn_memb_res.h"
 #include "hostapi/memb_definition.h"
+#include "hostapi/refhost/deflection_parts.h"
 #include "hostapi/refhost/detailed_checks.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
@@ -26,7 +30,8 @@
 namespace timberfw {
 
 class CoEu5MembRes
-    : public platform::ComClass<IQDsnMembRes, IDetailedChecks, IDetailedCheckRatios, IDetailedCheckCauses> {
+    : public platform::ComClass<IQDsnMembRes, IDetailedChecks, IDetailedCheckRatios, IDetailedCheckCauses,
+                                IDeflectionCheckParts, IEu5CauseCasesTarget> {
 public:
     CoEu5MembRes();
     CoEu5MembRes(const CoEu5MembRes&) = delete;
@@ -80,6 +85,10 @@ public:
     HRESULT GetRatio(BSTR part, LONG row, double* ratio) override;
     // IDetailedCheckCauses.
     HRESULT PutHostCause(BSTR part, LONG row, BSTR cause) override;
+    // IDeflectionCheckParts.
+    HRESULT GetUncheckedPart(LONG check, BSTR* reason) override;
+    // IEu5CauseCasesTarget.
+    void PutCauseCases(const EC5_CauseCases& cases) override;
 
     // State, for tests and the detailed-checks dialog.
     LONG Language() const { return language_; }
@@ -93,6 +102,8 @@ private:
     MEMB_Definition definition_;
     EC5_HostData hostData_;
     EC5_CalcRecord record_;
+    // The cases behind the causes of the record's deflection checks, as its calculation gave them.
+    EC5_CauseCases causeCases_;
     platform::ComPtr<IQDsnMembDef> definitionObject_;
     platform::ComPtr<HostUnitService> units_;
     // The storage of the texts the host asks for, kept from call to call.

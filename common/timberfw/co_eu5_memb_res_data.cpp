@@ -37,7 +37,10 @@ HRESULT CoEu5MembRes::Load(HostDataStream* stream)
         const int read = modulecore::ReadKept(record_, [stream](EC5_CalcRecord& next) {
             return ReadResultsRecord(stream, next);
         });
-        return read == 1 ? S_OK : E_FAIL;
+        if (read != 1) return E_FAIL;
+        // The cases behind the causes were another record's.
+        causeCases_ = {};
+        return S_OK;
     });
 }
 

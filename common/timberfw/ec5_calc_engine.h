@@ -190,6 +190,9 @@ public:
     void SetKm(double km) { km_ = km; }
     void SetPointForces(const EC5_PointForces& forces) { point_ = forces; }
     const EC5_DeflectionMaxima& DeflectionMaxima() const { return maxima_; }
+    // The case behind each cause of the last RecalcForCase that lies in one, which the results
+    // object takes beside the record.
+    const EC5_CauseCases& CauseCases() const { return causeCases_; }
 
 private:
     // The step the profile names, or the engine's own.
@@ -234,11 +237,11 @@ private:
     unsigned sumsGiven_ = 0;
     // Bit i: some case of the last RecalcForCase could not give the i-th sum its value (a simple
     // case an instantaneous one, a nature or load-duration class outside the host's codes): such
-    // a check is not checkable, the others stand.
+    // a check is not checkable unless the combinations read whole fail it; the others stand.
     unsigned sumsUnfounded_ = 0;
-    // Why (EC5_UnfoundedCause bits): kept in the record, so the lines name the case and field.
+    // Why (EC5_UnfoundedCause bits): kept in the record, so the lines name the field.
     unsigned unfoundedCauses_ = 0;
-    // The case behind each cause that lies in one, kept in the record beside the causes.
+    // The case behind each cause that lies in one.
     EC5_CauseCases causeCases_;
     bool deflectionsUnread_ = false;
 };

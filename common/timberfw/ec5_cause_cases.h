@@ -1,44 +1,19 @@
-// The load case behind each cause that leaves a deflection check without a value and lies in one
-// case (a nature or a load-duration class outside the host's codes, no psi factors for a variable
-// case's nature): the first case of the set that gave it, by its number and the combination it was
-// found in. The record keeps them in the case text of each check without a value, which names no
-// governing case then, in a form of their own that the results side reads back.
+// The cases behind the causes of framework B's deflection checks, by the causes' bits.
 #pragma once
 
-#include <array>
 #include <optional>
-#include <string>
-#include <string_view>
 
-#include "platform/com/types.h"
+#include "common/timbercommon/deflection_cause_cases.h"
 
 namespace timberfw {
 
-struct EC5_CauseCase {
-    LONG caseNumber = 0;
-    LONG combination = 0;         // its index in the set, from 1
-    std::string combinationName;  // as the host names it; empty before it is asked
-};
+using EC5_CauseCase = timbercommon::CauseCase;
+using EC5_CauseCases = timbercommon::CauseCases;
 
-class EC5_CauseCases {
-public:
-    // The first case of a cause that lies in one; a later case of it, or another cause, changes
-    // nothing.
-    void Note(unsigned cause, LONG caseNumber, LONG combination);
-    // The cases noted in another step of the same combination.
-    void Merge(const EC5_CauseCases& other);
-    // Whether a case of the combination waits for its name.
-    bool Unnamed(LONG combination) const;
-    void Name(LONG combination, const std::string& name);
-    const EC5_CauseCase* Of(unsigned cause) const;
-    bool Empty() const;
+// The cause of an EC5_UnfoundedCause bit that lies in one case; none for another.
+std::optional<timbercommon::CaseCause> CaseCauseOf(unsigned cause);
 
-    // The record's form; empty when no case is kept. A text of another form reads as none.
-    std::string RecordText() const;
-    static EC5_CauseCases FromRecordText(std::string_view text);
-
-private:
-    std::array<std::optional<EC5_CauseCase>, 3> cases_{};
-};
+// Notes the case of a cause bit that lies in one; any other cause changes nothing.
+void NoteCauseCase(EC5_CauseCases& cases, unsigned cause, LONG caseNumber, LONG combination);
 
 }  // namespace timberfw

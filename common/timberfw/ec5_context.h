@@ -14,6 +14,10 @@
 
 struct MEMB_Definition;
 
+namespace timbercommon {
+class CauseCases;
+}
+
 namespace timberfw {
 
 class EC5_HostData;
@@ -58,6 +62,10 @@ public:
     MEMB_Definition* Definition() const { return definition_; }
     LangDllHolder* Holder() const { return holder_; }
     const DialogTemplate* Template() const { return template_; }
+    // The cases behind the causes of the record's deflection checks, where the results hold them
+    // (not owned); null: none, as for a record loaded on its own.
+    const timbercommon::CauseCases* CauseCases() const { return causeCases_; }
+    void SetCauseCases(const timbercommon::CauseCases* cases) { causeCases_ = cases; }
 
 private:
     bool UseBuiltinUnits() const;
@@ -66,6 +74,7 @@ private:
     LangDllHolder* holder_ = nullptr;
     EC5_CalcRecord* record_ = nullptr;
     MEMB_Definition* definition_ = nullptr;
+    const timbercommon::CauseCases* causeCases_ = nullptr;
     const DialogTemplate* template_ = nullptr;
     mutable modulecore::LanguageView language_;
 };

@@ -105,19 +105,6 @@ constexpr LineKind kLineKinds[] = {
     {36, LineRole::Formula, kCheckDispY, 0},        {37, LineRole::Verdict, kCheckDispY, 0},
 };
 
-// The governing case of a check; of one no load case gave a term, why it is 0; none for one the
-// load cases gave no value (its text names only the cases that added to it), or no search made.
-std::string CaseText(const EC5_Context& context, const EC5_CalcRecord& record, const CheckData& data)
-{
-    switch (DeflectionBasisOf(record, data.check)) {
-    case DeflectionBasis::Found: return record.Messages.*data.caseText;
-    case DeflectionBasis::Unfounded:
-    case DeflectionBasis::Unsearched: return {};
-    case DeflectionBasis::NoTerms: break;
-    }
-    return context.LoadResText(data.bit == kDeflInstantBit ? kTextDeflNoVariableCase : kTextDeflNoCase);
-}
-
 // The limit L / n of a check switched on, as the engine checks it.
 std::optional<double> Limit(const MEMB_Definition& definition, const CheckData& data)
 {
@@ -134,29 +121,69 @@ std::optional<double> Ratio(double value, double limit)
     return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
 }
 
-// The causes the record keeps, each with the text that names its field, and whether it lies in
-// one case, which the text names as its subject.
+// The ratio of a check switched on as the record lets it be formed: none without a limit, with a
+// value that is no finite number over it, or without a search. A check some combination could
+// not give its value is weighed by the combinations that could: their ratio where it fails the
+// deflection rule, which no other combination can take back; else none, as the rest may fail it.
+std::optional<double> CheckRatio(const EC5_CalcRecord& record, const MEMB_Definition& definition,
+                                 const CheckData& data)
+{
+    const std::optional<double> limit = Limit(definition, data);
+    const DeflectionBasis basis = DeflectionBasisOf(record, data.check);
+    if (!limit || basis == DeflectionBasis::Unsearched) return std::nullopt;
+    if (basis == DeflectionBasis::Unfounded && !HoldsReadPart(record)) return std::nullopt;
+    const std::optional<double> ratio = Ratio(record.Messages.*data.value, *limit);
+    if (basis == DeflectionBasis::Unfounded && ratio && hostapi::DeflectionRatioPasses(*ratio, record.RatioLimit))
+        return std::nullopt;
+    return ratio;
+}
+
+// A check without a value from some combination that fails by those that gave it one.
+bool DecidedByPart(const EC5_CalcRecord& record, const MEMB_Definition& definition, const CheckData& data)
+{
+    return DeflectionBasisOf(record, data.check) == DeflectionBasis::Unfounded &&
+           CheckRatio(record, definition, data).has_value();
+}
+
+// The governing case of a check; of one no load case gave a term, why it is 0; none for one
+// without a ratio: no search made, or a value the load cases could not give (what its text holds
+// of the combinations read whole decides nothing).
+std::string CaseText(const EC5_Context& context, const EC5_CalcRecord& record, const CheckData& data)
+{
+    switch (DeflectionBasisOf(record, data.check)) {
+    case DeflectionBasis::Found: return record.Messages.*data.caseText;
+    case DeflectionBasis::Unfounded: {
+        const MEMB_Definition* definition = context.Definition();
+        return definition != nullptr && DecidedByPart(record, *definition, data) ? record.Messages.*data.caseText
+                                                                                  : std::string();
+    }
+    case DeflectionBasis::Unsearched: return {};
+    case DeflectionBasis::NoTerms: break;
+    }
+    return context.LoadResText(data.bit == kDeflInstantBit ? kTextDeflNoVariableCase : kTextDeflNoCase);
+}
+
+// The causes the record keeps, each with the text that names its field; one that lies in one case
+// (CaseCauseOf) names it as the text's subject.
 struct CauseText {
     unsigned cause;
     UINT text;
-    bool inCase;
 };
 
 constexpr CauseText kCauseTexts[] = {
-    {kCauseHostRead, kTextDeflCasesUnread, false},
-    {kCauseSimpleCase, kTextDeflSimpleCase, false},
-    {kCauseNature, kTextDeflNatureOutside, true},
-    {kCauseDurationClass, kTextDeflDurationOutside, true},
-    {kCauseCombinationFactors, kTextDeflNoPsiFactors, true},
+    {kCauseHostRead, kTextDeflCasesUnread},
+    {kCauseSimpleCase, kTextDeflSimpleCase},
+    {kCauseNature, kTextDeflNatureOutside},
+    {kCauseDurationClass, kTextDeflDurationOutside},
+    {kCauseCombinationFactors, kTextDeflNoPsiFactors},
 };
 
-// "load case 3 of the combination CO1", by the combination's number where the host named it not.
+// "load case 3 of the combination CO1"; "a load case of the set" where the results hold no case
+// (a record loaded on its own).
 std::string CaseSubject(const EC5_Context& context, const EC5_CauseCase* c)
 {
-    if (c == nullptr) return context.LoadResText(kTextDeflSomeCase);
-    const std::string combination = c->combinationName.empty() ? std::to_string(c->combination) : c->combinationName;
-    return modulecore::SafeFormat(context.LoadResText(kTextDeflCaseOfCombination),
-                                  {std::to_string(c->caseNumber), combination});
+    return timbercommon::CaseSubject(c, context.LoadResText(kTextDeflCaseOfCombination),
+                                     context.LoadResText(kTextDeflSomeCase));
 }
 
 // Why the load cases gave a check no value: each cause that concerns it, with its case where it
@@ -164,13 +191,15 @@ std::string CaseSubject(const EC5_Context& context, const EC5_CauseCase* c)
 std::string UnfoundedReason(const EC5_Context& context, const EC5_CalcRecord& record, const CheckData& data)
 {
     const unsigned causes = UnfoundedCausesOf(record, data.check);
-    const EC5_CauseCases cases = EC5_CauseCases::FromRecordText(record.Messages.*data.caseText);
+    const EC5_CauseCases* cases = context.CauseCases();
     std::string reason;
     for (const CauseText& c : kCauseTexts) {
         if ((causes & c.cause) == 0) continue;
         const std::string text = context.LoadResText(c.text);
+        const std::optional<timbercommon::CaseCause> inCase = CaseCauseOf(c.cause);
+        const EC5_CauseCase* behind = cases != nullptr && inCase ? cases->Of(*inCase) : nullptr;
         reason += (reason.empty() ? "" : "; ") +
-                  (c.inCase ? modulecore::SafeFormat(text, {CaseSubject(context, cases.Of(c.cause))}) : text);
+                  (inCase ? modulecore::SafeFormat(text, {CaseSubject(context, behind)}) : text);
     }
     return reason.empty() ? context.LoadResText(kTextDeflUnfounded) : reason;
 }
@@ -203,13 +232,9 @@ struct ActiveCheck {
     std::optional<double> limit;
 
     double Value() const { return record.Messages.*data.value; }
-    bool Unfounded() const { return WithoutValue(DeflectionBasisOf(record, data.check)); }
-    // value / limit; none where the check has no limit, or no value from the load cases.
-    std::optional<double> RatioValue() const
-    {
-        if (!limit || Unfounded()) return std::nullopt;
-        return Ratio(Value(), *limit);
-    }
+    // value / limit; none where the check has no limit, or no value from the load cases that
+    // decides it.
+    std::optional<double> RatioValue() const { return CheckRatio(record, definition, data); }
     // The deflection rule over the ratio: at or below 1 and the case's admissible ratio; a value
     // that is not a number, or one the load cases did not give, never passes.
     bool Passes() const
@@ -223,6 +248,14 @@ struct ActiveCheck {
         const std::optional<double> ratio = RatioValue();
         return ratio && hostapi::WithinDeflectionLimit(*ratio);
     }
+    // Within L / n and beyond the case's admissible ratio: the admissible ratio decides.
+    bool AdmissibleDecides() const
+    {
+        const std::optional<double> ratio = RatioValue();
+        return ratio && hostapi::WithinDeflectionLimit(*ratio) &&
+               !hostapi::WithinAdmissibleRatio(*ratio, record.RatioLimit);
+    }
+    bool PartDecides() const { return DecidedByPart(record, definition, data); }
     std::string Length(double value) const
     {
         return context.FormatValueUnit(kKindLength, value * context.UnitFactor(kKindLength));
@@ -272,9 +305,9 @@ std::string NotEvaluableLine(const ActiveCheck& c, DeflectionFormats formats)
                       {format.substr(0, format.find(" = ")), c.Reason()});
 }
 
-std::string FormulaLine(const ActiveCheck& c, DeflectionFormats formats)
+// The value against L / n, with the initial deflection where it is switched on.
+std::string ComparisonLine(const ActiveCheck& c, DeflectionFormats formats)
 {
-    if (!c.Evaluable()) return NotEvaluableLine(c, formats);
     const std::string unit = c.context.UnitLabel(kKindLength);
     const std::string comparison(1, c.WithinLimit() ? '<' : '>');
     const std::string n = c.Plain(c.definition.*c.data.divisor);
@@ -293,11 +326,28 @@ std::string FormulaLine(const ActiveCheck& c, DeflectionFormats formats)
                                    c.Length(std::fabs(initial)), value, unit, comparison, n, limit, unit});
 }
 
-// What the check's numbers say; one that cannot be evaluated is not checkable and says why.
+// ", ratio 0.88 > admissible ratio 0.8" where the admissible ratio decides the line; else empty.
+std::string AdmissibleText(const ActiveCheck& c, DeflectionFormats formats)
+{
+    if (!c.AdmissibleDecides()) return {};
+    return FormatText(formats, c.context.LoadResText(kTextDeflBeyondAdmissible), "ss",
+                      {c.Plain(*c.RatioValue()), c.Plain(c.record.RatioLimit)});
+}
+
+std::string FormulaLine(const ActiveCheck& c, DeflectionFormats formats)
+{
+    if (!c.Evaluable()) return NotEvaluableLine(c, formats);
+    return ComparisonLine(c, formats) + AdmissibleText(c, formats);
+}
+
+// What the check's numbers say; one that cannot be evaluated is not checkable and says why. One
+// that fails by the combinations that gave it a value says why the others gave none.
 std::string VerdictWord(const ActiveCheck& c)
 {
     if (!c.Evaluable()) return modulecore::SafeFormat(c.context.LoadResText(kTextMemberNotCheckable), {c.Reason()});
-    return c.context.LoadResText(c.Passes() ? kTextDeflPassed : kTextDeflFailed);
+    const std::string word = c.context.LoadResText(c.Passes() ? kTextDeflPassed : kTextDeflFailed);
+    if (!c.PartDecides()) return word;
+    return word + modulecore::SafeFormat(c.context.LoadResText(kTextDeflUncheckedPart), {c.Reason()});
 }
 
 bool GroupLine(const EC5_Context& context, const LineKind& line, std::string& out)
@@ -332,21 +382,11 @@ bool Asked(const MEMB_Definition& definition, const CheckData& data)
     return DeflectionAsked(definition.*data.flags, data.bit);
 }
 
-// The ratio of a check switched on as the record lets it be formed: none without a limit, with a
-// value that is no finite number over it, or with values the load cases did not give.
-std::optional<double> AskedLineRatio(const EC5_CalcRecord& record, const MEMB_Definition& definition,
-                                     const CheckData& data)
-{
-    const std::optional<double> limit = Limit(definition, data);
-    if (!limit || WithoutValue(DeflectionBasisOf(record, data.check))) return std::nullopt;
-    return Ratio(record.Messages.*data.value, *limit);
-}
-
 // The first check switched on whose ratio cannot be formed: it cannot pass.
 const CheckData* FirstRatioUnformed(const EC5_CalcRecord& record, const MEMB_Definition& definition)
 {
     const auto* found = std::find_if(std::begin(kChecks), std::end(kChecks), [&](const CheckData& data) {
-        return Asked(definition, data) && !AskedLineRatio(record, definition, data);
+        return Asked(definition, data) && !CheckRatio(record, definition, data);
     });
     return found == std::end(kChecks) ? nullptr : found;
 }
@@ -358,7 +398,7 @@ bool MadeCheckFails(const EC5_CalcRecord& record, const MEMB_Definition& definit
 {
     if (!RunStopped(record.CheckFlags) && !(record.MaxRatio <= record.RatioLimit)) return true;
     return std::ranges::any_of(kChecks, [&](const CheckData& data) {
-        const std::optional<double> ratio = AskedLineRatio(record, definition, data);  // none when not asked
+        const std::optional<double> ratio = CheckRatio(record, definition, data);  // none when not asked
         return ratio && !hostapi::DeflectionRatioPasses(*ratio, record.RatioLimit);
     });
 }
@@ -380,7 +420,22 @@ EC5_DeflectionRatio DeflectionRatioOf(const EC5_Context& context, int check)
     const EC5_CalcRecord* record = context.Record();
     const MEMB_Definition* definition = context.Definition();
     if (data == nullptr || record == nullptr || definition == nullptr || !Asked(*definition, *data)) return {};
-    return {true, AskedLineRatio(*record, *definition, *data)};
+    return {true, CheckRatio(*record, *definition, *data)};
+}
+
+bool DeflectionValueShown(const EC5_CalcRecord& record, const MEMB_Definition& definition, int check)
+{
+    const CheckData* data = FindCheck(check);
+    if (data == nullptr) return false;
+    return !WithoutValue(DeflectionBasisOf(record, check)) || DecidedByPart(record, definition, *data);
+}
+
+std::string UncheckedPartText(const EC5_Context& context, int check)
+{
+    const std::optional<ActiveCheck> c = Active(context, check);
+    if (!c || !c->Evaluable() || !c->PartDecides()) return {};
+    const std::string format = context.LoadResText(c->data.lineText);
+    return format.substr(0, format.find(" = ")) + ": " + c->Reason();
 }
 
 double MaxDeflectionRatio(const EC5_Context& context)
@@ -390,7 +445,7 @@ double MaxDeflectionRatio(const EC5_Context& context)
     if (record == nullptr || definition == nullptr) return 0.0;
     double result = 0.0;
     for (const CheckData& data : kChecks) {
-        const std::optional<double> ratio = AskedLineRatio(*record, *definition, data);
+        const std::optional<double> ratio = CheckRatio(*record, *definition, data);
         if (ratio && std::fabs(*ratio) > std::fabs(result)) result = *ratio;
     }
     return result;

@@ -12,6 +12,8 @@
 #include "common/timberfw/ec5_verif_values.h"
 #include "platform/com/types.h"
 
+struct MEMB_Definition;
+
 namespace timberfw {
 
 class EC5_Context;
@@ -43,9 +45,15 @@ inline constexpr UINT kTextDeflDurationOutside = 21768;
 inline constexpr UINT kTextDeflNoPsiFactors = 21769;
 inline constexpr UINT kTextDeflCasesUnread = 21765;
 // The case of a cause that lies in one (21767 to 21769 take it as their subject): its number and
-// its combination's name; or, where the record keeps none, "a load case of the set".
+// its combination's name; or, where the results hold none, "a load case of the set".
 inline constexpr UINT kTextDeflCaseOfCombination = 21793;
 inline constexpr UINT kTextDeflSomeCase = 21794;
+// Beside the verdict of a check that fails by the combinations that gave it a value, why the
+// others gave it none ("besides, not checkable: %s").
+inline constexpr UINT kTextDeflUncheckedPart = 21795;
+// After a formula line within L / n whose ratio is beyond the case's admissible ratio: the ratio
+// and the admissible ratio.
+inline constexpr UINT kTextDeflBeyondAdmissible = 21796;
 // The governing case of a check no load case gave a term: instantaneous, final.
 inline constexpr UINT kTextDeflNoVariableCase = 21780;
 inline constexpr UINT kTextDeflNoCase = 21790;
@@ -54,7 +62,7 @@ inline constexpr UINT kTextDeflNoLimit = 21792;
 // Why a check switched on has no value where the host searched no load cases.
 inline constexpr UINT kTextDeflUnsearched = 21800;
 
-inline constexpr std::array<UINT, 28> kDeflectionLineTexts = {
+inline constexpr std::array<UINT, 30> kDeflectionLineTexts = {
     kTextDeflPassed,     kTextDeflFailed,          kTextDeflNotAnalysed,     kTextInitDeflSymbolY,
     kTextInitDeflSymbolZ, kTextLineInstY,          kTextLineFinY,            kTextLineInstZ,
     kTextLineFinZ,       kTextLineDispX,           kTextLineDispY,           kTextPointFails,
@@ -62,6 +70,7 @@ inline constexpr std::array<UINT, 28> kDeflectionLineTexts = {
     kTextDeflSimpleCase, kTextDeflNatureOutside,   kTextDeflDurationOutside, kTextDeflNoPsiFactors,
     kTextDeflCasesUnread, kTextDeflNoVariableCase, kTextDeflNoCase,          kTextMemberNotCheckable,
     kTextDeflNoLimit,    kTextDeflUnsearched,      kTextDeflCaseOfCombination, kTextDeflSomeCase,
+    kTextDeflUncheckedPart, kTextDeflBeyondAdmissible,
 };
 
 // True when the check is switched on in the member definition and the deflection search made it:
@@ -72,17 +81,28 @@ inline constexpr std::array<UINT, 28> kDeflectionLineTexts = {
 bool IsDeflectionActive(const EC5_Context& context, int check);
 
 // The governing case the record holds for a check; for one no load case gave a term, the text
-// that says so (21780 instantaneous, 21790 final). Empty for another number.
+// that says so (21780 instantaneous, 21790 final). Empty for another number, and for a check
+// without a ratio.
 std::string DeflectionCaseText(const EC5_Context& context, int check);
 
 // A check as the engine checks it, whatever its case text: asked when it is switched on; its
 // ratio value / (L / n), none when the check cannot be evaluated (no limit L / n, or no finite
-// ratio).
+// ratio). A check some combination could not give its value has the ratio of those that could
+// where that ratio fails the deflection rule (the check fails by it), else none.
 struct EC5_DeflectionRatio {
     bool asked = false;
     std::optional<double> ratio;
 };
 EC5_DeflectionRatio DeflectionRatioOf(const EC5_Context& context, int check);
+
+// Whether the record holds a value of the check to show: one the load cases gave it, or the one
+// of the combinations that gave it a value where that fails it (see DeflectionRatioOf).
+bool DeflectionValueShown(const EC5_CalcRecord& record, const MEMB_Definition& definition, int check);
+
+// Of a check that fails by the combinations that gave it a value beside some that could not:
+// its symbol and why the others gave it none ("u fin,y: load case 3 of the combination CO2 has
+// ..."). Empty for any other check.
+std::string UncheckedPartText(const EC5_Context& context, int check);
 
 // The largest ratio value / (L / n) of the checks switched on, by magnitude, first found on a tie;
 // a ratio that is not a finite number (a limit too small to divide by) is left out.
@@ -99,9 +119,11 @@ enum class DeflectionFormats : unsigned char { AsData, Exactly };
 // ratio or shown length that is not finite) has no ratio and no governing case where it has no
 // value; its formula line says "not checkable" and why, its verdict "Not checkable: " and why (text
 // 21791). The verdict of a check that was evaluated says what its numbers say by the deflection
-// rule (passed at or below 1 and the allowed ratio; the formula line compares the value with L / n
-// alone), whether or not the strength run of the point stopped: the deflection search is a run
-// of its own.
+// rule (passed at or below 1 and the allowed ratio; the formula line compares the value with L / n,
+// and where that passes and the allowed ratio does not, adds the ratio and the allowed ratio),
+// whether or not the strength run of the point stopped: the deflection search is a run of its own.
+// A check that fails by the combinations that gave it a value beside some that could not shows
+// their value, case and verdict, which adds why the others gave none (text 21795).
 bool DeflectionLines(const EC5_Context& context, int kind, std::string& out,
                      DeflectionFormats formats = DeflectionFormats::AsData);
 

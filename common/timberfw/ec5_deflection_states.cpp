@@ -11,12 +11,14 @@ namespace {
 
 constexpr int kStateChecks[] = {kCheckFinalY, kCheckFinalZ, kCheckInstY, kCheckInstZ, kCheckDispX, kCheckDispY};
 // The checks without a value in the low byte, those without a term in the next, the causes above
-// them; above those, the mark of a record over which no load cases were searched.
+// them; above those, the mark of a record over which no load cases were searched, and the mark of
+// one whose checks without a value hold the part the load cases gave them whole.
 constexpr unsigned kNoTermsShift = 8;
 constexpr unsigned kCausesShift = 16;
 constexpr unsigned kAllCauses = kCauseSimpleCase | kCauseNature | kCauseDurationClass | kCauseCombinationFactors |
                                 kCauseHostRead;
 constexpr unsigned kUnsearchedBit = 1u << 21;
+constexpr unsigned kReadPartBit = 1u << 22;
 
 // The causes that can leave each kind of check without a value.
 unsigned CausesConcerning(int check)
@@ -29,6 +31,16 @@ unsigned CausesConcerning(int check)
     case kCheckInstZ: return kEveryCheck | kCauseSimpleCase;
     default: return kCauseHostRead;
     }
+}
+
+// The record's states; none where its codes are no set of checks (a record of another writer).
+std::optional<unsigned> HeldStates(const EC5_CalcRecord& record)
+{
+    const unsigned all = AllDeflectionChecks();
+    const unsigned valid = all | (all << kNoTermsShift) | (kAllCauses << kCausesShift) | kUnsearchedBit | kReadPartBit;
+    const std::optional<unsigned> held = DeflectionCode(record);
+    if (!held || (*held & ~valid) != 0) return std::nullopt;
+    return held;
 }
 
 }  // namespace
@@ -46,8 +58,8 @@ void StoreDeflectionStates(EC5_CalcRecord& record, const EC5_DeflectionStates& s
 {
     const unsigned all = AllDeflectionChecks();
     const unsigned causes = (states.unfounded & all) != 0 ? states.causes & kAllCauses : 0u;
-    SetDeflectionCode(record,
-                      (states.unfounded & all) | ((states.noTerms & all) << kNoTermsShift) | (causes << kCausesShift));
+    SetDeflectionCode(record, (states.unfounded & all) | ((states.noTerms & all) << kNoTermsShift) |
+                                  (causes << kCausesShift) | (states.readPart ? kReadPartBit : 0u));
     if ((states.unfounded & all) != 0) record.CheckFlags |= kFlagDeflectionsUnfounded;
     else record.CheckFlags &= static_cast<SHORT>(~kFlagDeflectionsUnfounded);
 }
@@ -61,10 +73,9 @@ void StoreDeflectionsUnsearched(EC5_CalcRecord& record)
 DeflectionBasis DeflectionBasisOf(const EC5_CalcRecord& record, int check)
 {
     const unsigned all = AllDeflectionChecks();
-    const unsigned valid = all | (all << kNoTermsShift) | (kAllCauses << kCausesShift) | kUnsearchedBit;
-    const std::optional<unsigned> held = DeflectionCode(record);
+    const std::optional<unsigned> held = HeldStates(record);
     // Codes that are no set of checks (a record of another writer) found none of them.
-    if (!held || (*held & ~valid) != 0) return DeflectionBasis::Unfounded;
+    if (!held) return DeflectionBasis::Unfounded;
     const unsigned states = *held;
     if ((states & kUnsearchedBit) != 0) return DeflectionBasis::Unsearched;
     const unsigned bit = DeflectionCheckBit(check);
@@ -79,6 +90,12 @@ unsigned UnfoundedCausesOf(const EC5_CalcRecord& record, int check)
     if (DeflectionBasisOf(record, check) != DeflectionBasis::Unfounded) return 0;
     const std::optional<unsigned> held = DeflectionCode(record);
     return held ? (*held >> kCausesShift) & CausesConcerning(check) : 0u;
+}
+
+bool HoldsReadPart(const EC5_CalcRecord& record)
+{
+    const std::optional<unsigned> held = HeldStates(record);
+    return held && (*held & kReadPartBit) != 0 && (*held & kUnsearchedBit) == 0;
 }
 
 }  // namespace timberfw

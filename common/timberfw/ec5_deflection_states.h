@@ -5,7 +5,8 @@
 // at all (the host gave no load cases: not checkable either). The engine keeps the states and the
 // causes of those without a value in the results record's codes (ec5_record_codes.h), which stream
 // with it, and marks kFlagDeflectionsUnfounded beside it when a check has no value; the results
-// side reads them there.
+// side reads them there. A check without a value may still hold the largest value of the
+// combinations the host gave it whole: where that part fails, the check fails by it.
 #pragma once
 
 #include "common/timberfw/ec5_calc_record.h"
@@ -39,11 +40,15 @@ enum EC5_UnfoundedCause : unsigned {
     kCauseHostRead = 1u << 4,            // the load cases could not be read: every check
 };
 
-// Bits of checks: DeflectionCheckBit of each; and the causes of those without a value.
+// Bits of checks: DeflectionCheckBit of each; and the causes of those without a value. readPart:
+// each check without a value holds, as its value and case text, the largest of the combinations
+// that gave it whole (0 and no text where none did), as a search of load cases that ended leaves
+// them; a record without the mark holds no such part.
 struct EC5_DeflectionStates {
     unsigned unfounded = 0;
     unsigned noTerms = 0;
     unsigned causes = 0;
+    bool readPart = false;
 };
 
 // The check's bit; 0 for a number that is no check.
@@ -66,5 +71,9 @@ DeflectionBasis DeflectionBasisOf(const EC5_CalcRecord& record, int check);
 // The causes the record holds that leave this check without a value; 0 where it holds none that
 // concern it (a record written before the causes were kept).
 unsigned UnfoundedCausesOf(const EC5_CalcRecord& record, int check);
+
+// Whether the record's checks without a value hold the part the load cases gave them whole
+// (EC5_DeflectionStates::readPart).
+bool HoldsReadPart(const EC5_CalcRecord& record);
 
 }  // namespace timberfw

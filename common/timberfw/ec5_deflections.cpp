@@ -176,11 +176,18 @@ int EC5_CalcEngine::RecalcForCase()
     const LONG set = GetCaseSet();
     const LONG count = GetSetSize(set);
     for (LONG i = 1; i <= count && !GetError(); ++i) {
+        // The sums this combination could not give whole: what it gave them is no value of theirs.
+        const unsigned unreadBefore = sumsUnfounded_;
+        sumsUnfounded_ = 0;
         const EC5_Messages m = CaseDeflections(i);
+        const unsigned unread = sumsUnfounded_;
+        sumsUnfounded_ |= unreadBefore;
         if (causeCases_.Unnamed(i)) causeCases_.Name(i, GetCaseName(set, i, 1));
         // On equal magnitudes the later case wins.
         for (const DeflectionSum& sum : kSums) {
-            if (!Has(definition, sum.axis, sum.bit) || std::fabs(m.*sum.value) < std::fabs(maxima.*sum.governing)) continue;
+            if (!Has(definition, sum.axis, sum.bit) || (unread & BitOf(sum)) != 0 ||
+                std::fabs(m.*sum.value) < std::fabs(maxima.*sum.governing))
+                continue;
             maxima.*sum.governing = m.*sum.value;
             governing.*sum.text = m.*sum.text;
         }
@@ -208,13 +215,10 @@ int EC5_CalcEngine::RecalcForCase()
     maxima_ = maxima;
     // The results side reads from the record what the load cases gave each check; only what this
     // run found decides, the strength run's bits are its own. A check without a value never
-    // passes, and every other is weighed.
-    const EC5_DeflectionStates states = StatesOfSums(definition, sumsGiven_, sumsUnfounded_, unfoundedCauses_);
+    // passes (the combinations read whole may fail it), and every other is weighed.
+    EC5_DeflectionStates states = StatesOfSums(definition, sumsGiven_, sumsUnfounded_, unfoundedCauses_);
+    states.readPart = true;
     StoreDeflectionStates(record_, states);
-    // A check without a value names no governing case: its text holds the cases of its causes.
-    if (!causeCases_.Empty())
-        for (const DeflectionSum& sum : kSums)
-            if ((states.unfounded & DeflectionCheckBit(sum.check)) != 0) record_.Messages.*sum.text = causeCases_.RecordText();
     if (states.unfounded != 0 || !AllAskedCheckable(definition, governing)) return 0;
     return hostapi::WithinAdmissibleRatio(MaxDeflectionRatio(), record_.RatioLimit) ? 1 : 0;
 }
@@ -297,7 +301,7 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         if (nature == kNatureNone) {
             sumsUnfounded_ |= kAllSums;
             unfoundedCauses_ |= kCauseNature;
-            causeCases_.Note(kCauseNature, number, CombinationIndex());
+            causeCases_.Note(timbercommon::CaseCause::Nature, number, CombinationIndex());
         }
         const bool instant = IsVariable(nature);
         bool creep = anyFinal && (instant || nature == kNaturePermanent);
@@ -308,7 +312,7 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         if (creep && (durationClass == kNoDurationClass || profile_ == nullptr)) {
             sumsUnfounded_ |= kFinalSums;
             unfoundedCauses_ |= kCauseDurationClass;
-            causeCases_.Note(kCauseDurationClass, number, CombinationIndex());
+            causeCases_.Note(timbercommon::CaseCause::DurationClass, number, CombinationIndex());
             creep = false;
         }
         const double kdef = creep ? KdefOf(profile_->kdef, definition.TimbClass, durationClass) : 0.0;
@@ -361,15 +365,19 @@ int EC5_CalcEngine::CheckDeflections(double factorZ, double factorY)
 
 // The ratio of largest magnitude, the first of equals; 0 without an active check. A check that
 // cannot be evaluated has no ratio to give (RecalcForCase and CheckDeflections fail it): the
-// largest of the others is given, and the record's strength bits are left alone.
+// largest of the others is given, and the record's strength bits are left alone. A check some
+// combination could not give its value has the ratio of those that could where it fails by
+// them: the check fails whatever the others would add.
 double EC5_CalcEngine::MaxDeflectionRatio()
 {
     if (definition_ == nullptr || deflectionsUnread_) return 0.0;
     double ratio = 0.0;
     for (const DeflectionCheck& check : kDeflectionChecks) {
-        if (!Has(*definition_, check.axis, check.bit) || (sumsUnfounded_ & check.sum) != 0) continue;
+        if (!Has(*definition_, check.axis, check.bit)) continue;
         const std::optional<double> a = AskedRatio(*definition_, check, record_.Messages.*check.value);
-        if (a && std::fabs(*a) > std::fabs(ratio)) ratio = *a;
+        const bool whole = (sumsUnfounded_ & check.sum) == 0;
+        if (!a || (!whole && hostapi::DeflectionRatioPasses(*a, record_.RatioLimit))) continue;
+        if (std::fabs(*a) > std::fabs(ratio)) ratio = *a;
     }
     return ratio;
 }

@@ -49,6 +49,17 @@ std::optional<EC5_MemberDeflectionCheck> MemberDeflectionCheck(const EC5_Context
     return result;
 }
 
+std::string MemberUncheckedPart(const EC5_Context& context, LONG check)
+{
+    if (check < 0 || check >= kHostDeflectionChecks) return {};
+    std::string parts;
+    for (int part : {kHostChecks[check].first, kHostChecks[check].second}) {
+        const std::string text = part < 0 ? std::string() : UncheckedPartText(context, part);
+        if (!text.empty()) parts += (parts.empty() ? "" : "; ") + text;
+    }
+    return parts;
+}
+
 LONG MemberDeflectionStatus(const EC5_Context& context)
 {
     const EC5_CalcRecord* record = context.Record();

@@ -24,6 +24,10 @@ struct EC5_MemberDeflectionCheck {
 // Check 0 to 3; none for another number.
 std::optional<EC5_MemberDeflectionCheck> MemberDeflectionCheck(const EC5_Context& context, LONG check);
 
+// Of check 0 to 3, the parts not checked beside a part that fails it (UncheckedPartText of each
+// check it is made of, joined by "; "); empty where there are none, or for another number.
+std::string MemberUncheckedPart(const EC5_Context& context, LONG check);
+
 // 1 when every active check has a ratio that passes the deflection rule (at or below 1 and the
 // ratio limit, by magnitude), else 0; 0 also for a run that stopped, whose checks were not made.
 LONG MemberDeflectionStatus(const EC5_Context& context);

@@ -5,6 +5,9 @@
 #include "host/codemodules/require.h"
 #include "host/memberrun/com_member.h"
 #include "host/memberrun/results_reading.h"
+#include "platform/com/bstr.h"
+#include "platform/com/comptr.h"
+#include "hostapi/refhost/deflection_parts.h"
 #include "hostapi/refhost/deflection_ratio_rule.h"
 #include "hostapi/host_load_cases.h"
 
@@ -41,6 +44,22 @@ bool EvaluatedChecksFail(IQDsnMembRes& results, double ratio, DeflectionRatioLim
     if (rule == DeflectionRatioLimit::One || FAILED(results.GetResultValue(kRatioLimit, &limit)))
         return !hostapi::WithinDeflectionLimit(ratio);
     return !hostapi::DeflectionRatioPasses(ratio, limit);
+}
+
+// What of each asked check that failed was not checked beside the part that failed it, as the
+// results say (IDeflectionCheckParts), joined by "; "; empty where they say none or cannot.
+std::string UncheckedParts(IQDsnMembRes& results)
+{
+    platform::ComPtr<IDeflectionCheckParts> parts;
+    if (FAILED(results.QueryInterface(IDeflectionCheckParts::iid, parts.OutVoid()))) return {};
+    std::string text;
+    for (LONG check = 0; check < kDeflectionChecks; ++check) {
+        platform::BStr part;
+        if (FAILED(parts->GetUncheckedPart(check, part.Out()))) continue;
+        const std::string reason = part.ToUtf8();
+        if (!reason.empty()) text += (text.empty() ? "" : "; ") + reason;
+    }
+    return text;
 }
 
 // The lines of the checks the results made: a check without a line took no part.
@@ -105,6 +124,11 @@ void DescribeDeflections(IQDsnMembRes& results, bool withCases, PointResult& poi
             checks.state = DeflectionState::NotCheckable;
             checks.reason = notEvaluable;
         }
+    }
+    if (checks.state == DeflectionState::Checked) {
+        const std::string unchecked = UncheckedParts(results);
+        if (!unchecked.empty())
+            checks.notCheckable = checks.notCheckable.empty() ? unchecked : checks.notCheckable + "; " + unchecked;
     }
     checks.lines = LinesOf(results, lineKeys);
 }

@@ -35,6 +35,8 @@ DeflectionChecks CheckDeflections(IQDsnMembCalc& calc, const CaseSetObject& case
 // asked is "not asked"; one whose asked check has no ratio (slot 15 fails) is not checkable (a
 // reason slot 24 gave stays), unless the largest ratio of the others (slot 24) fails, held to the
 // limit of rule: then the deflections failed, and the check without a ratio is noted beside them.
+// A check that fails by the combinations that gave it a value beside some that could not
+// (IDeflectionCheckParts) notes the rest, with why, beside the failure in the same way.
 // Every asked check of a member without load cases is not checkable. A
 // results object that does not answer slot 14 leaves the point as slots 22 to 24 made it. The
 // lines of lineKeys that the results answer with a text go with the checks.

@@ -126,6 +126,12 @@ std::string MRES_Results::GetCheckText(const DeflectionSlots* pairing, int check
     return own ? own->text(*results_, check) : std::string();
 }
 
+std::string MRES_Results::GetUncheckedPart(int check) const
+{
+    const OwnDeflectionChecks* own = results_->Module().deflectionChecks;
+    return own && own->uncheckedPart ? own->uncheckedPart(*results_, check) : std::string();
+}
+
 LONG MRES_Results::GetTableSize(ResultTable table, LONG& count)
 {
     return table == ResultTable::Ultimate ? results_->TAB_Ultimate::GetTableSize(count)

@@ -44,6 +44,8 @@ public:
     std::optional<double> GetCheckRatio(const DeflectionSlots* pairing, int check) const override;
     std::string GetCheckText(const DeflectionSlots* pairing, int check) const override;
     bool HasOwnDeflectionChecks() const override { return results_->Module().deflectionChecks != nullptr; }
+    std::string GetUncheckedPart(int check) const override;
+    void TakeBeside(const CodeCheck& check) override { results_->Record().TakeBeside(check); }
 
     int GetItemCount() const override { return results_->GetItemCount(); }
     int IsItemPresent(int item) override;

@@ -26,11 +26,13 @@ class TAB_Record;
 
 // A module's own deflection checks 0..3 (y, z, displacement x, displacement y) over its results:
 // the record, the held definition and the member length. Whether a check is on; its ratio with
-// the sign of the deflection, none when it cannot be formed; its text.
+// the sign of the deflection, none when it cannot be formed; its text; and the part of it not
+// checked beside a part that fails it, with why (IDeflectionCheckParts; none: no such part).
 struct OwnDeflectionChecks {
     LONG (*active)(TAB_Record& results, int check);
     std::optional<double> (*ratio)(TAB_Record& results, int check);
     std::string (*text)(TAB_Record& results, int check);
+    std::string (*uncheckedPart)(TAB_Record& results, int check) = nullptr;
 };
 
 // Every entry is needed except those that say what their absence means.

@@ -12,6 +12,8 @@
 
 namespace codefw {
 
+class CodeCheck;
+
 class ResultsRecord {
 public:
     virtual ~ResultsRecord() = default;
@@ -35,6 +37,9 @@ public:
     virtual std::optional<std::array<double, 4>> Deflections() const { return std::nullopt; }
     // The text of deflection check 0..3; empty when the record holds none.
     virtual std::string DeflectionText(int) const { return {}; }
+    // What the check that wrote the record found beside its fields, which no stream carries (a
+    // record read from a stream has none of it); nothing by default.
+    virtual void TakeBeside(const CodeCheck&) {}
 };
 
 }  // namespace codefw

@@ -1,7 +1,10 @@
 // The member results object of the timber module: its record through the host's data stream, the
 // definition and the host's data objects it holds, language and units, and a calculation's
 // results object.
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "common/timberfw/tests/memb_res_object_fixture.h"
 #include "common/timberfw/tests/timberfw_test_classes.h"
@@ -225,6 +228,74 @@ TEST_F(CalculationResults, AStoppedRunIsNotCheckedInItsResults)
     LONG answered = 99;
     EXPECT_EQ(results->GetStatus(0, &answered), S_OK);
     EXPECT_EQ(answered, -2);
+}
+
+// The texts a results object names the case of a cause with: the line's symbol, the nature's
+// cause with its case, and the case by its combination or, without one, some case of the set.
+constexpr const char* kCauseScript = R"(RESOURCE-SCRIPT 1
+STRINGTABLE
+  21006 "FY = %s %s %c L/%s = %s %s"
+  21767 "nature of %s"
+  21793 "case %s in %s"
+  21794 "some case"
+END
+)";
+
+// Every string a data stream holds, in order.
+std::vector<std::string> StringsOf(host::DataStream& stream)
+{
+    LONG count = 0;
+    EXPECT_EQ(stream.GetCount(STREAM_CHANNEL_STRINGS, &count), S_OK);
+    std::vector<std::string> strings;
+    for (LONG i = 0; i < count; ++i) {
+        platform::BStr text;
+        EXPECT_EQ(stream.ReadString(text.Out()), S_OK);
+        strings.push_back(text.ToUtf8());
+    }
+    return strings;
+}
+
+// W, case 3 of the combination G+W, has no nature the host codes; G+Q fails the final deflection
+// at 2.0 (64 mm against L/125 = 32 mm of the 4 m beam, the engine's tests work it). The results
+// object holds the record, whose texts are cases or nothing, and beside it the case of the cause,
+// which names it where the rest of the check was not checked; a results object that loads the
+// record alone names some case of the set.
+TEST_F(CalculationResults, TheCaseOfACauseGoesBesideTheRecordNeverIntoIt)
+{
+    Write("timberfw_001.dll", kCauseScript);
+    BindHost();
+    Bind("defl_part_unread.json");
+    HeldDefinition().DeflFlagsY = 0x1;
+    HeldDefinition().FinLimitY = 125.0;
+    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+    Calculate();
+    EXPECT_EQ(CheckSection(), 0);
+    EXPECT_EQ(CheckDeflections(1.0, 1.0), 0);
+    EXPECT_NEAR(DeflectionRatio(), 2.0, 1e-12);
+    platform::ComPtr<IQDsnMembRes> results;
+    ASSERT_EQ(calc_->CreateResults(results.Out()), S_OK);
+
+    const auto stream = host::CreateHostObject<host::DataStream>();
+    ASSERT_EQ(results->Save(stream.Get()), S_OK);
+    const std::vector<std::string> texts = StringsOf(*stream.Get());
+    EXPECT_EQ(texts, (std::vector<std::string>{"1(1+0.6)*1 + 1*2", "", "", "", "", ""}));
+    for (const std::string& text : texts)
+        EXPECT_TRUE(std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; })) << text;
+
+    const auto part = [this](IQDsnMembRes& object) {
+        EXPECT_EQ(object.SetDefinition(def_.Get()), S_OK);
+        EXPECT_EQ(object.SetLanguage(1), S_OK);
+        platform::ComPtr<IDeflectionCheckParts> parts;
+        EXPECT_EQ(object.QueryInterface(IDeflectionCheckParts::iid, parts.OutVoid()), S_OK);
+        platform::BStr text;
+        EXPECT_EQ(parts->GetUncheckedPart(0, text.Out()), S_OK);
+        return text.ToUtf8();
+    };
+    EXPECT_EQ(part(*results.Get()), "FY: nature of case 3 in G+W");
+    const auto again = host::CreateHostObject<host::DataStream>();
+    ASSERT_EQ(results->Save(again.Get()), S_OK);
+    ASSERT_EQ(results->Load(again.Get()), S_OK);
+    EXPECT_EQ(part(*results.Get()), "FY: nature of some case");
 }
 
 }  // namespace

@@ -1,59 +1,40 @@
-// The cases behind the causes of deflection checks without a value, through the record's text.
+// The causes of framework B's deflection checks that lie in one load case, by their bits.
 #include "common/timberfw/ec5_cause_cases.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "common/timberfw/ec5_deflection_states.h"
 
 namespace {
 
-using timberfw::EC5_CauseCase;
-using timberfw::EC5_CauseCases;
-using timberfw::kCauseCombinationFactors;
-using timberfw::kCauseDurationClass;
-using timberfw::kCauseHostRead;
-using timberfw::kCauseNature;
+using timbercommon::CaseCause;
 
-// The first case of a cause stands; a cause that lies in no case is not kept; each case takes the
-// name of its own combination, once; the record's text gives back what was kept, a name that holds
-// the text's marks included.
-TEST(EC5CauseCases, TheFirstCaseOfEachCauseThroughTheRecordText)
+// A nature, a load-duration class and missing psi factors lie in one case and keep it; a simple
+// case and a failed read lie in none and keep nothing.
+TEST(EC5CauseCases, OnlyACauseOfOneCaseKeepsIt)
 {
-    EC5_CauseCases cases;
-    cases.Note(kCauseDurationClass, 3, 1);
-    cases.Note(kCauseDurationClass, 5, 2);
-    cases.Note(kCauseNature, 7, 2);
-    cases.Note(kCauseHostRead, 9, 1);
-    EXPECT_TRUE(cases.Unnamed(1));
-    cases.Name(1, "CO1\x1f" "G +\x1e" "Q");
-    cases.Name(2, "CO2");
-    cases.Name(2, "later");
-    EXPECT_FALSE(cases.Unnamed(2));
-    EXPECT_EQ(cases.Of(kCauseHostRead), nullptr);
-    EXPECT_EQ(cases.Of(kCauseCombinationFactors), nullptr);
-
-    const EC5_CauseCases read = EC5_CauseCases::FromRecordText(cases.RecordText());
-    const EC5_CauseCase* duration = read.Of(kCauseDurationClass);
-    ASSERT_NE(duration, nullptr);
-    EXPECT_EQ(duration->caseNumber, 3);
-    EXPECT_EQ(duration->combination, 1);
-    EXPECT_EQ(duration->combinationName, "CO1 G + Q");
-    const EC5_CauseCase* nature = read.Of(kCauseNature);
-    ASSERT_NE(nature, nullptr);
-    EXPECT_EQ(nature->caseNumber, 7);
-    EXPECT_EQ(nature->combinationName, "CO2");
-    EXPECT_EQ(read.Of(kCauseCombinationFactors), nullptr);
-}
-
-// A governing case's text, a text cut short or one of numbers that are none reads as no case.
-TEST(EC5CauseCases, AnotherTextReadsAsNone)
-{
-    for (const char* text : {"", "1.35(1+0.6)*1 + 1.5*3", "\x1f" "4\x1e" "3\x1e" "2", "\x1f" "4\x1e" "x\x1e" "2\x1e" "CO2",
-                             "\x1f" "1\x1e" "3\x1e" "2\x1e" "CO2", "\x1f" "4\x1e" "3\x1e" "2\x1e" "CO2\x1f"}) {
-        SCOPED_TRACE(text);
-        EXPECT_TRUE(EC5_CauseCases::FromRecordText(text).Empty());
+    const struct {
+        unsigned cause;
+        std::optional<CaseCause> kept;
+    } cases[] = {
+        {timberfw::kCauseNature, CaseCause::Nature},
+        {timberfw::kCauseDurationClass, CaseCause::DurationClass},
+        {timberfw::kCauseCombinationFactors, CaseCause::CombinationFactors},
+        {timberfw::kCauseSimpleCase, std::nullopt},
+        {timberfw::kCauseHostRead, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        timberfw::EC5_CauseCases kept;
+        timberfw::NoteCauseCase(kept, c.cause, 3, 2);
+        EXPECT_EQ(timberfw::CaseCauseOf(c.cause), c.kept);
+        EXPECT_EQ(kept.Empty(), !c.kept);
+        if (c.kept) {
+            EXPECT_EQ(*kept.Of(*c.kept), (timberfw::EC5_CauseCase{3, 2, ""}));
+        }
     }
-    EXPECT_EQ(EC5_CauseCases().RecordText(), "");
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ STRINGTABLE
   21792 "limit (%s)"
   21793 "case %s in %s"
   21794 "some case"
+  21795 "; part: %s"
+  21796 ", ratio %s > %s"
 END
 )rc";
 
@@ -183,10 +185,12 @@ constexpr FormCase kForms[] = {
      "failed", "1.125"},
     // a divisor beyond a physical magnitude (L/n = 4e-13 m) forms no limit either
     {"vanishing limit", 1e13, 0.012, "LC 7", 0, true, "", "", "", true},
-    // the word reads the deflection rule, at or below 1 and the allowed ratio, the formula the
-    // value against L/n alone
-    {"within L/n, above a smaller allowed ratio", 300.0, 0.012, "LC 7", 0, true, "1.2 cm < L/300 = 1.333 cm",
-     "failed", "0.9", false, 0.85},
+    // the word reads the deflection rule, at or below 1 and the allowed ratio; the formula the
+    // value against L/n, and where the allowed ratio alone fails it, the ratio against it
+    {"within L/n, above a smaller allowed ratio", 300.0, 0.012, "LC 7", 0, true,
+     "1.2 cm < L/300 = 1.333 cm, ratio 0.9 > 0.85", "failed", "0.9", false, 0.85},
+    {"within L/n, at the allowed ratio", 300.0, 0.012, "LC 7", 0, true, "1.2 cm < L/300 = 1.333 cm", "passed", "0.9",
+     false, 0.9},
     {"beyond L/n, within a larger allowed ratio", 300.0, 0.015, "LC 7", 0, true, "1.5 cm > L/300 = 1.333 cm",
      "failed", "1.125", false, 1.5},
 };
@@ -530,7 +534,7 @@ TEST_F(DeflectionLinesTest, ACheckWithoutAValueNamesTheCausesThatConcernIt)
     }
 }
 
-// The case of each cause that lies in one, as the engine keeps it in the check's text, named once
+// The case of each cause that lies in one, as the results hold it beside the record, named once
 // by its number and its combination's name, or its number in the set where the host gave none.
 TEST_F(DeflectionLinesTest, ACauseNamesItsCase)
 {
@@ -538,17 +542,78 @@ TEST_F(DeflectionLinesTest, ACauseNamesItsCase)
     using timberfw::kCauseDurationClass;
     using timberfw::kCauseNature;
     timberfw::EC5_CauseCases cases;
-    cases.Note(kCauseDurationClass, 3, 2);
+    cases.Note(timbercommon::CaseCause::DurationClass, 3, 2);
     cases.Name(2, "CO2");
-    cases.Note(kCauseCombinationFactors, 4, 5);
+    cases.Note(timbercommon::CaseCause::CombinationFactors, 4, 5);
+    context_.SetCauseCases(&cases);
     const CheckCase& finalY = kCheckCases[0];
-    SwitchOn(finalY, 300.0, 0.011, cases.RecordText().c_str());
+    SwitchOn(finalY, 300.0, 0.011, "");
     timberfw::StoreDeflectionStates(record_, {timberfw::DeflectionCheckBit(finalY.check), 0,
                                               kCauseDurationClass | kCauseCombinationFactors | kCauseNature});
     const std::string reason = "nature of some case; duration class of case 3 in CO2; psi of case 4 in 5";
     EXPECT_EQ(Line(finalY.formulaKind), "FY: not checkable (" + reason + ")");
     EXPECT_EQ(Line(finalY.verdictKind), "not checkable: " + reason);
     EXPECT_EQ(Line(finalY.caseKind), "");
+    // Results that hold no case (a record loaded on its own) name some case of the set.
+    context_.SetCauseCases(nullptr);
+    EXPECT_EQ(Line(finalY.verdictKind),
+              "not checkable: nature of some case; duration class of some case; psi of some case");
+}
+
+// A check some combination could not give its value (case 3 of CO2, of a nature outside the
+// codes) holds the largest of the combinations read whole. Where that fails the deflection rule
+// the check fails by it, with its value, case and ratio, and says why the rest was not checked;
+// where it passes, the rest could fail it: not checkable, no number shown. A record without the
+// mark of the part read whole (an older one) holds no such part. L/300 = 0.013333 m.
+TEST_F(DeflectionLinesTest, ACheckFailsByTheCombinationsReadWhole)
+{
+    timberfw::EC5_CauseCases cases;
+    cases.Note(timbercommon::CaseCause::Nature, 3, 2);
+    cases.Name(2, "CO2");
+    context_.SetCauseCases(&cases);
+    const struct {
+        const char* name;
+        double value;
+        double ratioLimit;
+        bool readPart;
+        const char* formulaTail;  // after the prefix; empty: not checkable
+        const char* ratio;
+    } forms[] = {
+        // 0.015 / 0.013333 = 1.125 beyond L/n
+        {"beyond L/n", 0.015, 1.0, true, "1.5 cm > L/300 = 1.333 cm", "1.125"},
+        // 0.012 / 0.013333 = 0.9 within L/n, beyond the allowed 0.85
+        {"beyond the allowed ratio", 0.012, 0.85, true, "1.2 cm < L/300 = 1.333 cm, ratio 0.9 > 0.85", "0.9"},
+        {"within both", 0.012, 1.0, true, "", ""},
+        {"an older record", 0.015, 1.0, false, "", ""},
+    };
+    const EC5_CalcRecord record = record_;
+    const MEMB_Definition definition = definition_;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const CheckCase& c = kCheckCases[i];
+        for (const auto& form : forms) {
+            SCOPED_TRACE(std::string("check ") + std::to_string(c.check) + ", " + form.name);
+            record_ = record;
+            definition_ = definition;
+            SwitchOn(c, 300.0, form.value);
+            record_.RatioLimit = form.ratioLimit;
+            timberfw::StoreDeflectionStates(record_, {.unfounded = timberfw::DeflectionCheckBit(c.check),
+                                                      .causes = timberfw::kCauseNature,
+                                                      .readPart = form.readPart});
+            const std::string symbol = std::string(c.prefix).substr(0, 2);
+            const std::string why = "nature of case 3 in CO2";
+            const bool fails = form.formulaTail[0] != '\0';
+            EXPECT_EQ(Line(c.formulaKind), fails ? c.prefix + std::string(form.formulaTail)
+                                                 : symbol + ": not checkable (" + why + ")");
+            EXPECT_EQ(Line(c.verdictKind), fails ? "failed; part: " + why : "not checkable: " + why);
+            EXPECT_EQ(Line(c.ratioKind), form.ratio);
+            EXPECT_EQ(Line(c.caseKind), fails ? "LC 7" : "");
+            EXPECT_EQ(Verdict(), fails ? "point fails" : "not checkable: " + why);
+            EXPECT_EQ(timberfw::UncheckedPartText(context_, c.check), fails ? symbol + ": " + why : "");
+            const timberfw::EC5_DeflectionRatio ratio = timberfw::DeflectionRatioOf(context_, c.check);
+            EXPECT_EQ(ratio.ratio.has_value(), fails);
+            EXPECT_DOUBLE_EQ(timberfw::MaxDeflectionRatio(context_), fails ? form.value / (kLength / 300.0) : 0.0);
+        }
+    }
 }
 
 // A record the strength run left, over which the host searched no load cases (it has none): each

@@ -100,6 +100,43 @@ void AdmitsMoreThanLn(Json& m)
 }
 // W, case 3, of a nature outside the host's codes.
 void NatureOutsideTheCodes(Json& m) { m["loadCases"]["cases"][2]["nature"] = 9; }
+// The case admits 0.9, below the final deflection's ratio to L/n, which is within it: woodeu's
+// 30.78 mm against L/125 = 32 mm, 0.961875; woodfi's 30.78 - 5 = 25.78 mm against L/150 =
+// 26.6667 mm, 0.96675; woodfr's 29.52 mm against 32 mm, 0.9225 (their READMEs).
+void AdmitsLessThanLn(Json& m) { m["case"]["reals"]["admissibleRatio"] = 0.9; }
+// The 4 m beam's load cases made G (permanent, class 1) 20 mm, Q (variable, class 4) 32 mm and W
+// of a nature outside the host's codes, in G+Q and G+W; only the final y is asked, at L/125 = 32
+// mm. G+Q, read whole, gives 1.0(1+0.6)*20 + 1.0*32 = 64 mm (short-term: kdef 0 in service class
+// 1 of woodeu, woodfi and woodpol; woodfr's kdef 0.6 of any class weighs Q by psi2 = 0): 64 / 32 =
+// 2.0, which fails whatever W would add. G+W could not be read.
+void CombinationReadWholeFails(Json& m)
+{
+    m["loadCases"] = Json::parse(R"({"id": 1,
+      "cases": [
+        {"number": 1, "name": "G", "nature": 0, "durationClass": 1, "deflections": {"y": [0.0, 0.02, 0.0]}},
+        {"number": 2, "name": "Q", "nature": 1, "durationClass": 4, "deflections": {"y": [0.0, 0.032, 0.0]}},
+        {"number": 3, "name": "W", "nature": 9, "durationClass": 4, "deflections": {"y": [0.0, 0.004, 0.0]}}],
+      "combinationFactors": [{"nature": 1, "psi0": 0.7, "psi2": 0.0}],
+      "combinations": [
+        {"name": "G+Q", "components": [{"case": 1, "factor": 1.0}, {"case": 2, "factor": 1.0}]},
+        {"name": "G+W", "components": [{"case": 1, "factor": 1.0}, {"case": 3, "factor": 1.0}]}]})");
+    m["definition"]["parameters"]["DeflInstY"] = {{"longs", {0}}, {"doubles", {300.0}}};
+    Json& limits = m["definition"]["deflectionLimits"];
+    limits = {{"finalY", 125.0}};
+    if (m["code"] != "PN-B-03150") return;
+    // woodpol's beam switches its final z and resultant on; its point at mid-span alone.
+    limits.update({{"finalZ", false}, {"finalYZ", false}});
+    m["points"] = Json::array({m["points"][1]});
+}
+// G 10 mm and Q 8 mm: G+Q gives 1.6*10 + 8 = 24 mm, 0.75, which G+W could still fail.
+void CombinationReadWholePasses(Json& m)
+{
+    CombinationReadWholeFails(m);
+    m["loadCases"]["cases"][0]["deflections"]["y"][1] = 0.01;
+    m["loadCases"]["cases"][1]["deflections"]["y"][1] = 0.008;
+}
+constexpr const char* kGWUnread = "load case 3 of the combination G+W has a nature outside the host's codes, neither "
+                                  "permanent nor variable (nature), so what it adds is not known";
 void NoCombinationFactors(Json& m) { m["loadCases"].erase("combinationFactors"); }
 
 // A report field: its key (a condition with its value) and its answer; an answer ending in '*' is
@@ -320,6 +357,77 @@ const VerdictCase kCases[] = {
      {{"DefInstYPass", "passed"},
       {"DeflLineY", "u fin,y: not checkable (load case 2 of the combination CO1 1.35G + 1.5Q + 0.9W is variable*"}},
      {}, kFrameworkBWords},
+    // Within L/n, beyond a smaller admissible ratio: the line says the ratio and the admissible
+    // ratio that fail it, in the printout and the report alike.
+    {"woodeu, a deflection within L/n beyond a smaller admissible ratio", "woodeu.dll", kEuDeflections,
+     AdmitsLessThanLn, 1, "failed",
+     "    u fin,y = 30.78 mm  <  u fin,max,y = L/125 = 32 mm, ratio 0.961875 > admissible ratio 0.9: failed; governing "
+     "load case 1.35(1+0.6)*1 + 1.5(1+0.2)*2 + 0.9*3",
+     105, kPointFails,
+     {{"DeflLineY", "u fin,y = 30.78 mm  <  u fin,max,y = L/125 = 32 mm, ratio 0.961875 > admissible ratio 0.9"},
+      {"DefYPass", "failed"}},
+     {}, {kPointPasses, kMemberWords[0], kMemberWords[1]}},
+    {"woodfi, a deflection within L/n beyond a smaller admissible ratio", "woodfi.dll", kFiDeflections,
+     AdmitsLessThanLn, 1, "failed",
+     "    u fin,y = ut fin,y - u0,y = 30.78 - 5 = 25.78 mm  <  u fin,max,y = L/150 = 26.6667 mm, ratio 0.96675 > "
+     "admissible ratio 0.9: failed; governing load case 1.35(1+0.6)*1 + 1.5(1+0.2)*2 + 0.9*3",
+     105, kPointFails, {{"DefYPass", "failed"}}, {}, {kPointPasses, kMemberWords[0], kMemberWords[1]}},
+    {"woodfr, a deflection within L/n beyond a smaller admissible ratio", "woodfr.dll", kFrDeflections,
+     AdmitsLessThanLn, 1, "failed",
+     "    u fin,y = 29.52 mm  <  u fin,max,y = L/125 = 32 mm, ratio 0.9225 > admissible ratio 0.9: failed; governing "
+     "load case 1.35(1+0.6)*1 + 1.5(1+0.3*0.6)*2 + 0.9(0.6+0*0.6)*3",
+     110, kPointFails, {{"DefYPass", "failed"}}, {}, {kPointPasses, kMemberWords[0], kMemberWords[1]}},
+    // A combination read whole that fails the check fails it at its ratio, beside one that could not
+    // be read, whose case the verdict names; where it passes, the check stays not checkable.
+    {"woodeu, a combination read whole fails beside one not read", "woodeu.dll", kEuDeflections,
+     CombinationReadWholeFails, 1, "failed",
+     "    u fin,y = 64 mm  >  u fin,max,y = L/125 = 32 mm: failed; besides, not checkable: load case 3 of the "
+     "combination G+W has a nature outside the host's codes, neither permanent nor variable (nature), so what it "
+     "adds is not known; governing load case 1(1+0.6)*1 + 1*2",
+     105, kPointFails,
+     {{"DeflLineY", "u fin,y = 64 mm  >  u fin,max,y = L/125 = 32 mm"},
+      {"DefYPass", "failed; besides, not checkable: load case 3 of the combination G+W has*"},
+      {"DeflYCaseNo", "1(1+0.6)*1 + 1*2"}},
+     {}, {kPointPasses, kMemberWords[0], kMemberWords[1]}},
+    {"woodfi, a combination read whole fails beside one not read", "woodfi.dll", kFiDeflections,
+     CombinationReadWholeFails, 1, "failed",
+     "    u fin,y = 64 mm  >  u fin,max,y = L/125 = 32 mm: failed; besides, not checkable: load case 3 of the "
+     "combination G+W has a nature outside the host's codes, neither permanent nor variable (nature), so what it "
+     "adds is not known; governing load case 1(1+0.6)*1 + 1*2",
+     105, kPointFails, {{"DefYPass", "failed; besides, not checkable: load case 3 of the combination G+W has*"}}, {},
+     {kPointPasses, kMemberWords[0], kMemberWords[1]}},
+    {"woodfr, a combination read whole fails beside one not read", "woodfr.dll", kFrDeflections,
+     CombinationReadWholeFails, 1, "failed",
+     "    u fin,y = 64 mm  >  u fin,max,y = L/125 = 32 mm: failed; besides, not checkable: load case 3 of the "
+     "combination G+W has a nature outside the host's codes, neither permanent nor variable (nature), so what it "
+     "adds is not known; governing load case 1(1+0.6)*1 + 1(1+0*0.6)*2",
+     110, kPointFails, {{"DefYPass", "failed; besides, not checkable: load case 3 of the combination G+W has*"}}, {},
+     {kPointPasses, kMemberWords[0], kMemberWords[1]}},
+    {"woodpol, a combination read whole fails beside one not read", "woodpol.dll", kPolDeflections,
+     CombinationReadWholeFails, 1, "failed",
+     "    u fin,y = 64 mm  >  u fin,max,y = L/125 = 32 mm: Deflection check not satisfied; besides, not checkable: "
+     "load case 3 of the combination G+W has a nature outside the host's codes, neither permanent nor variable "
+     "(nature), so what it adds is not known; governing load case 1(1+0.6)*1 + 1*2",
+     94, "Not satisfied",
+     {{"DefYPass", "Deflection check not satisfied; besides, not checkable: load case 3 of the combination G+W has*"}},
+     {}, {"Satisfied"}},
+    {"woodeu, a combination read whole passes beside one not read", "woodeu.dll", kEuDeflections,
+     CombinationReadWholePasses, 1, "not checked",
+     "    u fin,y: not checkable (load case 3 of the combination G+W has a nature outside the host's codes, neither "
+     "permanent nor variable (nature), so what it adds is not known)",
+     105, kNotCheckable,
+     {{"DefYPass", "Not checkable: load case 3 of the combination G+W has a nature outside the host's codes, neither "
+                   "permanent nor variable (nature), so what it adds is not known"},
+      {"DeflYCaseNo", ""}},
+     {}, kFrameworkBWords},
+    {"woodpol, a combination read whole passes beside one not read", "woodpol.dll", kPolDeflections,
+     CombinationReadWholePasses, 1, "not checked",
+     "    u fin,y: Not checkable: load case 3 of the combination G+W has a nature outside the host's codes, neither "
+     "permanent nor variable (nature), so what it adds is not known",
+     94, kNotCheckable,
+     {{"DefYPass", "Not checkable: load case 3 of the combination G+W has a nature outside the host's codes, neither "
+                   "permanent nor variable (nature), so what it adds is not known"}},
+     {}, kPolWords},
     // The detailed report's reasons are the printout's, with what of the file the host misses.
     {"woodfr, detailed checks without their shear forces", "woodfr.dll", kFrDetailed, MiddlePointOnly, 1,
      "not checked", "detailed checks on the results of point 1 at 1: not checked", 110, kPointPasses, {},
@@ -460,6 +568,84 @@ TEST_F(ReportVerdictWords, EveryRouteTellsTheVerdictInEveryForm)
             EXPECT_NE(std::find(lines->begin(), lines->end(), answer), lines->end()) << answer;
         }
         for (const char* word : c.never) EXPECT_EQ(std::find(lines->begin(), lines->end(), word), lines->end()) << word;
+    }
+}
+
+// The same line with every run of spaces one space, as the report file reads back.
+std::string OneSpaced(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    return out;
+}
+
+// The beam whose combination G+Q fails its final deflection at 64 / 32 = 2.0 (worked above) beside
+// G+W, which could not be read, in each timber module: it fails at 2.0 in the printout, the
+// summary, the JSON and the report file read back, naming its deflections as what failed, and
+// lists G+W among what was not checked, with why; the report file shows the line, its ratio
+// beyond L/n and the part not checked. Where G+Q passes, the member is not checked.
+TEST_F(ReportVerdictWords, ACombinationReadWholeFailsTheMemberBesideOneNotRead)
+{
+    const bool unrtf = codecheck_test::HasUnrtf();
+    const std::string unread = std::string("u fin,y: ") + kGWUnread;
+    const struct {
+        const char* module;
+        const char* example;
+        const char* code;
+    } modules[] = {
+        {"woodeu", kEuDeflections, "EC5"},
+        {"woodfi", kFiDeflections, "EC5 - Finnish NAD"},
+        {"woodfr", kFrDeflections, "EC5_FR_12_05_2003"},
+        {"woodpol", kPolDeflections, "PN-B-03150"},
+    };
+    for (const auto& m : modules) {
+        SCOPED_TRACE(m.module);
+        const std::string file = ChangedMember<Json>(kVerdictExamples + m.example, CombinationReadWholeFails);
+        const CliRun text = Codecheck("check '" + file + "'");
+        EXPECT_EQ(text.exitCode, 1) << text.err;
+        EXPECT_NE(text.out.find("\ngoverning: point 1 at 0.5 (x = 2 m), ratio 2.0000, failed; check deflections over "
+                                "load-case set 1\n"),
+                  std::string::npos)
+            << text.out;
+        EXPECT_NE(text.out.find("\nnot checked: the deflections of 1 point (1), because: a deflection check not "
+                                "checkable (" + unread + ")\n"),
+                  std::string::npos)
+            << text.out;
+        const CliRun summary = Codecheck("check --summary '" + file + "'");
+        EXPECT_NE(summary.out.find(std::string("| ") + m.code +
+                                   " | point 1 at 0.5 | deflections over load-case set 1 | 2.0000 | failed\n"),
+                  std::string::npos)
+            << summary.out;
+
+        const std::string rtf = (dir_ / "member.rtf").string();
+        const CliRun json = Codecheck("check --format json --report --report-file '" + rtf + "' '" + file + "'");
+        ASSERT_EQ(json.exitCode, 1) << json.err;
+        const Json out = Json::parse(json.out);
+        EXPECT_EQ(out.at("verdict"), "failed");
+        EXPECT_NEAR(out.at("ratio").get<double>(), 2.0, 1e-12);
+        EXPECT_EQ(out.at("governingCheck").at("text"), "deflections over load-case set 1");
+        const Json& deflections = out.at("points").at(0).at("deflections");
+        EXPECT_NEAR(deflections.at("ratio").get<double>(), 2.0, 1e-12);
+        EXPECT_EQ(deflections.at("notCheckable"), unread);
+        Json expected = Json::parse(R"({"points": [], "deflectionsOfPoints": [1]})");
+        expected["reasons"] = {"a deflection check not checkable (" + unread + ")"};
+        EXPECT_EQ(out.at("notChecked"), expected);
+        if (unrtf) {
+            const auto lines = codecheck_test::UnrtfLines(rtf, dir_);
+            ASSERT_TRUE(lines) << "unrtf could not read " << rtf;
+            EXPECT_EQ(lines->back(), "Verdict: failed");
+            const Json& report = out.at("points").at(0).at("report");
+            for (const char* key : {"DeflLineY", "DefYPass"}) {
+                const std::string said = OneSpaced(Answer(report, key));
+                EXPECT_NE(std::find(lines->begin(), lines->end(), said), lines->end()) << said;
+            }
+        }
+
+        const std::string passing = ChangedMember<Json>(kVerdictExamples + m.example, CombinationReadWholePasses);
+        const CliRun notChecked = Codecheck("check --summary '" + passing + "'");
+        EXPECT_EQ(notChecked.exitCode, 1) << notChecked.err;
+        EXPECT_NE(notChecked.out.find("| not checked\n"), std::string::npos) << notChecked.out;
     }
 }
 

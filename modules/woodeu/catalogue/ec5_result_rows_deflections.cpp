@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_deflection_lines.h"
 #include "common/timberfw/ec5_deflection_states.h"
 #include "modules/woodeu/catalogue/ec5_row_tables.h"
 #include "common/timberfw/ec5_results_table.h"
@@ -17,12 +18,13 @@ double Limit(const RowInputs& in, double divisor)
     return divisor > kForceZero ? in.definition.MemberLength / divisor : std::numeric_limits<double>::quiet_NaN();
 }
 
-// The value of a check; none where the load cases gave it none (what the record holds is a sum of
-// the cases that could add to it, not the check's value), or none were searched.
+// The value of a check; none where the load cases gave it none (what the record holds is the part
+// of the combinations read whole, not the check's value) unless that part fails it, or none were
+// searched.
 template <double EC5_Messages::*value, int check>
 double Found(const RowInputs& in)
 {
-    if (WithoutValue(DeflectionBasisOf(in.record, check))) return std::numeric_limits<double>::quiet_NaN();
+    if (!DeflectionValueShown(in.record, in.definition, check)) return std::numeric_limits<double>::quiet_NaN();
     return in.record.Messages.*value;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/timbercommon/deflection_point.h"
+#include "common/timberfw/ec5_cause_cases.h"
 #include "common/timberfw/ec5_deflection_limit.h"
 #include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/ec5_kdef_table.h"
@@ -138,7 +139,7 @@ timberfw::DeflectionSumsGiven FrReadCombination(timberfw::EC5_CalcEngine& engine
     const auto without = [&unread, combination](unsigned sums, unsigned cause, LONG caseNumber) {
         unread.unfounded |= sums;
         unread.causes |= cause;
-        unread.cases.Note(cause, caseNumber, combination);
+        timberfw::NoteCauseCase(unread.cases, cause, caseNumber, combination);
     };
     const LONG count = engine.GetComponentCount();
     for (LONG i = 1; i <= count; ++i) {

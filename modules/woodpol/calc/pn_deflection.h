@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "common/timbercommon/deflection_cause_cases.h"
+
 #include "modules/woodpol/calc/pn_deflection_basis.h"
 #include "modules/woodpol/calc/pn_deflection_host.h"
 
@@ -27,9 +29,13 @@ struct PN_DeflectionSettings {
 };
 
 // The deflections of the results record's text block, under its field names, with what the load
-// cases gave each check.
+// cases gave each check. ReadPart: a check without a value holds what the combinations read whole
+// gave it, and that part fails a check (MarkDecidingParts). A block is marked only then: a reader
+// that knows no mark takes the marked word for no states at all (every check found), which then
+// fails the member all the same.
 struct PN_DeflectionTextBlock {
     PnDeflectionStates States{};
+    bool ReadPart = false;
     double DeflFinY = 0.0, DeflFinZ = 0.0, DispX = 0.0, DispY = 0.0;
     std::string TextFinY, TextFinZ, TextDispX, TextDispY;
     double DeflFinYZ = 0.0;
@@ -55,6 +61,8 @@ struct PN_CaseDeflections {
     PnDeflectionBasis InstantBasis = PnDeflectionBasis::Found;
     // The item's instantaneous sums have a value (of permanent actions alone they are 0).
     bool InstantFormed = false;
+    // The case behind each cause that left a sum without its value, by its combination step.
+    timbercommon::CauseCases Causes;
 };
 
 // The search's working values, kept from one search to the next until they are reset: the
@@ -71,6 +79,11 @@ struct PN_DeflectionWork {
     bool VariableMet = false;
     PnDeflectionBasis FinalBasis = PnDeflectionBasis::Found;
     PnDeflectionBasis InstantBasis = PnDeflectionBasis::Found;
+    // The case behind each cause of the items searched so far, the first of each.
+    timbercommon::CauseCases Causes;
+    // The search kept, as the value of each check without one, the part of the combinations read
+    // whole.
+    bool PartsRead = false;
     // A host read of the search failed.
     bool ReadFailed = false;
     // A host read failed, a switched-on check has no limit L / limit (a member length or limit
@@ -99,7 +112,8 @@ int CheckDeflections(const PN_DeflectionSettings& settings, PN_DeflectionWork& w
                      double a, double b);
 
 // The ratio of largest magnitude of the switched-on checks that can be evaluated (value / (L /
-// limit)), with its sign; the first of equals, 0 without one.
+// limit)), with its sign; the first of equals, 0 without one. A check some combination could not
+// give its value counts where the combinations read whole fail it.
 double MaxDeflectionRatio(const PN_DeflectionSettings& settings, const PN_DeflectionTextBlock& block);
 
 }  // namespace woodpol

@@ -60,6 +60,7 @@ PN_DeflectionTextBlock DeflectionBlockOf(const CODE_ResultText& text)
 {
     PN_DeflectionTextBlock block;
     block.States = DecodeDeflectionStates(text.DeflectionStates);
+    block.ReadPart = HoldsReadPart(text.DeflectionStates);
     for (const auto& field : kPnBlockDoubles) block.*field.block = text.*field.text;
     for (const auto& field : kPnBlockTexts) block.*field.block = text.*field.text;
     return block;
@@ -67,7 +68,7 @@ PN_DeflectionTextBlock DeflectionBlockOf(const CODE_ResultText& text)
 
 void StoreDeflectionBlock(const PN_DeflectionTextBlock& block, CODE_ResultText& text)
 {
-    text.DeflectionStates = EncodeDeflectionStates(block.States);
+    text.DeflectionStates = EncodeDeflectionStates(block.States, block.ReadPart);
     for (const auto& field : kPnBlockDoubles) text.*field.text = block.*field.block;
     for (const auto& field : kPnBlockTexts) text.*field.text = block.*field.block;
 }

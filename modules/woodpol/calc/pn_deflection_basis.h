@@ -2,7 +2,9 @@
 // at all (its deflection is 0, and its lines say why), or no value that can be formed (the check
 // is not checkable, and its lines say why); or no search at all (the host gave no load cases: not
 // checkable either). The search keeps the seven in one double of the results record's text block,
-// which travels in its stream; a block no search has written holds the word of NotSearched.
+// which travels in its stream; a block no search has written holds the word of NotSearched. A
+// check without a value holds the largest of the combinations that gave it one whole: where that
+// fails the check, the check fails by it.
 #pragma once
 
 #include <array>
@@ -53,12 +55,21 @@ bool WithoutTerms(PnDeflectionBasis basis);
 bool Unfounded(PnDeflectionBasis basis);
 
 // The states as the record keeps them: three bits a check, the first check lowest; states with a
-// check NotSearched as kPnDeflectionsNotSearched.
-double EncodeDeflectionStates(const PnDeflectionStates& states);
+// check NotSearched as kPnDeflectionsNotSearched. readPart marks, above the word of NotSearched, a
+// block whose checks without a value hold what the combinations read whole gave them, one of
+// which decides its check (PN_DeflectionTextBlock::ReadPart).
+double EncodeDeflectionStates(const PnDeflectionStates& states, bool readPart);
 // Every check Found for a stored value that is no such word (a record from outside may hold
 // anything there): its lines then read as before the states were kept. Every check NotSearched
 // for kPnDeflectionsNotSearched.
 PnDeflectionStates DecodeDeflectionStates(double stored);
+// Whether a stored word marks the part read whole (EncodeDeflectionStates); false for any other.
+bool HoldsReadPart(double stored);
+
+// A check without a value (basis) that the combinations read whole decide: the block holds their
+// value (readPart) and it exceeds the allowed deflection L / limit (formed), whatever the others
+// would add.
+bool ReadPartDecides(PnDeflectionBasis basis, bool readPart, double value, double allowed);
 
 // The language string of why a check has no value (reasons of pn_reasons.h); 0 for a check with
 // one.

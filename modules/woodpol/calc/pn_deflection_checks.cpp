@@ -1,5 +1,6 @@
 // The deflection checks against L / limit: the scaled check, the largest ratio and whether the
 // switched-on checks can be evaluated.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -50,12 +51,28 @@ bool Founded(const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& chec
     return !Unfounded(block.States[static_cast<std::size_t>(check.k)]);
 }
 
-// A switched-on check can be evaluated: it has a limit, took a value the load cases could give,
-// and the value is a number.
+// A check some combination could not give its value is decided by the combinations that could,
+// where their value exceeds L / limit: whatever the others would add, it fails.
+bool PartDecides(const PN_DeflectionSettings& s, const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& check)
+{
+    const std::optional<double> allowed = AllowedOf(s, check);
+    return allowed && ReadPartDecides(block.States[static_cast<std::size_t>(check.k)], block.ReadPart,
+                                      block.*check.value, *allowed);
+}
+
+// The check has a value that decides it: one the load cases gave it, or the one of the
+// combinations read whole that fails it.
+bool Decided(const PN_DeflectionSettings& s, const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& check)
+{
+    return Founded(block, check) || PartDecides(s, block, check);
+}
+
+// A switched-on check can be evaluated: it has a limit, took a value the load cases could give (or
+// one that fails it), and the value is a number.
 bool DeflectionCheckable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w,
                          const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& check)
 {
-    return AllowedOf(s, check) && w.*check.taken && Founded(block, check) && std::isfinite(block.*check.value);
+    return AllowedOf(s, check) && w.*check.taken && Decided(s, block, check) && std::isfinite(block.*check.value);
 }
 
 bool AllDeflectionsCheckable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w,
@@ -89,6 +106,15 @@ void JudgeCheckable(const PN_DeflectionSettings& s, PN_DeflectionWork& w, const 
 
 }  // namespace
 
+void MarkDecidingParts(const PN_DeflectionSettings& s, const PN_DeflectionWork& w, PN_DeflectionTextBlock& block)
+{
+    block.ReadPart = w.PartsRead && std::ranges::any_of(kPnDeflectionChecks, [&](const PN_DeflectionCheck& check) {
+        const std::optional<double> allowed = AllowedOf(s, check);
+        return s.*check.on && allowed &&
+               ReadPartDecides(block.States[static_cast<std::size_t>(check.k)], true, block.*check.value, *allowed);
+    });
+}
+
 int DeflectionVerdict(const PN_DeflectionSettings& s, PN_DeflectionWork& w, const PN_DeflectionTextBlock& block)
 {
     JudgeCheckable(s, w, block);
@@ -105,6 +131,7 @@ int CheckDeflections(const PN_DeflectionSettings& s, PN_DeflectionWork& w, PN_De
     if (s.DeflYZOn) block.DeflFinYZ = std::hypot(b * w.KeptFinYZy, a * w.KeptFinYZz);
     if (s.DeflInstYOn) block.DeflInstY = b * w.KeptInstY;
     if (s.DeflInstZOn) block.DeflInstZ = a * w.KeptInstZ;
+    MarkDecidingParts(s, w, block);
     JudgeCheckable(s, w, block);
     if (w.NotCheckable) return 0;
     for (const PN_DeflectionCheck& check : kPnDeflectionChecks)
@@ -117,7 +144,7 @@ double MaxDeflectionRatio(const PN_DeflectionSettings& s, const PN_DeflectionTex
     double r = 0.0;
     for (const PN_DeflectionCheck& check : kPnDeflectionChecks) {
         const std::optional<double> allowed = AllowedOf(s, check);
-        if (!(s.*check.on) || !allowed || !Founded(block, check)) continue;
+        if (!(s.*check.on) || !allowed || !Decided(s, block, check)) continue;
         const double c = block.*check.value / *allowed;
         if (std::isfinite(c) && std::fabs(c) > std::fabs(r)) r = c;
     }

@@ -44,11 +44,13 @@ void AddDeflectionTerm(double& sum, DeflectionTexts& texts, int which, double va
 }
 
 // What the components of a combination step were: a variable action among them, a case of none
-// of the host's natures, and a creeping case of a load-duration class outside 1 to 5.
+// of the host's natures, and a creeping case of a load-duration class outside 1 to 5, with the
+// first case of each.
 struct PN_StepNatures {
     bool variable = false;
     bool other = false;
     bool classOutside = false;
+    timbercommon::CauseCases causes;
 };
 
 bool DurationClassKnown(int d) { return d >= 1 && d <= 5; }
@@ -69,8 +71,10 @@ PN_StepNatures AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettin
         const int nature = host.GetCaseNature(loadCase);
         const bool instant = nature >= kNatureVariableFirst && nature <= kNatureVariableLast;
         bool creep = nature >= kNaturePermanent && nature <= kNatureVariableLast && PnFinalSumsOn(s);
+        const bool other = nature < kNaturePermanent || nature > kNatureVariableLast;
         natures.variable = natures.variable || instant;
-        natures.other = natures.other || nature < kNaturePermanent || nature > kNatureVariableLast;
+        natures.other = natures.other || other;
+        if (other) natures.causes.Note(timbercommon::CaseCause::Nature, host.GetCaseNumber(loadCase), step);
         double kdef = 0.0;
         if (creep) {
             const int d = host.GetCaseDurationClass(loadCase);
@@ -78,6 +82,7 @@ PN_StepNatures AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettin
                 kdef = timbercommon::KdefOf(kPnKdef, s.TimbClass, d);
             } else {
                 natures.classOutside = true;
+                natures.causes.Note(timbercommon::CaseCause::DurationClass, host.GetCaseNumber(loadCase), step);
                 creep = false;
             }
         }
@@ -110,9 +115,12 @@ void TakeLargerAtPoint(double value, const std::string& text, double& best, std:
     bestText = text;
 }
 
-// The largest values over the division points of every combination step, and what the steps'
-// natures leave the sums.
-void CombinationDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings& s, PN_CaseDeflections& t)
+// The largest values over the division points of every combination step read whole for them, and
+// what the steps' natures leave the sums. A step with a case of another nature (which may have been
+// permanent or variable) gives no sum its value, one with a creeping case without kdef no final
+// sum: what it gives them is no value of theirs. The case behind each cause is named by its step.
+void CombinationDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int current,
+                            PN_CaseDeflections& t)
 {
     t.FinY = t.FinZ = t.InstY = t.InstZ = 0.0;
     host.SetDivisionCount(kDivisionPoints);
@@ -120,27 +128,33 @@ void CombinationDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings
     PN_StepNatures all;
     for (int step = 1; step <= steps; ++step) {
         PN_DivisionPoints points{};
-        const PN_StepNatures natures = AccumulateStep(host, s, step, points);
+        PN_StepNatures natures = AccumulateStep(host, s, step, points);
         all.variable = all.variable || natures.variable;
         all.other = all.other || natures.other;
         all.classOutside = all.classOutside || natures.classOutside;
+        if (natures.causes.Unnamed(step)) natures.causes.Name(step, host.GetCaseText(current, step, kTextFlag));
+        all.causes.Merge(natures.causes);
+        const bool instantRead = !natures.other;
+        const bool finalRead = instantRead && !natures.classOutside;
         for (const DeflectionPoint& p : points) {
-            if (s.DeflYOn) TakeLargerAtPoint(p.FinalY, p.FinalTexts.First, t.FinY, t.TextFinY);
-            if (s.DeflZOn) TakeLargerAtPoint(p.FinalZ, p.FinalTexts.Second, t.FinZ, t.TextFinZ);
-            if (s.DeflInstYOn) TakeLargerAtPoint(p.InstantY, p.InstantTexts.First, t.InstY, t.TextInstY);
-            if (s.DeflInstZOn) TakeLargerAtPoint(p.InstantZ, p.InstantTexts.Second, t.InstZ, t.TextInstZ);
+            if (s.DeflYOn && finalRead) TakeLargerAtPoint(p.FinalY, p.FinalTexts.First, t.FinY, t.TextFinY);
+            if (s.DeflZOn && finalRead) TakeLargerAtPoint(p.FinalZ, p.FinalTexts.Second, t.FinZ, t.TextFinZ);
+            if (s.DeflInstYOn && instantRead)
+                TakeLargerAtPoint(p.InstantY, p.InstantTexts.First, t.InstY, t.TextInstY);
+            if (s.DeflInstZOn && instantRead)
+                TakeLargerAtPoint(p.InstantZ, p.InstantTexts.Second, t.InstZ, t.TextInstZ);
             const double resultant = std::hypot(p.FinalY, p.FinalZ);
-            if (!PnResultantSearched(s) || !DeflectionWins(resultant, t.FinYZ)) continue;
+            if (!PnResultantSearched(s) || !finalRead || !DeflectionWins(resultant, t.FinYZ)) continue;
             t.FinYZ = resultant;
             t.FinYZy = p.FinalY;
             t.FinYZz = p.FinalZ;
             t.TextFinYZ = p.FinalTexts.First;
         }
     }
-    // A case of another nature may have been permanent or variable: neither sum has its value.
     // Without a variable action the instantaneous sums are 0.
     t.Variable = all.variable;
-    t.InstantFormed = !all.other;
+    t.InstantFormed = true;
+    t.Causes = all.causes;
     if (all.other) {
         t.FinalBasis = t.InstantBasis = PnDeflectionBasis::NatureOutside;
     } else if (all.classOutside) {
@@ -160,6 +174,7 @@ void TakeGoverning(bool on, bool& taken, double value, const std::string& text, 
 void TakeItemValues(const PN_DeflectionSettings& s, const PN_CaseDeflections& t, PN_DeflectionWork& w)
 {
     w.VariableMet = w.VariableMet || t.Variable;
+    w.Causes.Merge(t.Causes);
     if (w.FinalBasis == PnDeflectionBasis::Found) w.FinalBasis = t.FinalBasis;
     if (w.InstantBasis == PnDeflectionBasis::Found) w.InstantBasis = t.InstantBasis;
     PN_CaseDeflections& b = w.Best;
@@ -216,6 +231,7 @@ void StoreGoverningValues(const PN_DeflectionSettings& s, PN_DeflectionWork& w, 
 {
     const PN_CaseDeflections& b = w.Best;
     block.States = StatesOf(s, w);
+    w.PartsRead = true;
     block.TextFinY = b.TextFinY, block.TextFinZ = b.TextFinZ, block.TextFinYZ = b.TextFinYZ;
     block.TextInstY = b.TextInstY, block.TextInstZ = b.TextInstZ;
     block.DispX = b.DispX, block.DispY = b.DispY;
@@ -261,7 +277,7 @@ PN_CaseDeflections CaseDeflections(PN_DeflectionHost& host, const PN_DeflectionS
             t.TextFinYZ = t.TextFinY;
         }
     } else if (item == 1) {
-        CombinationDeflections(host, s, t);
+        CombinationDeflections(host, s, current, t);
     }
     host.SelectCase(current);
     host.SelectItem(item);
@@ -282,6 +298,7 @@ int FindGoverningDeflections(PN_DeflectionHost& host, const PN_DeflectionSetting
     const int items = host.GetItemCount(host.GetCurrentCase());
     for (int k = 1; k <= items; ++k) TakeItemValues(s, CaseDeflections(host, s, k), work);
     StoreGoverningValues(s, work, block);
+    MarkDecidingParts(s, work, block);
     work.ReadFailed = work.ReadFailed || host.ReadFailed();
     return DeflectionVerdict(s, work, block);
 }

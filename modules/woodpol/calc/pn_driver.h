@@ -65,6 +65,8 @@ public:
     // cannot be evaluated beside final deflections that can (PN_DeflectionWork::NoRatio). A check
     // the host's four checks show that cannot be evaluated leaves the ratio of the others.
     bool DeflectionsWithoutRatio() const { return deflections_.NoRatio; }
+    // The case behind each cause that left a check without its value since the case was new.
+    const timbercommon::CauseCases& DeflectionCauses() const { return deflections_.Causes; }
 
     // Set once a point had no load-duration class; never cleared.
     bool WarningFlag() const { return messages_.FlagRaised(kFlagMessageNoDurationClass); }

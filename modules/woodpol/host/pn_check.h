@@ -42,6 +42,7 @@ public:
     void RecordOwnMessages(LONG item) override { driver_.RecordMessages(item); }
 
     const CODE_Result& Result() const { return data_.GetResult(); }
+    const timbercommon::CauseCases& DeflectionCauses() const { return driver_.DeflectionCauses(); }
 
 private:
     // The framework's host data access that the accessors are; else a spare one that holds

@@ -7,6 +7,7 @@
 #include "modules/woodpol/definition/woodpol_record.h"
 #include "modules/woodpol/detail/pn_detail_results.h"
 #include "modules/woodpol/dialogs/dtrdlg_run.h"
+#include "modules/woodpol/host/pn_check.h"
 #include "modules/woodpol/host/pn_host_tables.h"
 #include "modules/woodpol/results/pn_items.h"
 #include "modules/woodpol/results/pn_report_keys.h"
@@ -46,10 +47,22 @@ bool PnResultsRecord::CopyFrom(const codefw::ResultsRecord& other)
     const auto* same = dynamic_cast<const PnResultsRecord*>(&other);
     if (same == nullptr) return false;
     value = same->value;
+    causeCases = same->causeCases;
     return true;
 }
 
-int PnResultsRecord::Read(HostDataStream* stream) { return ReadResultsRecord(stream, value); }
+int PnResultsRecord::Read(HostDataStream* stream)
+{
+    const int read = ReadResultsRecord(stream, value);
+    if (read == 1) causeCases = {};
+    return read;
+}
+
+void PnResultsRecord::TakeBeside(const codefw::CodeCheck& check)
+{
+    const auto* own = dynamic_cast<const PnCheck*>(&check);
+    causeCases = own != nullptr ? own->DeflectionCauses() : timbercommon::CauseCases{};
+}
 
 int PnResultsRecord::Write(HostDataStream* stream) const { return WriteResultsRecord(value, stream); }
 

@@ -10,24 +10,31 @@
 #include "common/codefw/results/results_module.h"
 #include "common/codefw/results/results_record.h"
 #include "common/codefw/results/tab_record.h"
+#include "common/timbercommon/deflection_cause_cases.h"
 #include "modules/woodpol/calc/pn_code_result.h"
 
 namespace woodpol {
 
-// The PN-B-03150 record as the framework's results hold it, through its own stream.
+// The PN-B-03150 record as the framework's results hold it, through its own stream, with the case
+// behind each cause of a deflection check without a value beside it, as the calculation gave them
+// (none for a record read from a stream).
 class PnResultsRecord final : public codefw::ResultsRecord {
 public:
     // Another module's record is refused.
     bool CopyFrom(const codefw::ResultsRecord& other) override;
     void ResetFields() override { value.Reset(); }
+    // A record read whole drops the cases beside the one before.
     int Read(HostDataStream* stream) override;
     int Write(HostDataStream* stream) const override;
     LONG Status() const override { return value.Status; }
     // 0 LambdaYCopy, 1 LambdaZCopy, 2 Ratio, 3 LimitRatio; any other 0.0.
     double Value(int which) const override;
     void ClearTexts() override { value.Text.Clear(); }
+    // The causes' cases of woodpol's check; another check gives none.
+    void TakeBeside(const codefw::CodeCheck& check) override;
 
     CODE_Result value;
+    timbercommon::CauseCases causeCases;
 };
 
 inline const CODE_Result& PnRecordOf(const codefw::TAB_Record& results)
@@ -37,6 +44,10 @@ inline const CODE_Result& PnRecordOf(const codefw::TAB_Record& results)
 inline CODE_Result& PnRecordOf(codefw::TAB_Record& results)
 {
     return static_cast<PnResultsRecord&>(results.Record()).value;
+}
+inline const timbercommon::CauseCases& PnCauseCasesOf(const codefw::TAB_Record& results)
+{
+    return static_cast<const PnResultsRecord&>(results.Record()).causeCases;
 }
 
 extern const codefw::ResultsModule kPnResults;

@@ -50,6 +50,12 @@ constexpr int kTextNotAnalysed = 21183;
 // The governing case of a check no load case adds to.
 constexpr int kTextNoVariableCase = 21760;
 constexpr int kTextNoLoadCase = 21761;
+// After the module's reasons: the case behind a cause of a check without a value (its number and
+// its combination's name, or some case of the set where the results hold none), and why a check
+// that fails by the combinations read whole was not checked beyond them.
+constexpr int kTextCaseOfCombination = 21766;
+constexpr int kTextSomeCase = 21767;
+constexpr int kTextUncheckedPart = 21768;
 
 const Def& DefOf(TAB_Record& r) { return codefw::RecordAs<Def>(*r.Definition()); }
 const Txt& TextOf(TAB_Record& r) { return PnRecordOf(r).Text; }
@@ -60,14 +66,25 @@ PnDeflectionBasis BasisOf(TAB_Record& r, int k)
     return DecodeDeflectionStates(TextOf(r).DeflectionStates)[static_cast<std::size_t>(k)];
 }
 
-// The governing deflection; no number for a check the load cases could give none.
-double Deflection(TAB_Record& r, int k)
-{
-    return Unfounded(BasisOf(r, k)) ? kNoNumber : TextOf(r).*CheckOf(k).deflection;
-}
 double LimitOf(TAB_Record& r, int k) { return DefOf(r).*CheckOf(k).limit; }
 
 PnAllowedDeflection AllowedOf(TAB_Record& r, int k) { return AllowedDeflection(r.GetMemberLength(), LimitOf(r, k)); }
+
+// A check some combination could not give its value, decided by the combinations that could: their
+// value, as the search keeps it, exceeds the allowed deflection, whatever the others would add.
+bool PartDecides(TAB_Record& r, int k)
+{
+    const PnAllowedDeflection allowed = AllowedOf(r, k);
+    return allowed.Formed() && ReadPartDecides(BasisOf(r, k), HoldsReadPart(TextOf(r).DeflectionStates),
+                                               TextOf(r).*CheckOf(k).deflection, allowed.value);
+}
+
+// The governing deflection; no number for a check the load cases could give none, unless the
+// combinations that gave it one decide it.
+double Deflection(TAB_Record& r, int k)
+{
+    return Unfounded(BasisOf(r, k)) && !PartDecides(r, k) ? kNoNumber : TextOf(r).*CheckOf(k).deflection;
+}
 
 // A(k) = L / limit; no number when it cannot be formed.
 double Allowed(TAB_Record& r, int k)
@@ -82,22 +99,52 @@ bool Judged(TAB_Record& r, int k) { return std::isfinite(Deflection(r, k)) && Al
 // negative deflection beyond the allowed one fails as well.
 bool Exceeds(TAB_Record& r, int k) { return std::fabs(Deflection(r, k)) > Allowed(r, k); }
 
-// Why check k cannot be judged: what the load cases left it, its limit, or its deflection.
+// The cause of a basis that lies in one load case; none for another.
+std::optional<timbercommon::CaseCause> CaseCauseOf(PnDeflectionBasis basis)
+{
+    switch (basis) {
+    case PnDeflectionBasis::NatureOutside: return timbercommon::CaseCause::Nature;
+    case PnDeflectionBasis::DurationClassOutside: return timbercommon::CaseCause::DurationClass;
+    default: return std::nullopt;
+    }
+}
+
+// "load case 3 of the combination CO1", or "a load case of the set" where the results hold no case
+// of the cause (a record loaded on its own).
+std::string CaseSubject(TAB_Record& r, timbercommon::CaseCause cause)
+{
+    return timbercommon::CaseSubject(PnCauseCasesOf(r).Of(cause), r.LoadText(kTextCaseOfCombination),
+                                     r.LoadText(kTextSomeCase));
+}
+
+// Why check k has no value or cannot be judged: what the load cases left it (naming the case of
+// a cause that lies in one), its limit, or its deflection.
+std::string WhyNotJudged(TAB_Record& r, int k)
+{
+    const PnDeflectionBasis basis = BasisOf(r, k);
+    LONG reason = UnfoundedReason(basis);
+    if (reason == 0) reason = LimitFaultReason(AllowedOf(r, k).fault);
+    const std::string why = r.LoadText(reason != 0 ? reason : kReasonDeflectionNoNumber);
+    const std::optional<timbercommon::CaseCause> inCase = CaseCauseOf(basis);
+    return inCase ? modulecore::SafeFormat(why, {CaseSubject(r, *inCase)}) : why;
+}
+
 std::string NotJudged(TAB_Record& r, int k)
 {
-    LONG reason = UnfoundedReason(BasisOf(r, k));
-    if (reason == 0) reason = LimitFaultReason(AllowedOf(r, k).fault);
-    return r.NotCheckableText(reason != 0 ? reason : kReasonDeflectionNoNumber);
+    return modulecore::SafeFormat(r.LoadText(codefw::kNotCheckableLine), {WhyNotJudged(r, k)});
 }
 
 // The line of a check that cannot be judged is its symbol, the part of its format before the
 // first " = "; its pass text says why.
 std::string SymbolOf(std::string_view format) { return std::string(format.substr(0, format.find(" = "))); }
 
+// A check decided by the combinations read whole says why the others were not checked.
 std::string PassText(TAB_Record& r, int k)
 {
     if (!Judged(r, k)) return NotJudged(r, k);
-    return r.LoadText(Exceeds(r, k) ? kTextFailed : kTextPassed);
+    const std::string word = r.LoadText(Exceeds(r, k) ? kTextFailed : kTextPassed);
+    if (!PartDecides(r, k)) return word;
+    return word + modulecore::SafeFormat(r.LoadText(kTextUncheckedPart), {WhyNotJudged(r, k)});
 }
 
 std::string Shown(TAB_Record& r, int unitKind, double value) { return codefw::ValueText(r, unitKind, value); }
@@ -429,8 +476,32 @@ std::string SlotText(TAB_Record& r, int check)
     return k < 0 ? std::string() : CaseText(r, k);
 }
 
+// The language text of check k's plain line.
+int LineFormatOf(int k)
+{
+    for (const PnLineRow& row : kPnLines)
+        if (row.kind == PnLine::Deflection && row.check == k) return row.format;
+    return 0;
+}
+
+// What of the slot's checks was not checked beside a part that fails it: each such check's symbol
+// and why ("u fin,y: load case 3 of ..."). The deflection in y names the resultant too, which no
+// slot shows.
+std::string SlotUncheckedPart(TAB_Record& r, int check)
+{
+    const PnSlotCheck* slot = SlotCheckOf(check);
+    if (!slot) return {};
+    std::string parts;
+    for (int k : {slot->final, slot->instantaneous, check == 0 ? kPnCheckFinYZ : -1}) {
+        if (k < 0 || IsDeflectionCheckActive(r, k) == 0 || !PartDecides(r, k)) continue;
+        parts += (parts.empty() ? "" : "; ") + SymbolOf(r.LoadText(LineFormatOf(k))) + ": " + WhyNotJudged(r, k);
+    }
+    return parts;
+}
+
 }  // namespace
 
-constinit const codefw::OwnDeflectionChecks kPnOwnDeflectionChecks{&SlotActive, &SlotRatio, &SlotText};
+constinit const codefw::OwnDeflectionChecks kPnOwnDeflectionChecks{&SlotActive, &SlotRatio, &SlotText,
+                                                                   &SlotUncheckedPart};
 
 }  // namespace woodpol

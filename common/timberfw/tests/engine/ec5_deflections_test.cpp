@@ -4,6 +4,8 @@
 // member files in tests/data/defl_*.json; the arithmetic is beside each test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -143,8 +145,10 @@ TEST_F(EC5DeflectionsTest, ElevenPointsAlongTheMember)
 // instantaneous sums have no term and are 0 (with the initial 0.005: ratio 0.15, passed); a
 // nature outside the host's codes leaves every sum without its value, a case without a
 // load-duration class the final ones (no kdef): those are not checkable and the run never passes.
-// The text of a sum without its value names no governing case but the case of its cause: S, case
-// 3, first met in the second combination, CO2.
+// A sum without its value holds what the combinations read whole give it, CO1 = 1.0 G alone:
+// final y 1.0*1.6*0.010 = 0.016, no instantaneous term; with the initial deflection 0.021, ratio
+// 0.021/0.05 = 0.42, which decides nothing. The case of the cause is S, case 3, first met in CO2;
+// the engine keeps it beside the record, whose texts hold no mark of it.
 TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
 {
     using timberfw::DeflectionBasis;
@@ -159,37 +163,31 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         double instYWithInitial;
         DeflectionBasis finalBasis;
         DeflectionBasis instBasis;
+        double maxRatio;     // of the checks with a value
         unsigned cause = 0;  // of the sums without their value
     };
     constexpr DeflectionBasis kFound = DeflectionBasis::Found;
     constexpr DeflectionBasis kNone = DeflectionBasis::Unfounded;
     const Case cases[] = {
         // Variable, medium-term: 0.0216 + 1.5*1.2*0.008 = 0.036; instantaneous 1.5*0.008.
-        {"variable, medium-term", 2, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.012, "1.5*3", 0.017, kFound, kFound},
+        {"variable, medium-term", 2, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.012, "1.5*3", 0.017, kFound, kFound,
+         0.82},
         // The last variable nature of the host (6, read as 7) is still variable.
-        {"last variable nature", 6, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.012, "1.5*3", 0.017, kFound, kFound},
-        // Short-term, kdef 0: 0.0216 + 1.5*0.008 = 0.0336, written without creep.
-        {"short-term", 2, 4, 0.0336, "1.35(1+0.6)*1 + 1.5*3", 0.012, "1.5*3", 0.017, kFound, kFound},
+        {"last variable nature", 6, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.012, "1.5*3", 0.017, kFound, kFound,
+         0.82},
+        // Short-term, kdef 0: 0.0216 + 1.5*0.008 = 0.0336, written without creep; (0.0336 + 0.005)
+        // / 0.05 = 0.772.
+        {"short-term", 2, 4, 0.0336, "1.35(1+0.6)*1 + 1.5*3", 0.012, "1.5*3", 0.017, kFound, kFound, 0.772},
         // Permanent: S still adds to the final sum with its creep; no instantaneous term at all.
         {"all permanent", 0, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.0, "", 0.005, kFound,
-         DeflectionBasis::NoTerms},
-        // Host nature 7 is none of the natures (0): S adds to neither sum.
-        {"nature 0", 7, 3, 0.0216, "", 0.0, "", 0.005, kNone, kNone, timberfw::kCauseNature},
-        {"negative nature", -1, 3, 0.0216, "", 0.0, "", 0.005, kNone, kNone, timberfw::kCauseNature},
-        // Load-duration class 7 has no kdef: S adds no creep term, only its instantaneous 1.5*0.008.
-        {"no load-duration class", 2, 7, 0.0216, "", 0.012, "1.5*3", 0.017, kNone, kFound,
+         DeflectionBasis::NoTerms, 0.82},
+        // Host nature 7 is none of the natures (0): S adds to neither sum, and CO2 gives neither;
+        // of the displacements, CO2's in y governs: 0.005/0.02 = 0.25.
+        {"nature 0", 7, 3, 0.016, "1(1+0.6)*1", 0.0, "", 0.005, kNone, kNone, 0.25, timberfw::kCauseNature},
+        {"negative nature", -1, 3, 0.016, "1(1+0.6)*1", 0.0, "", 0.005, kNone, kNone, 0.25, timberfw::kCauseNature},
+        // Load-duration class 7 has no kdef: CO2 gives no final sum, only its instantaneous 1.5*0.008.
+        {"no load-duration class", 2, 7, 0.016, "1(1+0.6)*1", 0.012, "1.5*3", 0.017, kNone, kFound, 0.51,
          timberfw::kCauseDurationClass},
-    };
-    const auto expectText = [](const std::string& text, const char* expected, bool founded, unsigned cause) {
-        if (founded) {
-            EXPECT_EQ(text, expected);
-            return;
-        }
-        const timberfw::EC5_CauseCases cases = timberfw::EC5_CauseCases::FromRecordText(text);
-        const timberfw::EC5_CauseCase* behind = cases.Of(cause);
-        ASSERT_NE(behind, nullptr) << text;
-        EXPECT_EQ(behind->caseNumber, 3);
-        EXPECT_EQ(behind->combinationName, "CO2");
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,18 +195,77 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         model->loadCases->cases[1].nature = c.hostNature;
         model->loadCases->cases[1].durationClass = c.durationClass;
         Bind(model);
-        // Every ratio found is within its limit: 0.82 as above at most.
+        // Every ratio found is within its limit: 0.82 at most.
         const bool founded = c.finalBasis != kNone && c.instBasis != kNone;
         EXPECT_EQ(RecalcNewSet(), founded ? 1 : 0);
         const timberfw::EC5_CalcRecord& record = engine_.GetResultsRecord();
         EXPECT_EQ(timberfw::HasFlag(record.CheckFlags, timberfw::kFlagDeflectionsUnfounded), !founded);
         EXPECT_EQ(timberfw::DeflectionBasisOf(record, timberfw::kCheckFinalY), c.finalBasis);
         EXPECT_EQ(timberfw::DeflectionBasisOf(record, timberfw::kCheckInstY), c.instBasis);
+        EXPECT_TRUE(timberfw::HoldsReadPart(record));
         EXPECT_NEAR(Messages().DeflFinYLoad, c.finalY, kTol);
-        expectText(Messages().CaseTextFinY, c.finalText, c.finalBasis != kNone, c.cause);
+        EXPECT_EQ(Messages().CaseTextFinY, c.finalText);
         EXPECT_NEAR(Messages().DeflInstYLoad, c.instY, kTol);
-        expectText(Messages().CaseTextInstY, c.instText, c.instBasis != kNone, c.cause);
+        EXPECT_EQ(Messages().CaseTextInstY, c.instText);
         EXPECT_NEAR(Messages().DeflInstY, c.instYWithInitial, kTol);
+        // The largest ratio is that of the checks with a value: a part read whole that passes
+        // gives none.
+        EXPECT_NEAR(engine_.MaxDeflectionRatio(), c.maxRatio, kTol);
+        if (c.cause == 0) {
+            EXPECT_TRUE(engine_.CauseCases().Empty());
+            continue;
+        }
+        const timberfw::EC5_CauseCase* behind = engine_.CauseCases().Of(*timberfw::CaseCauseOf(c.cause));
+        ASSERT_NE(behind, nullptr);
+        EXPECT_EQ(*behind, (timberfw::EC5_CauseCase{3, 2, "CO2"}));
+    }
+}
+
+// A combination of a case the host codes no nature for (W of G+W) gives the final deflection
+// nothing; G+Q, read whole, gives it 1.0*(1+0.6)*20 mm + 1.0*32 mm (short-term, kdef 0) = 64 mm
+// against L/125 = 4 m / 125 = 32 mm: ratio 2.0, which fails whatever G+W would add. The check
+// has no value of the whole set, so the search does not pass; its largest ratio is 2.0 and it
+// keeps G+Q's sum and the case of W, and no text of the record holds anything but a case. With G
+// at 10 mm and Q at 8 mm, G+Q gives 1.6*10 + 8 = 24 mm, ratio 0.75, which G+W could still fail:
+// no ratio to give.
+TEST_F(EC5DeflectionsTest, ACombinationReadWholeFailsTheCheckBesideOneThatWasNot)
+{
+    const struct {
+        const char* what;
+        double g;
+        double q;
+        double finalY;
+        double ratio;
+    } cases[] = {
+        {"G+Q fails", 0.020, 0.032, 0.064, 2.0},
+        {"G+Q passes", 0.010, 0.008, 0.024, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto model = LoadTestMember("defl_part_unread.json");
+        model->loadCases->cases[0].deflections.alongY = {0.0, c.g, 0.0};
+        model->loadCases->cases[1].deflections.alongY = {0.0, c.q, 0.0};
+        Bind(model);
+        definition_ = MEMB_Definition{};
+        definition_.MemberLength = 4.0;
+        definition_.DeflFlagsY = 0x1;
+        definition_.FinLimitY = 125.0;
+        definition_.TimbClass = 1;
+        EXPECT_EQ(RecalcNewSet(), 0);
+        const timberfw::EC5_CalcRecord& record = engine_.GetResultsRecord();
+        EXPECT_EQ(timberfw::DeflectionBasisOf(record, timberfw::kCheckFinalY), timberfw::DeflectionBasis::Unfounded);
+        EXPECT_EQ(timberfw::UnfoundedCausesOf(record, timberfw::kCheckFinalY), timberfw::kCauseNature);
+        EXPECT_TRUE(timberfw::HoldsReadPart(record));
+        EXPECT_NEAR(Messages().DeflFinY, c.finalY, kTol);
+        EXPECT_EQ(Messages().CaseTextFinY, "1(1+0.6)*1 + 1*2");
+        EXPECT_NEAR(engine_.MaxDeflectionRatio(), c.ratio, kTol);
+        EXPECT_EQ(engine_.CheckDeflections(1.0, 1.0), 0);
+        const timberfw::EC5_CauseCase* behind = engine_.CauseCases().Of(timbercommon::CaseCause::Nature);
+        ASSERT_NE(behind, nullptr);
+        EXPECT_EQ(*behind, (timberfw::EC5_CauseCase{3, 2, "G+W"}));
+        for (const std::string* text : {&Messages().CaseTextFinY, &Messages().CaseTextInstY, &Messages().CaseTextDispX,
+                                        &Messages().CaseTextFinZ, &Messages().CaseTextInstZ, &Messages().CaseTextDispY})
+            EXPECT_TRUE(std::ranges::none_of(*text, [](unsigned char ch) { return std::iscntrl(ch) != 0; })) << *text;
     }
 }
 

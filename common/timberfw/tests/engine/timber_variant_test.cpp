@@ -284,6 +284,7 @@ TEST(TimberVariantDeflections, TheFinalDeflectionStepReplacesTheCombination)
 // 33.3 mm instantaneous of the 10 m member, all four asked (0x5 about y and z). A sum without a
 // term is 0 and said so, and the deflections pass; a sum without its value is not checkable, and
 // the others are weighed: the largest ratio is still 10 / 33.3 = 0.3 of the instantaneous ones.
+// A sum no combination gave whole holds nothing of them: 0.
 template <unsigned Sums, unsigned Unfounded>
 timberfw::DeflectionSumsGiven TenMillimetresGiving(EC5_CalcEngine&, timberfw::EC5_DeflectionPoints& points)
 {
@@ -301,13 +302,14 @@ TEST(TimberVariantDeflections, TheStepTellsWhichSumsItGave)
         int passed;
         DeflectionBasis finalY;
         DeflectionBasis instZ;
+        double finalYLoad;
     };
     const Row rows[] = {
-        {"all four sums", TenMillimetresGiving<0xFu, 0u>, 1, DeflectionBasis::Found, DeflectionBasis::Found},
+        {"all four sums", TenMillimetresGiving<0xFu, 0u>, 1, DeflectionBasis::Found, DeflectionBasis::Found, 0.010},
         {"no term to instantaneous z", TenMillimetresGiving<0x7u, 0u>, 1, DeflectionBasis::Found,
-         DeflectionBasis::NoTerms},
+         DeflectionBasis::NoTerms, 0.010},
         {"final y without its value", TenMillimetresGiving<0xFu, 0x1u>, 0, DeflectionBasis::Unfounded,
-         DeflectionBasis::Found},
+         DeflectionBasis::Found, 0.0},
     };
     MEMB_Definition definition;
     definition.MemberLength = 10.0;
@@ -329,7 +331,7 @@ TEST(TimberVariantDeflections, TheStepTellsWhichSumsItGave)
         EXPECT_EQ(timberfw::HasFlag(r.CheckFlags, timberfw::kFlagDeflectionsUnfounded), row.passed == 0);
         EXPECT_EQ(timberfw::DeflectionBasisOf(r, timberfw::kCheckFinalY), row.finalY);
         EXPECT_EQ(timberfw::DeflectionBasisOf(r, timberfw::kCheckInstZ), row.instZ);
-        EXPECT_NEAR(r.Messages.DeflFinYLoad, 0.010, 1e-12);
+        EXPECT_NEAR(r.Messages.DeflFinYLoad, row.finalYLoad, 1e-12);
         EXPECT_NEAR(r.Messages.DeflInstZLoad, 0.010, 1e-12);
         EXPECT_NEAR(engine.MaxDeflectionRatio(), 0.3, 1e-12);
         EXPECT_EQ(engine.CheckDeflections(1.0, 1.0), row.passed);

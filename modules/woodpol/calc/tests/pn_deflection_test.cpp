@@ -260,6 +260,57 @@ TEST(PnDeflections, WhatTheLoadCasesGiveEachCheck)
     EXPECT_EQ(simple.block.States[woodpol::kPnCheckFinY], B::Found);
 }
 
+// Step 1 = 1.0 x 11 (permanent, class 1, 10 mm at point 6) + 1.0 x 12 (variable, class 4: kdef 0
+// in service class 1); step 2 = 1.0 x 11 + 1.0 x 13, a case of no nature of the host, first met
+// in step 2. Only the final y is asked, L/200 = 40 mm of the 8 m member. Step 1 is read whole:
+// 1.6 x 10 + 34 = 50 mm, ratio 1.25, fails whatever step 2 would add: the check fails by it, the
+// block marks the part that decides it, and the search fails. With 12 at 14 mm, 16 + 14 = 30 mm,
+// 0.75, which step 2 could still fail: the check is not checkable and the block unmarked. Scaled
+// by 0.5 (25 mm), the failing part decides no more. The case of the cause is named by its step.
+TEST(PnDeflections, ACombinationReadWholeDecidesACheckBesideOneNotRead)
+{
+    const auto host = [](double uy12) {
+        FakeDeflectionHost h;
+        FakeLoadCase permanent{1, 1, 11, {}, {}};
+        FakeLoadCase variable{2, 4, 12, {}, {}};
+        FakeLoadCase other{0, 4, 13, {}, {}};
+        permanent.y[5] = 10 * mm;
+        variable.y[5] = uy12;
+        other.y[5] = 4 * mm;
+        h.cases = {{11, permanent}, {12, variable}, {13, other}};
+        h.steps = {{{11, 1.0}, {12, 1.0}}, {{11, 1.0}, {13, 1.0}}};
+        return h;
+    };
+    PN_DeflectionSettings s;
+    s.DeflYOn = true;
+    s.MemberLength = 8.0;
+    s.TimbClass = 1;
+    FakeDeflectionHost failing = host(34 * mm);
+    Search r = RunSearch(failing, s);
+    EXPECT_EQ(r.block.States[woodpol::kPnCheckFinY], woodpol::PnDeflectionBasis::NatureOutside);
+    EXPECT_NEAR(r.block.DeflFinY, 50 * mm, 1e-12);
+    EXPECT_EQ(r.block.TextFinY, "1(1+0.6)*11 + 1*12");
+    EXPECT_TRUE(r.block.ReadPart);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_FALSE(r.work.NotCheckable);
+    EXPECT_NEAR(woodpol::MaxDeflectionRatio(s, r.block), 1.25, 1e-12);
+    const timbercommon::CauseCase* behind = r.work.Causes.Of(timbercommon::CaseCause::Nature);
+    ASSERT_NE(behind, nullptr);
+    EXPECT_EQ(*behind, (timbercommon::CauseCase{13, 2, "C100/2/1"}));
+    EXPECT_EQ(woodpol::CheckDeflections(s, r.work, r.block, 1.0, 0.5), 0);
+    EXPECT_NEAR(r.block.DeflFinY, 25 * mm, 1e-12);
+    EXPECT_FALSE(r.block.ReadPart);
+    EXPECT_TRUE(r.work.NotCheckable);
+
+    FakeDeflectionHost passing = host(14 * mm);
+    r = RunSearch(passing, s);
+    EXPECT_NEAR(r.block.DeflFinY, 30 * mm, 1e-12);
+    EXPECT_FALSE(r.block.ReadPart);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_TRUE(r.work.NotCheckable);
+    EXPECT_EQ(woodpol::MaxDeflectionRatio(s, r.block), 0.0);
+}
+
 // A simple case: its deflections without creep, the resultant from the two final values with the
 // final-y text; the instantaneous checks asked of it get no term, so the search is not checkable
 // (never a pass at ratio 0); without them it passes.
@@ -453,7 +504,8 @@ TEST(PnDeflections, ChecksThatCannotBeEvaluated)
 // The states travel as one whole number, three bits a check; a stored value that is no such word
 // (negative, not whole, beyond the seven checks, no number) reads as every check found, so its
 // lines read as before the states were kept. The word 1 << 21, just above the seven checks' bits,
-// is a block no search has written: every check not searched.
+// is a block no search has written: every check not searched. 1 << 22 above the states marks a
+// block whose checks without a value hold what the combinations read whole gave them.
 TEST(PnDeflections, StatesInTheRecord)
 {
     using B = woodpol::PnDeflectionBasis;
@@ -461,17 +513,28 @@ TEST(PnDeflections, StatesInTheRecord)
                                              B::NoLoadCase,     B::ResultantWithoutAxes, B::NoVariableCase,
                                              B::SimpleCase};
     // 6 << 3 | 5 << 6 | 1 << 9 | 7 << 12 | 2 << 15 | 3 << 18 = 48 + 320 + 512 + 28672 + 65536 + 786432
-    EXPECT_EQ(woodpol::EncodeDeflectionStates(states), 881520.0);
+    EXPECT_EQ(woodpol::EncodeDeflectionStates(states, false), 881520.0);
     EXPECT_EQ(woodpol::DecodeDeflectionStates(881520.0), states);
-    for (double foreign : {-1.0, 0.5, 2097153.0, 4194304.0, std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_FALSE(woodpol::HoldsReadPart(881520.0));
+    // 881520 + 4194304
+    EXPECT_EQ(woodpol::EncodeDeflectionStates(states, true), 5075824.0);
+    EXPECT_EQ(woodpol::DecodeDeflectionStates(5075824.0), states);
+    EXPECT_TRUE(woodpol::HoldsReadPart(5075824.0));
+    // 2097153: beyond the checks; 6291456: the mark beside a block not searched, which no search
+    // writes; 8388608: above the mark.
+    for (double foreign :
+         {-1.0, 0.5, 2097153.0, 6291456.0, 8388608.0, 4194304.5, std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_EQ(woodpol::DecodeDeflectionStates(foreign), woodpol::PnDeflectionStates{}) << foreign;
+        EXPECT_FALSE(woodpol::HoldsReadPart(foreign)) << foreign;
+    }
     woodpol::PnDeflectionStates unsearched{};
     unsearched.fill(B::NotSearched);
     EXPECT_EQ(woodpol::DecodeDeflectionStates(2097152.0), unsearched);
-    EXPECT_EQ(woodpol::EncodeDeflectionStates(unsearched), 2097152.0);
+    EXPECT_EQ(woodpol::EncodeDeflectionStates(unsearched, false), 2097152.0);
+    EXPECT_EQ(woodpol::EncodeDeflectionStates(unsearched, true), 2097152.0) << "nothing searched: no part read";
     woodpol::PnDeflectionStates partly = states;
     partly[3] = B::NotSearched;
-    EXPECT_EQ(woodpol::EncodeDeflectionStates(partly), 2097152.0) << "one check not searched: none was";
+    EXPECT_EQ(woodpol::EncodeDeflectionStates(partly, false), 2097152.0) << "one check not searched: none was";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,14 +165,16 @@ TEST_F(PnServiceTest, WhatTheLoadCasesGaveEachCheck)
         {B::Found, B::NoLoadCase, "LC 2", "Deflection check satisfied", "none: no load case adds to it",
          "Deflection check satisfied"},
         {B::DurationClassOutside, B::SimpleCase, "",
-         "Not checkable: a load case of the set has a load-duration class outside 1 to 5, so its kdef is not known", "",
+         "Not checkable: a load case of the set has a load-duration class outside 1 to 5 (durationClass), so its kdef "
+         "is not known",
+         "",
          "Not checkable: a simple load case gives no instantaneous deflection"},
     };
     for (const auto& row : rows) {
         woodpol::PnDeflectionStates states{};
         states[woodpol::kPnCheckFinY] = row.finY;
         states[woodpol::kPnCheckInstY] = row.instY;
-        h.Record().Text.DeflectionStates = woodpol::EncodeDeflectionStates(states);
+        h.Record().Text.DeflectionStates = woodpol::EncodeDeflectionStates(states, false);
         EXPECT_EQ(woodpol::IsDeflectionCheckActive(h.tables, woodpol::kPnCheckInstY), 1);
         EXPECT_EQ(h.Line(7), row.caseY);
         EXPECT_EQ(h.Line(17), row.passY);
@@ -185,6 +188,56 @@ TEST_F(PnServiceTest, WhatTheLoadCasesGaveEachCheck)
     h.Record().Text.DeflectionStates = -1.0;
     EXPECT_EQ(h.Line(7), "LC 2");
     EXPECT_EQ(woodpol::IsDeflectionCheckActive(h.tables, woodpol::kPnCheckInstY), 0);
+}
+
+// A check some combination could not give its value (case 3 of G+W, of a nature outside the
+// codes) holds the largest of the combinations read whole. Beyond the allowed 0.03 m (0.0301 m)
+// it fails by it, with its value and case, and says why the rest was not checked, as slot 15 and
+// the unchecked part do; within it (0.021 m) the rest could fail it: not checkable, no value. A
+// record without the mark of the part read whole holds none; one loaded on its own names some
+// case of the set.
+TEST_F(PnServiceTest, ACheckFailsByTheCombinationsReadWhole)
+{
+    using B = woodpol::PnDeflectionBasis;
+    woodpol::PnDeflectionStates states{};
+    states[woodpol::kPnCheckFinY] = B::NatureOutside;
+    timbercommon::CauseCases cases;
+    cases.Note(timbercommon::CaseCause::Nature, 3, 2);
+    cases.Name(2, "G+W");
+    static_cast<woodpol::PnResultsRecord&>(h.tables.Record()).causeCases = cases;
+    const std::string why = "load case 3 of the combination G+W has a nature outside the host's codes, neither "
+                            "permanent nor variable (nature), so what it adds is not known";
+    const struct {
+        const char* name;
+        double deflection;
+        bool readPart;
+        bool fails;
+    } rows[] = {
+        {"beyond the allowed deflection", 0.0301, true, true},
+        {"within it", 0.021, true, false},
+        {"an older record", 0.0301, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        h.Record().Text.DeflectionStates = woodpol::EncodeDeflectionStates(states, row.readPart);
+        h.Record().Text.DeflFinY = row.deflection;
+        EXPECT_EQ(h.Line(15), row.fails ? PlainY(0.0301, '>', 200.0, 0.03) : "u fin,y");
+        EXPECT_EQ(h.Line(17), row.fails ? "Deflection check not satisfied; besides, not checkable: " + why
+                                        : "Not checkable: " + why);
+        EXPECT_EQ(h.Line(7), row.fails ? "LC 2" : "");
+        EXPECT_EQ(woodpol::ServiceVerdict(h.tables).failed, row.fails);
+        const std::optional<double> ratio = woodpol::kPnOwnDeflectionChecks.ratio(h.tables, 0);
+        EXPECT_EQ(ratio.has_value(), row.fails);
+        if (ratio) {
+            EXPECT_NEAR(*ratio, 0.0301 / 0.03, 1e-12);
+        }
+        EXPECT_EQ(woodpol::kPnOwnDeflectionChecks.uncheckedPart(h.tables, 0), row.fails ? "u fin,y: " + why : "");
+    }
+    static_cast<woodpol::PnResultsRecord&>(h.tables.Record()).causeCases = {};
+    h.Record().Text.DeflectionStates = woodpol::EncodeDeflectionStates(states, true);
+    EXPECT_EQ(woodpol::kPnOwnDeflectionChecks.uncheckedPart(h.tables, 0),
+              "u fin,y: a load case of the set has a nature outside the host's codes, neither permanent nor variable "
+              "(nature), so what it adds is not known");
 }
 
 // a = 0.012 m, b = -0.004 m: s is '-' in both places, |a| and |b| positive, u as stored

@@ -21,8 +21,9 @@ using PnJson = nlohmann::json;
 using woodpol_cli::PnExample;
 
 const char* const kFloorBeam = "c24_floor_beam_deflections";
-const char* const kClassOutside =
-    "Not checkable: a load case of the set has a load-duration class outside 1 to 5, so its kdef is not known";
+// Q, case 2, is first met in CO1.
+const char* const kClassOutside = "Not checkable: load case 2 of the combination CO1 1.0G + 1.0Q has a load-duration "
+                                  "class outside 1 to 5 (durationClass), so its kdef is not known";
 
 void GAlone(PnJson& m)
 {
@@ -124,8 +125,8 @@ TEST_F(RegisteredModuleCli, WoodpolWhatTheLoadCasesGiveEachCheck)
           "    u inst,y = 6.8 mm  <  u inst,max,y = L/500 = 8 mm: Deflection check satisfied; governing load case 1*2\n",
           std::string("    u fin,y: ") + kClassOutside + "\n", "verdict: not checked\n"}},
         {"Q of nature 7", [](PnJson& m) { m["loadCases"]["cases"][1]["nature"] = 7; }, 1,
-         {"    u fin,y: Not checkable: a load case of the set has a nature outside the host's codes (neither "
-          "permanent nor variable), so what it adds is not known\n",
+         {"    u fin,y: Not checkable: load case 2 of the combination CO1 1.0G + 1.0Q has a nature outside the "
+          "host's codes, neither permanent nor variable (nature), so what it adds is not known\n",
           "verdict: not checked\n"}},
         {"G simple", GSimple, 1,
          {"  deflections over load-case set 1: not checkable (a limit L/n or a deflection that cannot be evaluated)\n",
