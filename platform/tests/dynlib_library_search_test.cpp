@@ -97,11 +97,13 @@ TEST(BareNameSearch, BesideTheExecutableAndTheHostsLibrariesOnly)
     EXPECT_EQ(FindLibraryFile("./dsn_cwd_only.dll"), (dir.path() / "dsn_cwd_only.dll").string());
 }
 
-// A library beside the executable, named by this process's id, removed afterwards.
+// A library beside the executable, named by this process's id, removed afterwards. The id
+// follows a letter: a name ending in "_<digits>.dll" is a language library's, which every
+// codecheck started meanwhile from the same folder would look at.
 class BesideTheExecutable {
 public:
     explicit BesideTheExecutable(const std::string& stem)
-        : path_(LibraryFolders().front() + stem + "_" + std::to_string(getpid()) + ".dll")
+        : path_(LibraryFolders().front() + stem + "_p" + std::to_string(getpid()) + ".dll")
     {
         std::ofstream(path_) << kDesignTexts;
     }
