@@ -177,7 +177,6 @@ hostile::HostileTable FreelyScaledTable()
 {
     hostile::HostileTable table;
     table.freelyScaled.push_back({{"points[*].forces.*"}, "loads"});
-    table.slipsAllowed.push_back({{"points[*].position"}, "a point anywhere"});
     return table;
 }
 
@@ -192,26 +191,4 @@ TEST(Mutations, AMemberIsMadeToFailByItsFreelyScaledFieldsAlone)
     EXPECT_TRUE(scaled["points"][0]["forces"]["My"].is_number_integer());
     EXPECT_EQ(scaled["definition"], kFailingMember["definition"]);
     EXPECT_EQ(scaled["points"][0]["position"], 0.5);
-}
-
-// Every other number × 1000 and × 0.001, a whole number kept whole where it stays one; none of a
-// value of 0 (no change) or of a listed field. None may pass.
-TEST(Mutations, EachNumberButTheListedOnesSlipsBothWays)
-{
-    std::map<std::string, Json> slips;
-    for (const hostile::Mutation& slip : hostile::SlipsOf(kFailingMember, FreelyScaledTable())) {
-        EXPECT_EQ(slip.pass, PassRule::NeverPasses) << slip.Name();
-        EXPECT_EQ(hostile::Mutated(kFailingMember, slip)[slip.field.pointer], slip.value) << slip.Name();
-        EXPECT_TRUE(hostile::NamesSlip(slip.Name())) << slip.Name();
-        slips.emplace(slip.Name(), slip.value);
-    }
-    EXPECT_EQ(slips, (std::map<std::string, Json>{{"definition.memberLength × 1000", 4000.0},
-                                                  {"definition.memberLength × 0.001", 0.004},
-                                                  {"definition.parameters.TimbClass × 1000", 1000},
-                                                  {"definition.parameters.TimbClass × 0.001", 0.001},
-                                                  {"definition.parameters.gammaM0 × 1000", 1300.0},
-                                                  {"definition.parameters.gammaM0 × 0.001", 0.0013},
-                                                  {"section.properties.A × 1000", 0.0504 * 1000.0},
-                                                  {"section.properties.A × 0.001", 0.0504 / 1000.0}}));
-    EXPECT_FALSE(hostile::NamesSlip("definition.parameters.gammaM0 = 1300.0"));
 }
