@@ -1,5 +1,6 @@
 #include "common/modulecore/testing/hostile/slip_reach.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -71,7 +72,11 @@ void SlipReach::Given(const Json& member)
 bool SlipReach::Told(const FieldRow& row) const
 {
     const FieldRule* rule = RuleOf(table_, row.pattern);
-    return !row.freelyScaled && !(rule && rule->kind == FieldKind::Code);
+    const bool everySlipAllowed =
+        std::any_of(table_.slipsAllowed.begin(), table_.slipsAllowed.end(), [&row](const FieldList& list) {
+            return list.slips.empty() && ListsField({list}, row.pattern);
+        });
+    return !row.freelyScaled && !(rule && rule->kind == FieldKind::Code) && !everySlipAllowed;
 }
 
 void SlipReach::Record(const std::vector<std::string>& fields, SlipOutcome outcome)

@@ -34,7 +34,8 @@ struct FieldRow {
 std::vector<FieldRow> ReadFieldRows(const std::filesystem::path& file);
 
 // The reach of the slips of one module's members, by the module's table: a field the table holds
-// to codes is no quantity a unit can slip, and no row of the reach.
+// to codes is no quantity a unit can slip, and one whose every slip a member may have is slipped
+// by none; neither is a row of the reach.
 class SlipReach {
 public:
     explicit SlipReach(const HostileTable& table) : table_(table) {}
@@ -46,7 +47,8 @@ public:
 
     // The rows of the fields the members gave, each once, elements as "[*]".
     std::vector<FieldRow> GivenRows() const;
-    // One line for each row not freely scaled nor a code that no slip reached, with why: no member made to
+    // One line for each row told of (neither freely scaled, a code, nor free of slips) that no
+    // slip reached, with why: no member made to
     // fail gives it other than 0, or no check that fails them reads it (every slip of it left the
     // failing member as it was). A row is reached where a slip of a field it names moved the
     // failing member, or was refused.
@@ -61,7 +63,7 @@ private:
         std::size_t moved = 0;
     };
     Reach ReachOf(const FieldRow& row) const;
-    // Whether the reach tells of the row: a quantity, not freely scaled.
+    // Whether the reach tells of the row: a quantity, neither freely scaled nor free of slips.
     bool Told(const FieldRow& row) const;
 
     const HostileTable& table_;

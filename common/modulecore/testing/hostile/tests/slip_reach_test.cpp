@@ -38,15 +38,17 @@ TEST(SlipReach, ASlipIsRefusedMovesTheFailingMemberOrLeavesIt)
 }
 
 // A row is reached by a slip of a field it names that moved a failing member or was refused; the
-// others are told with why. Freely scaled rows and codes are not slipped, and not told.
+// others are told with why. Freely scaled rows, codes and fields free of slips are not slipped,
+// and not told.
 TEST(SlipReach, TheRowsNoSlipReachedAreToldWithWhy)
 {
     hostile::HostileTable table;
     table.freelyScaled.push_back({{"points[*].forces.*"}, "loads"});
     table.rules.push_back({"definition.parameters.LaterBuck", hostile::FieldKind::Code, {{0, 3}}});
+    table.slipsAllowed.push_back({{"detailedChecks.notch.x"}, "over the support"});
     hostile::SlipReach reach(table);
     reach.Given(Json::parse(R"({"section": {"properties": {"A": 0.01, "Iy": 1e-4, "r": 0.0, "b2": 0.2}},
-                                "definition": {"parameters": {"LaterBuck": 0}},
+                                "definition": {"parameters": {"LaterBuck": 0}}, "detailedChecks": {"notch": {"x": 0.1}},
                                 "memberNumber": 3, "points": [{"forces": {"N": 1.0}}, {"forces": {"N": 2.0}}]})"));
     reach.Record({"section.properties.A"}, SlipOutcome::Refused);
     reach.Record({"section.properties.Iy", "section.properties.b2"}, SlipOutcome::Unmoved);
@@ -54,7 +56,7 @@ TEST(SlipReach, TheRowsNoSlipReachedAreToldWithWhy)
     reach.Record({"memberNumber"}, SlipOutcome::Unmoved);
 
     const std::vector<hostile::FieldRow> rows = reach.GivenRows();
-    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(rows.size(), 8u);
     EXPECT_EQ(reach.Unreached(rows),
               (std::vector<std::string>{
                   "memberNumber: 1 slips left every member made to fail as it was: no check that fails them reads it",
