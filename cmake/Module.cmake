@@ -381,8 +381,9 @@ function(codecheck_add_golden module dir member)
 endfunction()
 
 # The hostile-input run of a module (common/modulecore/testing/hostile): every member file of
-# examples/<name>/ and of modules/<name>/tests/hostile_members/ (members that only the run reads:
-# those that make a check fail which no example makes fail), checked as written and with one value
+# examples/<name>/ and, in a build that makes slips, of modules/<name>/tests/hostile_members/
+# (members that only the run reads: those that make a check fail which no example makes fail),
+# checked as written and with one value
 # changed at a time, by its table
 # modules/<name>/tests/hostile_input.json and on every number. CTest runs it as
 # <name>_hostile_input_<member>, one test per member, so that the members of the longest run share
@@ -411,7 +412,9 @@ function(codecheck_add_hostile_run name)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
   file(GLOB members CONFIGURE_DEPENDS RELATIVE ${examples} ${examples}/*.json)
   set(folders --examples=${examples})
-  if(IS_DIRECTORY ${own})
+  # The run's own members are there for the slip sweep: a build that makes no slips (the sanitizer
+  # builds) checks the examples alone, at the cost it had.
+  if(IS_DIRECTORY ${own} AND NOT CODECHECK_HOSTILE_SLIPS STREQUAL "0")
     file(GLOB own_members CONFIGURE_DEPENDS RELATIVE ${own} ${own}/*.json)
     list(APPEND members ${own_members})
     list(APPEND folders --examples=${own})

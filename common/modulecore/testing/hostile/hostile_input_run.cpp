@@ -297,12 +297,14 @@ int main(int argc, char** argv)
     // The tests run within main, so they may hold setting, table and reach by reference.
     hostile::SlipReach reach(table);
     const std::string suite = "HostileInput_" + setting.module.stem().string();
-    for (const auto& [name, file] : members)
-        ::testing::RegisterTest(suite.c_str(), TestName(name).c_str(), nullptr, nullptr, __FILE__, __LINE__,
+    for (const auto& member : members) {
+        const fs::path file = member.second;
+        ::testing::RegisterTest(suite.c_str(), TestName(member.first).c_str(), nullptr, nullptr, __FILE__, __LINE__,
                                 [&setting, &table, &reach, file]() -> ::testing::Test* {
                                     // gtest owns the test it asks for.
                                     return std::make_unique<MemberRun>(setting, table, file, reach).release();
                                 });
+    }
     const int result = RUN_ALL_TESTS();
     if (setting.slips && setting.slipSample.count == 0) PrintReach(setting, reach);
     return result;

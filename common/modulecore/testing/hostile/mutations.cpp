@@ -7,8 +7,6 @@
 #include <set>
 #include <sstream>
 
-#include "common/modulecore/testing/hostile/levers.h"
-
 namespace hostile {
 namespace {
 
@@ -203,11 +201,6 @@ std::vector<Mutation> MutationsOf(const Json& member, const HostileTable& table,
         }
     }
     return std::move(list).Made();
-}
-
-Json ScaledFreely(const Json& member, const HostileTable& table, double factor)
-{
-    return Raised(member, FreelyScaledFields(member, table), factor);
 }
 
 Json Mutated(const Json& member, const Mutation& mutation)

@@ -42,9 +42,6 @@ struct Mutation {
 // lower a ratio unless the table allows it.
 std::vector<Mutation> MutationsOf(const Json& member, const HostileTable& table, Sweep sweep);
 
-// member with every field a user may scale freely (its forces, loads and deflections) times factor.
-Json ScaledFreely(const Json& member, const HostileTable& table, double factor);
-
 // member with the mutation made.
 Json Mutated(const Json& member, const Mutation& mutation);
 

@@ -164,31 +164,3 @@ TEST(Mutations, AMutatedMemberDiffersInItsFieldAlone)
 }
 
 }  // namespace
-
-namespace {
-
-const Json kFailingMember = Json::parse(R"({
-  "definition": {"memberLength": 4.0, "parameters": {"TimbClass": 1, "gammaM0": 1.3}},
-  "section": {"properties": {"A": 0.0504, "r": 0.0}},
-  "points": [{"position": 0.5, "forces": {"N": 2.0e5, "My": -3}}]
-})");
-
-hostile::HostileTable FreelyScaledTable()
-{
-    hostile::HostileTable table;
-    table.freelyScaled.push_back({{"points[*].forces.*"}, "loads"});
-    return table;
-}
-
-}  // namespace
-
-// The forces alone are raised to make the member fail; a whole number stays one.
-TEST(Mutations, AMemberIsMadeToFailByItsFreelyScaledFieldsAlone)
-{
-    const Json scaled = hostile::ScaledFreely(kFailingMember, FreelyScaledTable(), 4.0);
-    EXPECT_EQ(scaled["points"][0]["forces"]["N"], 8.0e5);
-    EXPECT_EQ(scaled["points"][0]["forces"]["My"], -12);
-    EXPECT_TRUE(scaled["points"][0]["forces"]["My"].is_number_integer());
-    EXPECT_EQ(scaled["definition"], kFailingMember["definition"]);
-    EXPECT_EQ(scaled["points"][0]["position"], 0.5);
-}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/modulecore/testing/hostile/levers.h"
+
 namespace {
 
 using hostile::Json;
@@ -37,6 +39,17 @@ std::map<std::string, Json> SlipsByName(const Json& member, const hostile::Hosti
 }
 
 }  // namespace
+
+// The forces alone are raised to make the member fail; a whole number stays one.
+TEST(Slips, AMemberIsMadeToFailByItsFreelyScaledFieldsAlone)
+{
+    const Json scaled = hostile::Raised(kSlippedMember, hostile::FreelyScaledFields(kSlippedMember, SlipTable()), 4.0);
+    EXPECT_EQ(scaled["points"][0]["forces"]["N"], 8.0e5);
+    EXPECT_EQ(scaled["points"][0]["forces"]["My"], -12);
+    EXPECT_TRUE(scaled["points"][0]["forces"]["My"].is_number_integer());
+    EXPECT_EQ(scaled["definition"], kSlippedMember["definition"]);
+    EXPECT_EQ(scaled["points"][0]["position"], 0.5);
+}
 
 // Every other number × 1000, × 0.001, × 100, × 0.01 and × -1, a whole number kept whole where it
 // stays one; none of a value of 0 (no change) or of a listed field. None may pass.
