@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/modulecore/testing/hostile/mutations.h"
-
 namespace hostile {
 namespace {
 
@@ -46,6 +44,13 @@ std::string HeadOf(const std::string& line)
     return line.substr(0, end);
 }
 
+// Whether a run failed the member (not "not checked").
+bool Fails(const CheckRun& run)
+{
+    const Json printout = PrintoutOf(run);
+    return run.exitCode == kExitNotPassed && printout.is_object() && printout.value("verdict", "") == "failed";
+}
+
 // The heads of the deflection lines that failed at the governing point.
 std::string FailedDeflections(const Json& printout)
 {
@@ -64,7 +69,7 @@ std::string FailedDeflections(const Json& printout)
 std::pair<Json, CheckRun> Unfailed(const Json& member, const CheckRun& asWritten, const std::vector<FieldPath>& fields,
                                    const CheckMember& check)
 {
-    if (asWritten.exitCode == kExitPassed || !FailsClearly(asWritten)) return {member, asWritten};
+    if (!Fails(asWritten)) return {member, asWritten};
     for (double factor = 0.5; factor >= kSmallestFactor && !fields.empty(); factor /= 2.0) {
         Json lowered = Raised(member, fields, factor);
         CheckRun run = check(lowered);
@@ -113,13 +118,7 @@ FailingMember AsWrittenFailing(const Json& member, const CheckRun& asWritten, co
 
 }  // namespace
 
-bool FailsClearly(const CheckRun& run)
-{
-    if (run.exitCode != kExitNotPassed) return false;
-    const Json printout = PrintoutOf(run);
-    if (!printout.is_object() || printout.value("verdict", "") != "failed") return false;
-    return RatioOf(printout) >= kClearFailure;
-}
+bool FailsClearly(const CheckRun& run) { return Fails(run) && RatioOf(PrintoutOf(run)) >= kClearFailure; }
 
 std::string FailedCheckOf(const CheckRun& run)
 {

@@ -63,6 +63,23 @@ std::string WayShown(const hostile::FailingMember& way)
     return way.Named() + factor + ", " + way.failedCheck + " at " + shown;
 }
 
+// The slips of every way a member fails, and the way of each, by the slip's name.
+struct WaySlips {
+    std::vector<hostile::Mutation> slips;
+    std::map<std::string, std::size_t> wayOf;
+};
+
+WaySlips SlipsOfWays(const std::vector<hostile::FailingMember>& ways, const hostile::HostileTable& table)
+{
+    WaySlips all;
+    for (std::size_t i = 0; i < ways.size(); ++i)
+        for (hostile::Mutation& slip : hostile::SlipsOf(ways[i].member, table, ways[i].Named())) {
+            all.wayOf.emplace(slip.Name(), i);
+            all.slips.push_back(std::move(slip));
+        }
+    return all;
+}
+
 class MemberRun : public ::testing::Test {
 public:
     MemberRun(const RunSetting& setting, const hostile::HostileTable& table, fs::path file, hostile::SlipReach& reach)
@@ -126,21 +143,16 @@ private:
             std::printf("%s: nothing makes it fail: no slips\n", Name().c_str());
             return;
         }
-        std::vector<hostile::Mutation> slips;
-        std::map<std::string, std::size_t> wayOf;  // of each slip, by name
-        for (std::size_t i = 0; i < ways.size(); ++i)
-            for (hostile::Mutation& slip : hostile::SlipsOf(ways[i].member, table_, ways[i].Named())) {
-                wayOf.emplace(slip.Name(), i);
-                slips.push_back(std::move(slip));
-            }
-        slips = hostile::Sampled(std::move(slips), member_, setting_.slipSample, [this](const hostile::Mutation& slip) {
-            return table_.knownFailures.contains(Named(slip));
-        });
+        WaySlips all = SlipsOfWays(ways, table_);
+        const auto slips = hostile::Sampled(std::move(all.slips), member_, setting_.slipSample,
+                                            [this](const hostile::Mutation& slip) {
+                                                return table_.knownFailures.contains(Named(slip));
+                                            });
         std::vector<std::size_t> count(ways.size(), 0), wrong(ways.size(), 0);
         std::vector<hostile::MutationJudge> judges;
         for (const hostile::FailingMember& way : ways) judges.emplace_back(way.run);
         for (const hostile::Mutation& slip : slips) {
-            const std::size_t i = wayOf.at(slip.Name());
+            const std::size_t i = all.wayOf.at(slip.Name());
             const hostile::CheckRun run = runner.Check(hostile::Mutated(ways[i].member, slip), kVerdict);
             const auto faults = judges[i].Faults(run, slip.FieldNames(), slip.pass);
             reach_.Record(slip.FieldNames(), hostile::OutcomeOf(ways[i].run, run));
