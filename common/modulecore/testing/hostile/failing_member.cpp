@@ -9,7 +9,7 @@ namespace {
 constexpr double kClearFailure = 1.1;  // beyond a ratio that rounds to 1
 constexpr double kLargestFactor = 4096.0;
 constexpr double kSmallestFactor = 1.0 / 4096.0;
-constexpr int kNarrowingSteps = 3;  // to within 2^(1/8) of the factor at which a member fails clearly
+constexpr int kNarrowingSteps = 4;  // to within 2^(1/16) of the factor at which a member fails clearly
 constexpr double kNoRatio = -1.0;  // a ratio the printout shows as null
 
 Json PrintoutOf(const CheckRun& run) { return Json::parse(run.out, nullptr, false); }
@@ -79,9 +79,9 @@ std::pair<Json, CheckRun> Unfailed(const Json& member, const CheckRun& asWritten
 }
 
 // failing, whose factor of fields (of base) fails clearly where lower does not, with the factor
-// between them halved (on a log scale) three times: the smallest that fails clearly, 2^(1/8) above
-// one that does not, so that the member fails by at most 9 % beyond a clear failure of a check
-// whose ratio grows with its loads, and a slip that lowers it by more passes it.
+// between them halved (on a log scale) four times: the smallest that fails clearly, 2^(1/16) above
+// one that does not, so that the member fails by at most 4.4 % beyond a clear failure of a check
+// whose ratio grows with its loads (1.1 to 1.15), and a slip that lowers it by 13 % passes it.
 FailingMember Narrowed(const Json& base, const std::vector<FieldPath>& fields, double lower, FailingMember failing,
                        const CheckMember& check)
 {

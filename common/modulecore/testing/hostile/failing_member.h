@@ -39,14 +39,14 @@ bool FailsClearly(const CheckRun& run);
 std::string FailedCheckOf(const CheckRun& run);
 
 // base with the lever's fields times 2, 4, ... 4096, the first that fails clearly, then lowered to
-// within 2^(1/8) of a factor that does not, so that it fails by little more than a clear failure;
+// within 2^(1/16) of a factor that does not, so that it fails by little more than a clear failure;
 // none where no factor does, where the lever moves no ratio of baseRun, or where a raised member
 // is refused.
 std::optional<FailingMember> RaisedToFail(const Json& base, const CheckRun& baseRun, const Lever& lever,
                                           const CheckMember& check);
 
 // Each way the member fails, the first for each check that fails it: as written where it fails
-// clearly (its freely scaled fields lowered to within 2^(1/8) of a factor at which it does not);
+// clearly (its freely scaled fields lowered to within 2^(1/16) of a factor at which it does not);
 // then each of its levers raised until it fails clearly, from the member as written or,
 // where that fails, with its freely scaled fields lowered by halves until it passes, so that the
 // lever's check fails while the others pass. None where nothing makes it fail (a member without

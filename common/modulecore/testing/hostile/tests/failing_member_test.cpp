@@ -47,15 +47,15 @@ TEST(FailingMember, AFailureIsClearAtARatioOf1Point1OrMore)
 TEST(FailingMember, TheMemberIsRaisedByItsLoadsUntilItFailsClearly)
 {
     const auto gain = [](double g) { return [g](const Json& m) { return CheckedAtGain(m, g); }; };
-    // 1.3 as written, 0.65 halved; between them 2^(-1/2) gives 0.919, 2^(-1/4) 1.093 and 2^(-1/8)
-    // 1.192, the first above 1.1.
+    // 1.3 as written, 0.65 halved; between them 2^(-1/2) gives 0.919, 2^(-1/4) 1.093, 2^(-1/8)
+    // 1.192 and 2^(-3/16) 1.142, the lowest above 1.1.
     const auto failing = hostile::WaysToFail(kMember, Verdict(1, "failed", 1.3), LoadsTable(), gain(1.3));
     ASSERT_EQ(failing.size(), 1u);
-    EXPECT_DOUBLE_EQ(failing[0].factor, std::pow(2.0, -0.125));
+    EXPECT_DOUBLE_EQ(failing[0].factor, std::pow(2.0, -0.1875));
     EXPECT_EQ(failing[0].way, "as written");
 
     // 0.3 as written: 0.6 at a factor of 2, 1.2 at 4; between them 4·2^(-1/2) gives 0.849,
-    // 4·2^(-1/4) 1.009 and 4·2^(-1/8) 1.1004.
+    // 4·2^(-1/4) 1.009, 4·2^(-1/8) 1.1004 and 4·2^(-3/16) 1.054.
     const auto raised = hostile::WaysToFail(kMember, Verdict(0, "passed", 0.3), LoadsTable(), gain(0.3));
     ASSERT_EQ(raised.size(), 1u);
     EXPECT_DOUBLE_EQ(raised[0].factor, 4.0 * std::pow(2.0, -0.125));
@@ -90,12 +90,13 @@ TEST(FailingMember, EachCheckIsMadeToFailByItsOwnLoad)
     const Json member = Json::parse(R"({"points": [{"forces": {"N": 2.0e5, "My": 1.5e5}}]})");
     const auto ways = hostile::WaysToFail(member, TwoChecks(member), LoadsTable(), TwoChecks);
     ASSERT_EQ(ways.size(), 2u);
-    // Bending 1.5 as written, 0.75 halved; 2^(-1/2) gives 1.061, 2^(-1/4) 1.261, 2^(-3/8) 1.157.
+    // Bending 1.5 as written, 0.75 halved; 2^(-1/2) gives 1.061, 2^(-1/4) 1.261, 2^(-3/8) 1.157,
+    // 2^(-7/16) 1.108.
     EXPECT_EQ(ways[0].way, "as written");
     EXPECT_EQ(ways[0].failedCheck, "My/Mc [6.2]");
-    EXPECT_DOUBLE_EQ(ways[0].factor, std::pow(2.0, -0.375));
+    EXPECT_DOUBLE_EQ(ways[0].factor, std::pow(2.0, -0.4375));
     // Halved to N 1e5 (0.1), My 7.5e4 (0.75); N raised by 16 to 1.6e6 (1.6), then 16·2^(-1/2) gives
-    // 1.131, 16·2^(-3/4) 0.951, 16·2^(-5/8) 1.037.
+    // 1.131, 16·2^(-3/4) 0.951, 16·2^(-5/8) 1.037, 16·2^(-9/16) 1.083.
     EXPECT_EQ(ways[1].way, "points[*].forces.N");
     EXPECT_EQ(ways[1].failedCheck, "N/Nb [6.3]");
     EXPECT_EQ(ways[1].Named(), "by points[*].forces.N");
