@@ -381,13 +381,18 @@ function(codecheck_add_golden module dir member)
 endfunction()
 
 # The hostile-input run of a module (common/modulecore/testing/hostile): every member file of
-# examples/<name>/, checked as written and with one value changed at a time, by its table
+# examples/<name>/ and, in a build that makes slips, of modules/<name>/tests/hostile_members/
+# (members that only the run reads: those that make a check fail which no example makes fail),
+# checked as written and with one value
+# changed at a time, by its table
 # modules/<name>/tests/hostile_input.json and on every number. CTest runs it as
 # <name>_hostile_input_<member>, one test per member, so that the members of the longest run share
 # the machine with the others; each makes a fixed sample of its mutations (CODECHECK_HOSTILE_SAMPLE,
 # 0 for all of them) and every known failure of the table. Where CODECHECK_HOSTILE_SLIPS is above 0
-# (a build without sanitizers), the member is then made to fail by its forces and that many of its
-# numbers are slipped by × 1000 and × 0.001, one at a time ("all": every one of them).
+# (a build without sanitizers), the member is then made to fail by each kind of its loads in turn,
+# once for each check that fails it, and that many of the slips of those failing members are made
+# (× 1000, × 0.001, × 100, × 0.01, × -1 of each number, the section's axes swapped), one at a time
+# ("all": every one of them).
 # A module that is another's code under its own identity runs that module's table and members
 # under its own code name (MEMBERS_OF other CODE name).
 function(codecheck_add_hostile_run name)
@@ -403,15 +408,24 @@ function(codecheck_add_hostile_run name)
   endif()
   set(table ${PROJECT_SOURCE_DIR}/modules/${source}/tests/hostile_input.json)
   set(examples ${PROJECT_SOURCE_DIR}/examples/${source})
+  set(own ${PROJECT_SOURCE_DIR}/modules/${source}/tests/hostile_members)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
   file(GLOB members CONFIGURE_DEPENDS RELATIVE ${examples} ${examples}/*.json)
+  set(folders --examples=${examples})
+  # The run's own members are there for the slip sweep: a build that makes no slips (the sanitizer
+  # builds) checks the examples alone, at the cost it had.
+  if(IS_DIRECTORY ${own} AND NOT CODECHECK_HOSTILE_SLIPS STREQUAL "0")
+    file(GLOB own_members CONFIGURE_DEPENDS RELATIVE ${own} ${own}/*.json)
+    list(APPEND members ${own_members})
+    list(APPEND folders --examples=${own})
+  endif()
   list(SORT members)
   foreach(member IN LISTS members)
     string(REGEX REPLACE "\\.json$" "" member ${member})
     string(REGEX REPLACE "[^A-Za-z0-9_]" "_" member ${member})
     set(test ${name}_hostile_input_${member})
     add_test(NAME ${test}
-      COMMAND hostile_input_run --module=$<TARGET_FILE:${name}> --table=${table} --examples=${examples} ${code}
+      COMMAND hostile_input_run --module=$<TARGET_FILE:${name}> --table=${table} ${folders} ${code}
               --sample=${CODECHECK_HOSTILE_SAMPLE} --seed=${CODECHECK_HOSTILE_SEED}
               --slips=${CODECHECK_HOSTILE_SLIPS} --gtest_filter=*.${member})
     # Hundreds of checks in one process: a short quarantine and no fill of fresh blocks keep the

@@ -1,5 +1,7 @@
 #include "common/modulecore/testing/hostile/field_paths.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 
@@ -146,6 +148,28 @@ bool PatternNames(std::string_view pattern, std::string_view name)
         if (!want.any && (want.element ? want.index != step.index : want.key != step.key)) return false;
     }
     return true;
+}
+
+std::string ElementsAsAny(std::string_view name)
+{
+    std::string any;
+    std::size_t at = 0;
+    while (at < name.size()) {
+        const std::size_t open = name.find('[', at);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = name.find(']', open);
+        if (close == std::string_view::npos) break;
+        any.append(name.substr(at, open - at)).append("[*]");
+        at = close + 1;
+    }
+    return any.append(name.substr(std::min(at, name.size())));
+}
+
+Json AsFieldHolds(const Json& current, double value)
+{
+    const bool integral = std::isfinite(value) && std::trunc(value) == value && std::fabs(value) < 9e15;
+    if (current.is_number_integer() && integral) return static_cast<long long>(value);
+    return value;
 }
 
 }  // namespace hostile

@@ -28,4 +28,10 @@ std::vector<FieldPath> EveryNumber(const Json& member);
 // Throws std::invalid_argument for a pattern that cannot be read.
 bool PatternNames(std::string_view pattern, std::string_view name);
 
+// name with every element index as "[*]": "points[*].forces.N" of "points[3].forces.N".
+std::string ElementsAsAny(std::string_view name);
+
+// A number as a field that holds current takes it: a whole number stays one where value is one.
+Json AsFieldHolds(const Json& current, double value);
+
 }  // namespace hostile

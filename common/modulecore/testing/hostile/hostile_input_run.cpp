@@ -1,12 +1,15 @@
-// hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR [--code=NAME] [--wide]
-//                   [--sample=COUNT] [--seed=SEED] [--slips=COUNT|all]
-// The hostile-input run of one module: each member file of its examples folder checked as
+// hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR... [--code=NAME] [--wide]
+//                   [--sample=COUNT] [--seed=SEED] [--slips=COUNT|all] [--fields=FILE]
+// The hostile-input run of one module: each member file of its examples folders checked as
 // written, then once for each one-value mutation (its table's and those of every number), in this
 // process. A test per member; each wrong mutation is one failure "hostile: MODULE MEMBER FIELD =
 // VALUE: what was wrong". --sample makes at most COUNT mutations of a member, chosen by SEED, and
 // every known failure and unit slip of the table; --wide adds more values (scripts/hostile-sweep).
-// --slips makes the member fail by its forces, then checks at most COUNT (or all) of its numbers
-// slipped by × 1000 and × 0.001, one at a time: none may pass it.
+// --slips makes the member fail by each kind of its loads in turn, once for each check that fails
+// it, then checks at most COUNT (or all) of the slips of each: its numbers × 1000, × 0.001, × 100,
+// × 0.01 and × -1, and its section's axes swapped, one at a time: none may pass it. --slips=all
+// ends with the fields the slips never reached in a member a check reading them fails: of those
+// the members give, or of the rows of --fields ([{"field": PATTERN, "freelyScaled": BOOL}, ...]).
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -14,8 +17,10 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -26,6 +31,8 @@
 #include "common/modulecore/testing/hostile/hostile_table.h"
 #include "common/modulecore/testing/hostile/mutation_sample.h"
 #include "common/modulecore/testing/hostile/mutations.h"
+#include "common/modulecore/testing/hostile/slip_reach.h"
+#include "common/modulecore/testing/hostile/slips.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -35,25 +42,55 @@ namespace fs = std::filesystem;
 struct RunSetting {
     fs::path module;
     fs::path table;
-    fs::path examples;
+    std::vector<fs::path> examples;  // the folders of its member files
     fs::path code;  // the code the members are checked under, when not the one they name
     hostile::Sweep sweep = hostile::Sweep::Ci;
     hostile::SampleSetting sample;
     bool slips = false;  // the slip sweep, of slipSample's count (0: every slip)
     hostile::SampleSetting slipSample;
+    fs::path fields;  // the rows the slips' reach is told against; none: the fields the members give
 };
+
+// "by points[*].forces.Vz × 6.72717, Fvz/Vb [4.4.5] at 1.1421": what made it fail, and how.
+std::string WayShown(const hostile::FailingMember& way)
+{
+    const hostile::Json printout = hostile::Json::parse(way.run.out, nullptr, false);
+    const hostile::Json ratio = printout.is_object() ? printout.value("ratio", hostile::Json()) : hostile::Json();
+    char shown[64] = "null";
+    if (ratio.is_number()) std::snprintf(shown, sizeof shown, "%.4f", ratio.get<double>());
+    char factor[32];
+    std::snprintf(factor, sizeof factor, " × %g", way.factor);
+    return way.Named() + factor + ", " + way.failedCheck + " at " + shown;
+}
+
+// The slips of every way a member fails, and the way of each, by the slip's name.
+struct WaySlips {
+    std::vector<hostile::Mutation> slips;
+    std::map<std::string, std::size_t> wayOf;
+};
+
+WaySlips SlipsOfWays(const std::vector<hostile::FailingMember>& ways, const hostile::HostileTable& table)
+{
+    WaySlips all;
+    for (std::size_t i = 0; i < ways.size(); ++i)
+        for (hostile::Mutation& slip : hostile::SlipsOf(ways[i].member, table, ways[i].Named())) {
+            all.wayOf.emplace(slip.Name(), i);
+            all.slips.push_back(std::move(slip));
+        }
+    return all;
+}
 
 class MemberRun : public ::testing::Test {
 public:
-    MemberRun(const RunSetting& setting, const hostile::HostileTable& table, std::string member)
-        : setting_(setting), table_(table), member_(std::move(member))
+    MemberRun(const RunSetting& setting, const hostile::HostileTable& table, fs::path file, hostile::SlipReach& reach)
+        : setting_(setting), table_(table), file_(std::move(file)), member_(file_.filename().string()), reach_(reach)
     {
     }
 
     void TestBody() override
     {
-        std::ifstream in(setting_.examples / member_);
-        ASSERT_TRUE(in) << "cannot read " << (setting_.examples / member_);
+        std::ifstream in(file_);
+        ASSERT_TRUE(in) << "cannot read " << file_;
         hostile::Json member = hostile::Json::parse(in);
         if (!setting_.code.empty()) member["code"] = setting_.code.string();
         hostile::CheckRunner runner(setting_.module, test_paths::BinDir());
@@ -93,27 +130,40 @@ private:
         return wrong;
     }
 
-    // The member made to fail, then its slips: none may pass it. A member that no factor of its
-    // forces makes fail (one not checkable whatever they are) is said and left. The verdict is what
-    // a slip is judged by: its checks print no items or report.
+    // The member made to fail in each way it can be, then the slips of each: none may pass it. A
+    // member that nothing makes fail (one not checkable whatever its loads) is said and left. The
+    // verdict is what a slip is judged by: its checks print no items or report.
     void RunSlips(hostile::CheckRunner& runner, const hostile::Json& member, std::set<std::string>& made)
     {
         constexpr auto kVerdict = hostile::CheckRunner::Printout::Verdict;
         const auto check = [&runner](const hostile::Json& changed) { return runner.Check(changed, kVerdict); };
-        const std::optional<hostile::FailingMember> failing =
-            hostile::MadeToFail(member, check(member), table_, check);
-        if (!failing) {
-            std::printf("%s: no factor of its forces makes it fail: no slips\n", Name().c_str());
+        reach_.Given(member);
+        const std::vector<hostile::FailingMember> ways = hostile::WaysToFail(member, check(member), table_, check);
+        if (ways.empty()) {
+            std::printf("%s: nothing makes it fail: no slips\n", Name().c_str());
             return;
         }
-        const hostile::MutationJudge judge(failing->run);
-        const auto slips = hostile::Sampled(hostile::SlipsOf(failing->member, table_), member_, setting_.slipSample,
+        WaySlips all = SlipsOfWays(ways, table_);
+        const auto slips = hostile::Sampled(std::move(all.slips), member_, setting_.slipSample,
                                             [this](const hostile::Mutation& slip) {
                                                 return table_.knownFailures.contains(Named(slip));
                                             });
-        const std::size_t wrong = RunMutations(runner, failing->member, judge, slips, made, kVerdict);
-        std::printf("%s: made to fail with its forces × %g, %zu slips, %zu wrong\n", Name().c_str(), failing->factor,
-                    slips.size(), wrong);
+        std::vector<std::size_t> count(ways.size(), 0), wrong(ways.size(), 0);
+        std::vector<hostile::MutationJudge> judges;
+        for (const hostile::FailingMember& way : ways) judges.emplace_back(way.run);
+        for (const hostile::Mutation& slip : slips) {
+            const std::size_t i = all.wayOf.at(slip.Name());
+            const hostile::CheckRun run = runner.Check(hostile::Mutated(ways[i].member, slip), kVerdict);
+            const auto faults = judges[i].Faults(run, slip.FieldNames(), slip.pass);
+            reach_.Record(slip.FieldNames(), hostile::OutcomeOf(ways[i].run, run));
+            made.insert(Named(slip));
+            Report(Named(slip), faults);
+            ++count[i];
+            if (!faults.empty()) ++wrong[i];
+        }
+        for (std::size_t i = 0; i < ways.size(); ++i)
+            std::printf("%s: failing %s: %zu slips, %zu wrong\n", Name().c_str(), WayShown(ways[i]).c_str(), count[i],
+                        wrong[i]);
     }
 
     std::string Named(const hostile::Mutation& mutation) const { return member_ + " " + mutation.Name(); }
@@ -151,7 +201,9 @@ private:
 
     const RunSetting& setting_;
     const hostile::HostileTable& table_;
+    fs::path file_;
     std::string member_;
+    hostile::SlipReach& reach_;
 };
 
 bool TakeOption(std::string_view arg, std::string_view name, fs::path& value)
@@ -186,28 +238,42 @@ bool TakeSlips(std::string_view arg, RunSetting& setting)
 bool ReadSetting(int argc, char** argv, RunSetting& setting)
 {
     std::uint64_t count = 0;
+    fs::path folder;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--wide") setting.sweep = hostile::Sweep::Wide;
         else if (TakeSlips(arg, setting)) continue;
         else if (TakeCount(arg, "--sample", count)) setting.sample.count = count;
+        else if (TakeOption(arg, "--examples", folder)) setting.examples.push_back(folder);
         else if (!TakeCount(arg, "--seed", setting.sample.seed) && !TakeOption(arg, "--module", setting.module) &&
-                 !TakeOption(arg, "--table", setting.table) && !TakeOption(arg, "--examples", setting.examples) &&
-                 !TakeOption(arg, "--code", setting.code))
+                 !TakeOption(arg, "--table", setting.table) && !TakeOption(arg, "--code", setting.code) &&
+                 !TakeOption(arg, "--fields", setting.fields))
             return false;
     }
     setting.slipSample.seed = setting.sample.seed;
     return !setting.module.empty() && !setting.table.empty() && !setting.examples.empty();
 }
 
-// Every member file of the examples folder.
-std::vector<std::string> MembersOf(const RunSetting& setting)
+// Every member file of the examples folders, by name; a name two folders give is an error.
+std::map<std::string, fs::path> MembersOf(const RunSetting& setting)
 {
-    std::vector<std::string> members;
-    for (const fs::directory_entry& entry : fs::directory_iterator(setting.examples))
-        if (entry.path().extension() == ".json") members.push_back(entry.path().filename().string());
-    std::sort(members.begin(), members.end());
+    std::map<std::string, fs::path> members;
+    for (const fs::path& folder : setting.examples)
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".json" &&
+                !members.emplace(entry.path().filename().string(), entry.path()).second)
+                throw std::runtime_error("two member files named " + entry.path().filename().string());
     return members;
+}
+
+// Where the slips of a whole sweep did not reach, against the rows of --fields or the fields the
+// members gave.
+void PrintReach(const RunSetting& setting, const hostile::SlipReach& reach)
+{
+    const std::vector<hostile::FieldRow> rows =
+        setting.fields.empty() ? reach.GivenRows() : hostile::ReadFieldRows(setting.fields);
+    std::printf("slip reach of %s: %s\n", setting.module.stem().string().c_str(), reach.Summary(rows).c_str());
+    for (const std::string& line : reach.Unreached(rows)) std::printf("slip reach: %s\n", line.c_str());
 }
 
 // A gtest name of a member file: its stem, with anything but letters, digits and '_' as '_'.
@@ -226,24 +292,32 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     RunSetting setting;
     if (!ReadSetting(argc, argv, setting)) {
-        std::fprintf(stderr, "usage: hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR [--code=NAME] [--wide] "
-                             "[--sample=COUNT] [--seed=SEED] [--slips=COUNT|all]\n");
+        std::fprintf(stderr, "usage: hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR... [--code=NAME] [--wide] "
+                             "[--sample=COUNT] [--seed=SEED] [--slips=COUNT|all] [--fields=FILE]\n");
         return 2;
     }
     hostile::HostileTable table;
+    std::map<std::string, fs::path> members;
     try {
         table = hostile::ReadHostileTable(setting.table);
+        members = MembersOf(setting);
+        if (!setting.fields.empty()) hostile::ReadFieldRows(setting.fields);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "hostile_input_run: %s\n", error.what());
         return 2;
     }
-    // The tests run within main, so they may hold setting and table by reference.
+    // The tests run within main, so they may hold setting, table and reach by reference.
+    hostile::SlipReach reach(table);
     const std::string suite = "HostileInput_" + setting.module.stem().string();
-    for (const std::string& member : MembersOf(setting))
-        ::testing::RegisterTest(suite.c_str(), TestName(member).c_str(), nullptr, nullptr, __FILE__, __LINE__,
-                                [&setting, &table, member]() -> ::testing::Test* {
+    for (const auto& member : members) {
+        const fs::path file = member.second;
+        ::testing::RegisterTest(suite.c_str(), TestName(member.first).c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                [&setting, &table, &reach, file]() -> ::testing::Test* {
                                     // gtest owns the test it asks for.
-                                    return std::make_unique<MemberRun>(setting, table, member).release();
+                                    return std::make_unique<MemberRun>(setting, table, file, reach).release();
                                 });
-    return RUN_ALL_TESTS();
+    }
+    const int result = RUN_ALL_TESTS();
+    if (setting.slips && setting.slipSample.count == 0) PrintReach(setting, reach);
+    return result;
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/modulecore/testing/hostile/field_paths.h"
+#include "common/modulecore/testing/hostile/slips.h"
 
 namespace hostile {
 namespace {
@@ -146,6 +147,20 @@ FieldList FieldListOf(const Json& entry)
     return list;
 }
 
+// {"fields": [patterns], "slips": ["× 1000", "↔", ...], "reason": "..."}, "slips" optional: every kind.
+FieldList SlipsAllowedOf(const Json& entry)
+{
+    FieldList list = FieldListOf(entry);
+    if (!entry.contains("slips")) return list;
+    for (const Json& kind : entry.at("slips")) {
+        if (!kind.is_string() || !NamesSlipKind(kind.get<std::string>()))
+            throw std::runtime_error("not a kind of slip: " + kind.dump());
+        list.slips.push_back(kind.get<std::string>());
+    }
+    if (list.slips.empty()) throw std::runtime_error("an allowed slip without its kinds");
+    return list;
+}
+
 // {"reason": "...", "mutations": ["MEMBER FIELD = VALUE", ...]}, each mutation listed once.
 void AddKnownFailures(const Json& group, std::map<std::string, std::string>& known)
 {
@@ -180,7 +195,7 @@ HostileTable TableOf(const Json& document)
     if (document.contains("freelyScaled"))
         for (const Json& entry : document.at("freelyScaled")) table.freelyScaled.push_back(FieldListOf(entry));
     if (document.contains("slipsAllowed"))
-        for (const Json& entry : document.at("slipsAllowed")) table.slipsAllowed.push_back(FieldListOf(entry));
+        for (const Json& entry : document.at("slipsAllowed")) table.slipsAllowed.push_back(SlipsAllowedOf(entry));
     if (document.contains("knownFailures"))
         for (const Json& group : document.at("knownFailures")) AddKnownFailures(group, table.knownFailures);
     return table;
@@ -211,11 +226,27 @@ HostileTable ReadHostileTable(const std::filesystem::path& file)
     }
 }
 
+const FieldRule* RuleOf(const HostileTable& table, const std::string& field)
+{
+    for (const FieldRule& rule : table.rules)
+        if (PatternNames(rule.pattern, field)) return &rule;
+    return nullptr;
+}
+
 bool ListsField(const std::vector<FieldList>& lists, const std::string& field)
 {
     return std::any_of(lists.begin(), lists.end(), [&field](const FieldList& list) {
         return std::any_of(list.patterns.begin(), list.patterns.end(),
                            [&field](const std::string& pattern) { return PatternNames(pattern, field); });
+    });
+}
+
+bool AllowsSlip(const HostileTable& table, const std::string& field, std::string_view kind)
+{
+    return std::any_of(table.slipsAllowed.begin(), table.slipsAllowed.end(), [&](const FieldList& list) {
+        const bool ofKind = list.slips.empty() || std::find(list.slips.begin(), list.slips.end(), kind) != list.slips.end();
+        return ofKind && std::any_of(list.patterns.begin(), list.patterns.end(),
+                                     [&field](const std::string& pattern) { return PatternNames(pattern, field); });
     });
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,12 +67,12 @@ struct RefusedValues {
 };
 
 // Fields the slip sweep leaves alone, each list with its reason: those a user may scale freely
-// (forces, loads, deflections), which also make the member fail; others whose value × 1000 or
-// × 0.001 a member may have (a notch's corner over its support); and those whose bounds are still
-// to come.
+// (forces, loads, deflections), which also make the member fail; others whose slips a member may
+// have (a notch's corner over its support), of every kind or of those listed.
 struct FieldList {
     std::vector<std::string> patterns;
     std::string reason;
+    std::vector<std::string> slips = {};  // of slipsAllowed: the kinds of slip allowed ("× -1"); none: every kind
 };
 
 struct HostileTable {
@@ -82,7 +83,7 @@ struct HostileTable {
     std::vector<UnitSlip> unitSlips;
     std::vector<SectionSlip> sectionSlips;
     std::vector<RefusedValues> refused;
-    // A failing member must not pass by one of its numbers × 1000 or × 0.001, but for these.
+    // A failing member must not pass by one of its numbers slipped, but for these.
     std::vector<FieldList> freelyScaled;
     std::vector<FieldList> slipsAllowed;
     // Faults not yet fixed, as the run names a mutation ("MEMBER FIELD = VALUE"), with their
@@ -96,8 +97,15 @@ struct HostileTable {
 bool AllowsLowerRatio(const HostileTable& table, const std::string& field, const nlohmann::ordered_json& current,
                       const nlohmann::ordered_json& value);
 
+// The first rule of the table that names the field (as codecheck's errors name it), if any.
+const FieldRule* RuleOf(const HostileTable& table, const std::string& field);
+
 // Whether a list names the field (as codecheck's errors name it).
 bool ListsField(const std::vector<FieldList>& lists, const std::string& field);
+
+// Whether the table's slipsAllowed lets the field (as codecheck's errors name it) take the slip
+// of kind ("× 1000", "× -1", "↔").
+bool AllowsSlip(const HostileTable& table, const std::string& field, std::string_view kind);
 
 // Throws std::runtime_error naming the file and what is wrong in it.
 HostileTable ReadHostileTable(const std::filesystem::path& file);

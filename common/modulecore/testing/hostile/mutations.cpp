@@ -93,14 +93,6 @@ bool Unchanged(const Json& current, const Json& value, FieldKind kind)
     return value.is_number() && given == value.get<double>();
 }
 
-// A number as the field holds it: an integer stays an integer where the value is one.
-Json AsFieldHolds(const Json& current, double value)
-{
-    const bool integral = std::isfinite(value) && std::trunc(value) == value && std::fabs(value) < 9e15;
-    if (current.is_number_integer() && integral) return static_cast<long long>(value);
-    return value;
-}
-
 // A value a member may hold in a field its rule does not call nonsense: 0 or a small value of a
 // quantity that may be 0, a code within its domain, any force.
 bool Admissible(const FieldRule& rule, const Json& value)
@@ -144,14 +136,6 @@ private:
     std::vector<Mutation> mutations_;
 };
 
-// The first rule that names the field, if any.
-const FieldRule* RuleOf(const HostileTable& table, const std::string& field)
-{
-    for (const FieldRule& rule : table.rules)
-        if (PatternNames(rule.pattern, field)) return &rule;
-    return nullptr;
-}
-
 // "the section × 100 per metre": every field of slip the member gives above 0 times factor to its
 // power of m; none where the member gives none.
 std::optional<Mutation> SectionSlipped(const Json& member, const SectionSlip& slip, double factor)
@@ -171,21 +155,7 @@ std::optional<Mutation> SectionSlipped(const Json& member, const SectionSlip& sl
     return mutation;
 }
 
-// A slip of a number, named by its label: × 0.001 as a division, so that 1.3 slips to 0.0013 as
-// a user types it.
-struct Slip {
-    double (*slipped)(double);
-    std::string_view label;
-};
-constexpr Slip kSlips[] = {{[](double value) { return value * 1000.0; }, " × 1000"},
-                           {[](double value) { return value / 1000.0; }, " × 0.001"}};
-
 }  // namespace
-
-bool NamesSlip(std::string_view name)
-{
-    return std::any_of(std::begin(kSlips), std::end(kSlips), [name](const Slip& slip) { return name.ends_with(slip.label); });
-}
 
 std::vector<std::string> Mutation::FieldNames() const
 {
@@ -231,31 +201,6 @@ std::vector<Mutation> MutationsOf(const Json& member, const HostileTable& table,
         }
     }
     return std::move(list).Made();
-}
-
-Json ScaledFreely(const Json& member, const HostileTable& table, double factor)
-{
-    Json scaled = member;
-    for (const FieldPath& field : EveryNumber(member))
-        if (ListsField(table.freelyScaled, field.name))
-            scaled[field.pointer] = AsFieldHolds(member.at(field.pointer), member.at(field.pointer).get<double>() * factor);
-    return scaled;
-}
-
-std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table)
-{
-    std::vector<Mutation> slips;
-    for (const FieldPath& field : EveryNumber(failing)) {
-        const double value = failing.at(field.pointer).get<double>();
-        if (value == 0.0 || ListsField(table.freelyScaled, field.name) || ListsField(table.slipsAllowed, field.name))
-            continue;
-        for (const Slip& slip : kSlips) {
-            Mutation mutation{field, AsFieldHolds(failing.at(field.pointer), slip.slipped(value)), PassRule::NeverPasses};
-            mutation.label = field.name + std::string(slip.label);
-            slips.push_back(std::move(mutation));
-        }
-    }
-    return slips;
 }
 
 Json Mutated(const Json& member, const Mutation& mutation)

@@ -1,12 +1,10 @@
 // The one-value changes of a member that the hostile-input run checks it with, one at a time:
 // each field its table names set to a value it must not take or to a demand far beyond any
 // capacity, or written in another unit, and every number of the member set to 0, its negative,
-// 1e-13, 1e308 and 1e39; besides, the member's section written wholly in another unit; and the
-// slips of a member made to fail.
+// 1e-13, 1e308 and 1e39; besides, the member's section written wholly in another unit.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "common/modulecore/testing/hostile/field_paths.h"
@@ -43,17 +41,6 @@ struct Mutation {
 // A value the field's rule calls nonsense passes only at the ratios as written; any other may not
 // lower a ratio unless the table allows it.
 std::vector<Mutation> MutationsOf(const Json& member, const HostileTable& table, Sweep sweep);
-
-// member with every field a user may scale freely (its forces, loads and deflections) times factor.
-Json ScaledFreely(const Json& member, const HostileTable& table, double factor);
-
-// The slips of a member made to fail: each of its numbers, but for the fields the table leaves
-// alone, times 1000 and times 0.001, one at a time (a value in mm or km typed as m). None may
-// pass the failing member.
-std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table);
-
-// Whether a mutation's name is a slip's ("section.properties.A × 1000").
-bool NamesSlip(std::string_view name);
 
 // member with the mutation made.
 Json Mutated(const Json& member, const Mutation& mutation);

@@ -14,9 +14,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kExitPassed = 0;
-constexpr int kExitNotPassed = 1;
-constexpr int kExitError = 2;
 constexpr long kStatusPassed = 1;
 constexpr long kStatusFailed = 0;
 constexpr long kStatusNotCheckable = -2;
@@ -110,12 +107,6 @@ PointVerdict VerdictOf(const Json& point)
     if (point.contains("items")) ReadItems(point.at("items"), verdict);
     if (point.contains("report")) ReadReport(point.at("report"), verdict);
     return verdict;
-}
-
-bool SameRatio(const std::optional<double>& ratio, const std::optional<double>& unmutated)
-{
-    if (!ratio || !unmutated) return !ratio && !unmutated;
-    return std::fabs(*ratio - *unmutated) <= kSameRatio * std::max(1.0, std::fabs(*unmutated));
 }
 
 // A ratio no lower than as written; a ratio the change took away (a check no longer made) is lower.
@@ -257,6 +248,12 @@ bool NamesAnyField(const std::string& err, const std::vector<std::string>& field
 
 }  // namespace
 
+bool SameRatio(const std::optional<double>& ratio, const std::optional<double>& unmutated)
+{
+    if (!ratio || !unmutated) return !ratio && !unmutated;
+    return std::fabs(*ratio - *unmutated) <= kSameRatio * std::max(1.0, std::fabs(*unmutated));
+}
+
 bool PointVerdict::Passed() const { return status == kStatusPassed && deflectionsPassed; }
 
 std::vector<std::string> UnmutatedFaults(const CheckRun& run)
@@ -272,7 +269,12 @@ std::vector<std::string> UnmutatedFaults(const CheckRun& run)
     return faults;
 }
 
-MutationJudge::MutationJudge(const CheckRun& unmutated) : unmutated_(PointsOf(Json::parse(unmutated.out))) {}
+MutationJudge::MutationJudge(const CheckRun& unmutated)
+{
+    const Json printout = Json::parse(unmutated.out);
+    unmutated_ = PointsOf(printout);
+    ratio_ = NumberOf(printout.value("ratio", Json()));
+}
 
 std::vector<std::string> MutationJudge::Faults(const CheckRun& run, const std::vector<std::string>& fields,
                                                PassRule rule) const
@@ -306,7 +308,7 @@ std::vector<std::string> MutationJudge::Faults(const CheckRun& run, const std::v
         faults.push_back("exit " + std::to_string(run.exitCode) + " does not follow its points");
     if (rule == PassRule::NeverPasses && run.exitCode == kExitPassed)
         faults.push_back("the member, made to fail, passes (ratio " + Shown(NumberOf(printout->value("ratio", Json()))) +
-                         ")");
+                         "; made to fail at " + Shown(ratio_) + ")");
     return faults;
 }
 

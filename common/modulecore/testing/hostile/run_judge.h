@@ -11,6 +11,11 @@
 
 namespace hostile {
 
+// codecheck's exit codes: every point passed; a point failed or was not checkable; an error.
+constexpr int kExitPassed = 0;
+constexpr int kExitNotPassed = 1;
+constexpr int kExitError = 2;
+
 // One run of codecheck check --format json --items --report.
 struct CheckRun {
     int exitCode = 0;
@@ -46,6 +51,10 @@ struct PointVerdict {
     bool Passed() const;
 };
 
+// Whether ratio is unmutated's to within rounding (1e-9, relative): a ratio a change did not move;
+// two ratios not shown (null) are the same.
+bool SameRatio(const std::optional<double>& ratio, const std::optional<double>& unmutated);
+
 // What is wrong with a run of the member as written: it must be checked, and its printout clean.
 std::vector<std::string> UnmutatedFaults(const CheckRun& run);
 
@@ -71,6 +80,7 @@ public:
 
 private:
     std::vector<NamedVerdict> unmutated_;
+    std::optional<double> ratio_;  // the member's, as written
 };
 
 // MutationJudge(unmutated).Faults(run, field, rule).

@@ -127,6 +127,20 @@ TEST_F(HostileTableFile, TheFieldsASlipLeavesAloneAreListedWithTheirReasons)
     EXPECT_FALSE(hostile::ListsField(table.slipsAllowed, "detailedChecks.notch.he"));
 }
 
+// A slip a member may have of some kinds only names them; without them, every kind.
+TEST_F(HostileTableFile, AnAllowedSlipMayNameItsKinds)
+{
+    const hostile::HostileTable table = Read(R"({
+      "slipsAllowed": [{"fields": ["definition.bucklingLengthY"], "slips": ["× -1"], "reason": "-1 L or 1 m"},
+                       {"fields": ["detailedChecks.notch.x"], "reason": "over the support"}]
+    })");
+    EXPECT_TRUE(hostile::AllowsSlip(table, "definition.bucklingLengthY", "× -1"));
+    EXPECT_FALSE(hostile::AllowsSlip(table, "definition.bucklingLengthY", "× 1000"));
+    EXPECT_TRUE(hostile::AllowsSlip(table, "detailedChecks.notch.x", "× 0.01"));
+    EXPECT_TRUE(hostile::AllowsSlip(table, "detailedChecks.notch.x", "↔"));
+    EXPECT_FALSE(hostile::AllowsSlip(table, "definition.memberLength", "× -1"));
+}
+
 TEST_F(HostileTableFile, ATableThatCannotBeReadNamesItsFile)
 {
     for (const char* text : {
@@ -134,6 +148,8 @@ TEST_F(HostileTableFile, ATableThatCannotBeReadNamesItsFile)
              R"({"freelyScaled": [{"fields": ["points[*].forces.*"]}]})",
              R"({"freelyScaled": [{"fields": [], "reason": "r"}]})",
              R"({"slipsAllowed": [{"fields": ["points[x].forces.N"], "reason": "r"}]})",
+             R"({"slipsAllowed": [{"fields": ["points[*].position"], "slips": ["× 10"], "reason": "r"}]})",
+             R"({"slipsAllowed": [{"fields": ["points[*].position"], "slips": [], "reason": "r"}]})",
              R"({"codes": {"LaterBuck": [[3, 0]]}})",
              R"({"codes": {"LaterBuck": []}})",
              R"({"members": ["beam.json"]})",  // not a key of the table: every member file runs

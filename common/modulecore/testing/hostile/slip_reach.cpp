@@ -1,0 +1,141 @@
+#include "common/modulecore/testing/hostile/slip_reach.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+
+namespace hostile {
+namespace {
+
+
+struct RunShown {
+    int exitCode = 0;
+    std::optional<double> ratio;
+    std::string verdict;
+    Json governing;
+};
+
+RunShown ShownBy(const CheckRun& run)
+{
+    RunShown shown{run.exitCode, std::nullopt, {}, Json()};
+    const Json printout = Json::parse(run.out, nullptr, false);
+    if (!printout.is_object()) return shown;
+    if (printout.contains("ratio") && printout.at("ratio").is_number()) shown.ratio = printout.at("ratio").get<double>();
+    shown.verdict = printout.value("verdict", "");
+    shown.governing = printout.value("governingCheck", Json());
+    return shown;
+}
+
+FieldRow RowOf(const Json& entry)
+{
+    if (!entry.is_object() || !entry.contains("field") || !entry.at("field").is_string())
+        throw std::runtime_error("a row without its \"field\": " + entry.dump());
+    FieldRow row{entry.at("field").get<std::string>(), entry.value("freelyScaled", false)};
+    PatternNames(row.pattern, "");  // throws on a pattern that cannot be read
+    return row;
+}
+
+}  // namespace
+
+SlipOutcome OutcomeOf(const CheckRun& failing, const CheckRun& slipped)
+{
+    if (slipped.exitCode == kExitError) return SlipOutcome::Refused;
+    const RunShown before = ShownBy(failing);
+    const RunShown after = ShownBy(slipped);
+    const bool same = before.exitCode == after.exitCode && before.verdict == after.verdict &&
+                      SameRatio(before.ratio, after.ratio) && before.governing == after.governing;
+    return same ? SlipOutcome::Unmoved : SlipOutcome::Moved;
+}
+
+std::vector<FieldRow> ReadFieldRows(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    try {
+        const Json document = Json::parse(in);
+        if (!document.is_array()) throw std::runtime_error("the rows are not a list");
+        std::vector<FieldRow> rows;
+        for (const Json& entry : document) rows.push_back(RowOf(entry));
+        return rows;
+    } catch (const std::exception& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+}
+
+void SlipReach::Given(const Json& member)
+{
+    for (const FieldPath& field : EveryNumber(member))
+        given_.emplace(ElementsAsAny(field.name), ListsField(table_.freelyScaled, field.name));
+}
+
+bool SlipReach::Told(const FieldRow& row) const
+{
+    const FieldRule* rule = RuleOf(table_, row.pattern);
+    const bool everySlipAllowed =
+        std::any_of(table_.slipsAllowed.begin(), table_.slipsAllowed.end(), [&row](const FieldList& list) {
+            return list.slips.empty() && ListsField({list}, row.pattern);
+        });
+    return !row.freelyScaled && !(rule && rule->kind == FieldKind::Code) && !everySlipAllowed;
+}
+
+void SlipReach::Record(const std::vector<std::string>& fields, SlipOutcome outcome)
+{
+    for (const std::string& field : fields) {
+        Reach& reach = reach_[ElementsAsAny(field)];
+        ++reach.slips;
+        if (outcome == SlipOutcome::Refused) ++reach.refused;
+        if (outcome == SlipOutcome::Moved) ++reach.moved;
+    }
+}
+
+std::vector<FieldRow> SlipReach::GivenRows() const
+{
+    std::vector<FieldRow> rows;
+    for (const auto& [field, freelyScaled] : given_) rows.push_back({field, freelyScaled});
+    return rows;
+}
+
+SlipReach::Reach SlipReach::ReachOf(const FieldRow& row) const
+{
+    Reach total;
+    for (const auto& [field, reach] : reach_)
+        if (PatternNames(row.pattern, field)) {
+            total.slips += reach.slips;
+            total.refused += reach.refused;
+            total.moved += reach.moved;
+        }
+    return total;
+}
+
+std::vector<std::string> SlipReach::Unreached(const std::vector<FieldRow>& rows) const
+{
+    std::vector<std::string> lines;
+    for (const FieldRow& row : rows) {
+        if (!Told(row)) continue;
+        const Reach reach = ReachOf(row);
+        if (reach.slips == 0)
+            lines.push_back(row.pattern + ": never slipped: no member made to fail gives it other than 0");
+        else if (reach.moved == 0 && reach.refused == 0)
+            lines.push_back(row.pattern + ": " + std::to_string(reach.slips) +
+                            " slips left every member made to fail as it was: no check that fails them reads it");
+    }
+    return lines;
+}
+
+std::string SlipReach::Summary(const std::vector<FieldRow>& rows) const
+{
+    std::size_t slipped = 0, read = 0, held = 0, unreached = 0;
+    for (const FieldRow& row : rows) {
+        if (!Told(row)) continue;
+        ++slipped;
+        const Reach reach = ReachOf(row);
+        if (reach.moved > 0) ++read;
+        else if (reach.refused > 0) ++held;
+        else ++unreached;
+    }
+    return std::to_string(slipped) + " fields neither freely scaled nor codes: " + std::to_string(read) + " read by a check that fails, " +
+           std::to_string(held) + " held at the door, " + std::to_string(unreached) + " not reached";
+}
+
+}  // namespace hostile

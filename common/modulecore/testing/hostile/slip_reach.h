@@ -1,0 +1,75 @@
+// How far the slip sweep reached: for each field it slipped in a member made to fail, whether a
+// slip of it was refused, moved the failing member's verdict or ratio (a check that fails reads the
+// field), or left it as it was; and, against a list of fields (the door's table of every field a
+// member file may give, or those the members gave), the rows it never reached and why.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/modulecore/testing/hostile/field_paths.h"
+#include "common/modulecore/testing/hostile/hostile_table.h"
+#include "common/modulecore/testing/hostile/run_judge.h"
+
+namespace hostile {
+
+enum class SlipOutcome { Refused, Moved, Unmoved };
+
+// What a slip did to the member as failing ran: refused (exit 2), its exit code, verdict, ratio or
+// governing check changed, or none of them.
+SlipOutcome OutcomeOf(const CheckRun& failing, const CheckRun& slipped);
+
+// A field a member file may give, as a pattern ("section.properties.Iy", "points[*].forces.*"), and
+// whether a user may scale it freely (a force, a load, a deflection), which the sweep does not slip.
+struct FieldRow {
+    std::string pattern;
+    bool freelyScaled = false;
+};
+
+// The rows of a list of fields: [{"field": PATTERN, "freelyScaled": true}, ...] ("freelyScaled"
+// false when left out). Throws std::runtime_error naming the file and what is wrong in it.
+std::vector<FieldRow> ReadFieldRows(const std::filesystem::path& file);
+
+// The reach of the slips of one module's members, by the module's table: a field the table holds
+// to codes is no quantity a unit can slip, and one whose every slip a member may have is slipped
+// by none; neither is a row of the reach.
+class SlipReach {
+public:
+    explicit SlipReach(const HostileTable& table) : table_(table) {}
+
+    // The numbers a member gives, as rows of the list the sweep answers for when it is given none.
+    void Given(const Json& member);
+    // A slip of fields (as codecheck's errors name them) and what it did.
+    void Record(const std::vector<std::string>& fields, SlipOutcome outcome);
+
+    // The rows of the fields the members gave, each once, elements as "[*]".
+    std::vector<FieldRow> GivenRows() const;
+    // One line for each row told of (neither freely scaled, a code, nor free of slips) that no
+    // slip reached, with why: no member made to
+    // fail gives it other than 0, or no check that fails them reads it (every slip of it left the
+    // failing member as it was). A row is reached where a slip of a field it names moved the
+    // failing member, or was refused.
+    std::vector<std::string> Unreached(const std::vector<FieldRow>& rows) const;
+    // "48 rows: 30 read by a check that fails, 10 held at the door, 8 not reached".
+    std::string Summary(const std::vector<FieldRow>& rows) const;
+
+private:
+    struct Reach {
+        std::size_t slips = 0;
+        std::size_t refused = 0;
+        std::size_t moved = 0;
+    };
+    Reach ReachOf(const FieldRow& row) const;
+    // Whether the reach tells of the row: a quantity, neither freely scaled nor free of slips.
+    bool Told(const FieldRow& row) const;
+
+    const HostileTable& table_;
+
+    std::map<std::string, bool> given_;  // elements as "[*]", and whether freely scaled
+    std::map<std::string, Reach> reach_;  // by field, elements as "[*]"
+};
+
+}  // namespace hostile

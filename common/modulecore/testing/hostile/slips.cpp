@@ -1,0 +1,160 @@
+#include "common/modulecore/testing/hostile/slips.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace hostile {
+namespace {
+
+// A slip of one number, named by its label: × 0.001 and × 0.01 as divisions, so that 1.3 slips to
+// 0.0013 as a user types it.
+struct SlipKind {
+    std::string_view label;
+    double (*slipped)(double);
+};
+
+constexpr SlipKind kSlipKinds[] = {
+    {"× 1000", [](double value) { return value * 1000.0; }},
+    {"× 0.001", [](double value) { return value / 1000.0; }},
+    {"× 100", [](double value) { return value * 100.0; }},
+    {"× 0.01", [](double value) { return value / 100.0; }},
+    {"× -1", [](double value) { return -value; }},
+};
+
+constexpr std::string_view kSwapped = "↔";
+
+// The keys of one axis and those of the other that a user may write the wrong way round: the
+// section's values about y and about z, in each member format.
+struct AxisSwap {
+    std::string_view one[2];
+    std::string_view other[2];
+};
+
+constexpr AxisSwap kAxisSwaps[] = {
+    {{"Iy"}, {"Iz"}},     {{"ey1", "ey2"}, {"ez1", "ez2"}}, {{"b"}, {"h"}},
+    {{"Wply"}, {"Wplz"}}, {{"Avy"}, {"Avz"}},             {{"depth"}, {"width"}},
+    {{"wplY"}, {"wplZ"}}, {{"fibreY1", "fibreY2"}, {"fibreZ1", "fibreZ2"}},
+};
+
+FieldPath KeyOf(const FieldPath& at, std::string_view key)
+{
+    const std::string name(key);
+    return {at.name.empty() ? name : at.name + "." + name, at.pointer / name};
+}
+
+// The fields of keys in object, where it gives every one as a number.
+std::optional<std::vector<FieldPath>> GivenKeys(const Json& object, const FieldPath& at, const std::string_view (&keys)[2])
+{
+    std::vector<FieldPath> fields;
+    for (std::string_view key : keys) {
+        if (key.empty()) continue;
+        const auto found = object.find(std::string(key));
+        if (found == object.end() || !found->is_number()) return std::nullopt;
+        fields.push_back(KeyOf(at, key));
+    }
+    return fields;
+}
+
+std::string KeysNamed(const std::string_view (&keys)[2])
+{
+    std::string named(keys[0]);
+    if (!keys[1].empty()) named.append("/").append(keys[1]);
+    return named;
+}
+
+class SlipList {
+public:
+    SlipList(const Json& failing, const HostileTable& table, const std::string& way)
+        : failing_(failing), table_(table), prefix_(way.empty() ? "" : way + ": ")
+    {
+    }
+
+    void AddNumberSlips()
+    {
+        for (const FieldPath& field : EveryNumber(failing_)) {
+            const Json& current = failing_.at(field.pointer);
+            const double value = current.get<double>();
+            if (value == 0.0 || ListsField(table_.freelyScaled, field.name)) continue;
+            for (const SlipKind& kind : kSlipKinds) {
+                if (AllowsSlip(table_, field.name, kind.label)) continue;
+                Mutation slip{field, AsFieldHolds(current, kind.slipped(value)), PassRule::NeverPasses};
+                slip.label = prefix_ + field.name + " " + std::string(kind.label);
+                slips_.push_back(std::move(slip));
+            }
+        }
+    }
+
+    void AddSwaps(const Json& node, const FieldPath& at)
+    {
+        if (node.is_object()) {
+            for (const AxisSwap& swap : kAxisSwaps) AddSwap(node, at, swap);
+            for (const auto& [key, value] : node.items()) AddSwaps(value, KeyOf(at, key));
+        } else if (node.is_array()) {
+            for (std::size_t i = 0; i < node.size(); ++i)
+                AddSwaps(node.at(i), {at.name + "[" + std::to_string(i) + "]", at.pointer / i});
+        }
+    }
+
+    std::vector<Mutation> Made() && { return std::move(slips_); }
+
+private:
+    // The values of one axis written as the other's and the other's as the one's, where both are
+    // given and differ: a section turned by a quarter in one of its values.
+    void AddSwap(const Json& object, const FieldPath& at, const AxisSwap& swap)
+    {
+        const auto one = GivenKeys(object, at, swap.one);
+        const auto other = GivenKeys(object, at, swap.other);
+        if (!one || !other || one->size() != other->size()) return;
+        std::vector<FieldChange> changes;
+        bool differs = false;
+        for (std::size_t i = 0; i < one->size(); ++i) {
+            const Json& a = failing_.at((*one)[i].pointer);
+            const Json& b = failing_.at((*other)[i].pointer);
+            differs = differs || a != b;
+            changes.push_back({(*one)[i], b});
+            changes.push_back({(*other)[i], a});
+        }
+        const bool left = std::any_of(changes.begin(), changes.end(), [this](const FieldChange& change) {
+            return ListsField(table_.freelyScaled, change.field.name) ||
+                   AllowsSlip(table_, change.field.name, kSwapped);
+        });
+        if (!differs || left) return;
+        Mutation slip{changes.front().field, changes.front().value, PassRule::NeverPasses};
+        slip.alongside.assign(changes.begin() + 1, changes.end());
+        const std::string holder = at.name.empty() ? "" : at.name + ".";
+        slip.label = prefix_ + holder + KeysNamed(swap.one) + " " + std::string(kSwapped) + " " + KeysNamed(swap.other);
+        slips_.push_back(std::move(slip));
+    }
+
+    const Json& failing_;
+    const HostileTable& table_;
+    std::string prefix_;
+    std::vector<Mutation> slips_;
+};
+
+}  // namespace
+
+std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table, const std::string& way)
+{
+    SlipList list(failing, table, way);
+    list.AddNumberSlips();
+    list.AddSwaps(failing, FieldPath{std::string(), Json::json_pointer()});
+    return std::move(list).Made();
+}
+
+bool NamesSlip(std::string_view name)
+{
+    const auto endsWithKind = [name](const SlipKind& kind) {
+        return name.size() > kind.label.size() && name.ends_with(kind.label) && name[name.size() - kind.label.size() - 1] == ' ';
+    };
+    return std::any_of(std::begin(kSlipKinds), std::end(kSlipKinds), endsWithKind) ||
+           name.find(" " + std::string(kSwapped) + " ") != std::string_view::npos;
+}
+
+bool NamesSlipKind(std::string_view kind)
+{
+    return kind == kSwapped || std::any_of(std::begin(kSlipKinds), std::end(kSlipKinds),
+                                           [kind](const SlipKind& known) { return known.label == kind; });
+}
+
+}  // namespace hostile

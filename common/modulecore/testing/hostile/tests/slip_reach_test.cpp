@@ -1,0 +1,91 @@
+#include "common/modulecore/testing/hostile/slip_reach.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using hostile::CheckRun;
+using hostile::Json;
+using hostile::SlipOutcome;
+
+CheckRun RunOf(int exitCode, const char* verdict, double ratio, const char* governing = "My/Mc")
+{
+    return {exitCode, Json{{"verdict", verdict}, {"ratio", ratio}, {"governingCheck", {{"text", governing}}}}.dump(), ""};
+}
+
+TEST(SlipReach, ASlipIsRefusedMovesTheFailingMemberOrLeavesIt)
+{
+    const CheckRun failing = RunOf(1, "failed", 1.3);
+    const struct {
+        CheckRun slipped;
+        SlipOutcome outcome;
+    } cases[] = {
+        {{2, "", "beam.json: section.properties.A = 5 m² is above ..."}, SlipOutcome::Refused},
+        {RunOf(1, "failed", 1.3), SlipOutcome::Unmoved},
+        {RunOf(1, "failed", 1.3 + 1e-12), SlipOutcome::Unmoved},
+        {RunOf(1, "failed", 1.31), SlipOutcome::Moved},
+        {RunOf(1, "failed", 1.3, "N/Nb"), SlipOutcome::Moved},
+        {RunOf(1, "not checked", 1.3), SlipOutcome::Moved},
+        {RunOf(0, "passed", 0.7), SlipOutcome::Moved},
+    };
+    for (const auto& each : cases) EXPECT_EQ(hostile::OutcomeOf(failing, each.slipped), each.outcome) << each.slipped.out;
+}
+
+// A row is reached by a slip of a field it names that moved a failing member or was refused; the
+// others are told with why. Freely scaled rows, codes and fields free of slips are not slipped,
+// and not told.
+TEST(SlipReach, TheRowsNoSlipReachedAreToldWithWhy)
+{
+    hostile::HostileTable table;
+    table.freelyScaled.push_back({{"points[*].forces.*"}, "loads"});
+    table.rules.push_back({"definition.parameters.LaterBuck", hostile::FieldKind::Code, {{0, 3}}});
+    table.slipsAllowed.push_back({{"detailedChecks.notch.x"}, "over the support"});
+    hostile::SlipReach reach(table);
+    reach.Given(Json::parse(R"({"section": {"properties": {"A": 0.01, "Iy": 1e-4, "r": 0.0, "b2": 0.2}},
+                                "definition": {"parameters": {"LaterBuck": 0}}, "detailedChecks": {"notch": {"x": 0.1}},
+                                "memberNumber": 3, "points": [{"forces": {"N": 1.0}}, {"forces": {"N": 2.0}}]})"));
+    reach.Record({"section.properties.A"}, SlipOutcome::Refused);
+    reach.Record({"section.properties.Iy", "section.properties.b2"}, SlipOutcome::Unmoved);
+    reach.Record({"section.properties.Iy"}, SlipOutcome::Moved);
+    reach.Record({"memberNumber"}, SlipOutcome::Unmoved);
+
+    const std::vector<hostile::FieldRow> rows = reach.GivenRows();
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(reach.Unreached(rows),
+              (std::vector<std::string>{
+                  "memberNumber: 1 slips left every member made to fail as it was: no check that fails them reads it",
+                  "section.properties.b2: 1 slips left every member made to fail as it was: no check that fails them "
+                  "reads it",
+                  "section.properties.r: never slipped: no member made to fail gives it other than 0"}));
+    EXPECT_EQ(reach.Summary(rows), "5 fields neither freely scaled nor codes: 1 read by a check that fails, 1 held at the door, 3 not reached");
+
+    // Rows of a list of their own: a pattern names every field it matches; a row no member gives.
+    const std::vector<hostile::FieldRow> table_rows{{"section.properties.*"}, {"points[*].forces.N", true},
+                                                    {"definition.parameters.CurveRayon"}};
+    EXPECT_EQ(reach.Unreached(table_rows),
+              std::vector<std::string>{
+                  "definition.parameters.CurveRayon: never slipped: no member made to fail gives it other than 0"});
+}
+
+TEST(SlipReach, TheRowsAreReadFromAListOfFields)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("slip_reach_rows_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"([{"field": "section.properties.Iy"}, {"field": "points[*].forces.*", "freelyScaled": true}])";
+    const auto rows = hostile::ReadFieldRows(file);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].pattern, "section.properties.Iy");
+    EXPECT_FALSE(rows[0].freelyScaled);
+    EXPECT_TRUE(rows[1].freelyScaled);
+    std::ofstream(file) << R"([{"fields": "section.properties.Iy"}])";
+    EXPECT_THROW(hostile::ReadFieldRows(file), std::runtime_error);
+    std::filesystem::remove(file);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "common/modulecore/testing/hostile/slips.h"
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "common/modulecore/testing/hostile/levers.h"
+
+namespace {
+
+using hostile::Json;
+using hostile::PassRule;
+
+const Json kSlippedMember = Json::parse(R"({
+  "definition": {"memberLength": 4.0, "parameters": {"TimbClass": 1, "gammaM0": 1.3}},
+  "section": {"properties": {"A": 0.0504, "r": 0.0}},
+  "points": [{"position": 0.5, "forces": {"N": 2.0e5, "My": -3}}]
+})");
+
+hostile::HostileTable SlipTable()
+{
+    hostile::HostileTable table;
+    table.freelyScaled.push_back({{"points[*].forces.*"}, "loads"});
+    table.slipsAllowed.push_back({{"points[*].position"}, "a point anywhere"});
+    return table;
+}
+
+// The slips of member by name, each checked to change its fields alone and to be named a slip.
+std::map<std::string, Json> SlipsByName(const Json& member, const hostile::HostileTable& table, const std::string& way = {})
+{
+    std::map<std::string, Json> slips;
+    for (const hostile::Mutation& slip : hostile::SlipsOf(member, table, way)) {
+        EXPECT_EQ(slip.pass, PassRule::NeverPasses) << slip.Name();
+        EXPECT_EQ(hostile::Mutated(member, slip)[slip.field.pointer], slip.value) << slip.Name();
+        EXPECT_TRUE(hostile::NamesSlip(slip.Name())) << slip.Name();
+        slips.emplace(slip.Name(), slip.value);
+    }
+    return slips;
+}
+
+}  // namespace
+
+// The forces alone are raised to make the member fail; a whole number stays one.
+TEST(Slips, AMemberIsMadeToFailByItsFreelyScaledFieldsAlone)
+{
+    const Json scaled = hostile::Raised(kSlippedMember, hostile::FreelyScaledFields(kSlippedMember, SlipTable()), 4.0);
+    EXPECT_EQ(scaled["points"][0]["forces"]["N"], 8.0e5);
+    EXPECT_EQ(scaled["points"][0]["forces"]["My"], -12);
+    EXPECT_TRUE(scaled["points"][0]["forces"]["My"].is_number_integer());
+    EXPECT_EQ(scaled["definition"], kSlippedMember["definition"]);
+    EXPECT_EQ(scaled["points"][0]["position"], 0.5);
+}
+
+// Every other number × 1000, × 0.001, × 100, × 0.01 and × -1, a whole number kept whole where it
+// stays one; none of a value of 0 (no change) or of a listed field. None may pass.
+TEST(Slips, EachNumberButTheListedOnesSlipsEveryWay)
+{
+    EXPECT_EQ(SlipsByName(kSlippedMember, SlipTable()),
+              (std::map<std::string, Json>{{"definition.memberLength × 1000", 4000.0},
+                                           {"definition.memberLength × 0.001", 0.004},
+                                           {"definition.memberLength × 100", 400.0},
+                                           {"definition.memberLength × 0.01", 0.04},
+                                           {"definition.memberLength × -1", -4.0},
+                                           {"definition.parameters.TimbClass × 1000", 1000},
+                                           {"definition.parameters.TimbClass × 0.001", 0.001},
+                                           {"definition.parameters.TimbClass × 100", 100},
+                                           {"definition.parameters.TimbClass × 0.01", 0.01},
+                                           {"definition.parameters.TimbClass × -1", -1},
+                                           {"definition.parameters.gammaM0 × 1000", 1300.0},
+                                           {"definition.parameters.gammaM0 × 0.001", 0.0013},
+                                           {"definition.parameters.gammaM0 × 100", 130.0},
+                                           {"definition.parameters.gammaM0 × 0.01", 1.3 / 100.0},
+                                           {"definition.parameters.gammaM0 × -1", -1.3},
+                                           {"section.properties.A × 1000", 0.0504 * 1000.0},
+                                           {"section.properties.A × 0.001", 0.0504 / 1000.0},
+                                           {"section.properties.A × 100", 0.0504 * 100.0},
+                                           {"section.properties.A × 0.01", 0.0504 / 100.0},
+                                           {"section.properties.A × -1", -0.0504}}));
+    EXPECT_TRUE(SlipsByName(kSlippedMember, SlipTable(), "by points[*].forces.N")
+                    .contains("by points[*].forces.N: section.properties.A × 0.01"));
+}
+
+// A slip the table allows of its kinds alone is left out of those; any other kind is made.
+TEST(Slips, AFieldMayBeAllowedSomeKindsOfSlip)
+{
+    hostile::HostileTable table = SlipTable();
+    table.slipsAllowed.push_back({{"definition.memberLength"}, "a length either way", {"× -1", "× 1000"}});
+    const auto slips = SlipsByName(kSlippedMember, table);
+    EXPECT_FALSE(slips.contains("definition.memberLength × -1"));
+    EXPECT_FALSE(slips.contains("definition.memberLength × 1000"));
+    EXPECT_TRUE(slips.contains("definition.memberLength × 0.001"));
+    EXPECT_TRUE(slips.contains("section.properties.A × -1"));
+}
+
+// Each pair of a section's axes is swapped where both sides are given and differ: the values of y
+// as z's and z's as y's, in any object that gives them (a view of a variable section, steelnl's
+// profile). A side given in part, or equal sides, make no swap.
+TEST(Slips, TheAxesOfASectionAreSwappedPairByPair)
+{
+    const Json member = Json::parse(R"({
+      "section": {"properties": {"Iy": 8.0e-5, "Iz": 6.0e-6, "ey1": 0.075, "ey2": 0.075, "ez1": 0.15, "ez2": 0.15,
+                                 "b": 0.15, "h": 0.15, "Avy": 2.7e-3},
+                  "variableProperties": {"3": {"Iy": 9.0e-5, "Iz": 6.0e-6}}},
+      "profile": {"depth": 0.3, "width": 0.15, "fibreY1": 0.15, "fibreY2": 0.15, "fibreZ1": 0.075}
+    })");
+    std::map<std::string, Json> swapped;
+    for (const hostile::Mutation& slip : hostile::SlipsOf(member, hostile::HostileTable{}))
+        if (slip.Name().find("↔") != std::string::npos) swapped.emplace(slip.Name(), hostile::Mutated(member, slip));
+    ASSERT_EQ(swapped.size(), 4u);
+    const Json& inertia = swapped.at("section.properties.Iy ↔ Iz");
+    EXPECT_EQ(inertia["section"]["properties"]["Iy"], 6.0e-6);
+    EXPECT_EQ(inertia["section"]["properties"]["Iz"], 8.0e-5);
+    EXPECT_EQ(inertia["section"]["variableProperties"], member["section"]["variableProperties"]);
+    const Json& fibres = swapped.at("section.properties.ey1/ey2 ↔ ez1/ez2");
+    EXPECT_EQ(fibres["section"]["properties"]["ey1"], 0.15);
+    EXPECT_EQ(fibres["section"]["properties"]["ey2"], 0.15);
+    EXPECT_EQ(fibres["section"]["properties"]["ez1"], 0.075);
+    EXPECT_EQ(fibres["section"]["properties"]["ez2"], 0.075);
+    EXPECT_EQ(swapped.at("section.variableProperties.3.Iy ↔ Iz")["section"]["variableProperties"]["3"]["Iy"], 6.0e-6);
+    const Json& profile = swapped.at("profile.depth ↔ width")["profile"];
+    EXPECT_EQ(profile["depth"], 0.15);
+    EXPECT_EQ(profile["width"], 0.3);
+
+    hostile::HostileTable table;
+    table.slipsAllowed.push_back({{"section.properties.Iz"}, "a symmetric section", {"↔"}});
+    for (const hostile::Mutation& slip : hostile::SlipsOf(member, table))
+        EXPECT_NE(slip.Name(), "section.properties.Iy ↔ Iz");
+}
+
+TEST(Slips, ASlipIsToldByItsName)
+{
+    for (const char* name : {"section.properties.A × 1000", "by points[*].forces.N: section.properties.A × 0.01",
+                             "as written: definition.memberLength × -1", "by its loads: profile.depth ↔ width"})
+        EXPECT_TRUE(hostile::NamesSlip(name)) << name;
+    for (const char* name : {"definition.parameters.gammaM0 = 1300.0", "section.properties.A = -1", "×1000"})
+        EXPECT_FALSE(hostile::NamesSlip(name)) << name;
+    for (const char* kind : {"× 1000", "× 0.001", "× 100", "× 0.01", "× -1", "↔"})
+        EXPECT_TRUE(hostile::NamesSlipKind(kind)) << kind;
+    EXPECT_FALSE(hostile::NamesSlipKind("× 10"));
+}
