@@ -360,8 +360,8 @@ private:
 // place in the "points" array. Texts that are not UTF-8 are written escaped (json_texts.h).
 class JsonCheckPrinter : public CheckListener {
 public:
-    JsonCheckPrinter(std::ostream& out, std::string file, JsonTexts* texts)
-        : out_(out), file_(std::move(file)), texts_(texts ? *texts : ownTexts_)
+    JsonCheckPrinter(std::ostream& out, std::string file, JsonTexts* texts, const std::vector<std::string>* warnings)
+        : out_(out), file_(std::move(file)), texts_(texts ? *texts : ownTexts_), warnings_(warnings)
     {
     }
 
@@ -387,6 +387,7 @@ public:
     {
         out_ << (points_ ? "\n  ]" : "]") << ",\n  \"messages\": "
              << IndentedJson(texts_.Dump(MessagesJson(messages), 2), 2);
+        if (warnings_) out_ << ",\n  \"warnings\": " << IndentedJson(texts_.Dump(CheckJson(*warnings_), 2), 2);
         if (summary.Detailed())
             out_ << ",\n  \"detailedChecks\": " << IndentedJson(texts_.Dump(DetailedChecksJson(*summary.Detailed()), 2), 2);
         const CheckJson members = SummaryJson(summary);
@@ -400,6 +401,7 @@ private:
     std::string file_;
     JsonTexts ownTexts_;  // when the caller keeps none
     JsonTexts& texts_;
+    const std::vector<std::string>* warnings_;
     std::size_t points_ = 0;
     CheckedMember member_;
 };
@@ -427,9 +429,10 @@ std::string IndentedJson(const std::string& dumped, std::size_t depth)
 
 std::unique_ptr<CheckListener> TextPrinter(std::ostream& out) { return std::make_unique<TextCheckPrinter>(out); }
 
-std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out, const std::string& file, JsonTexts* texts)
+std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out, const std::string& file, JsonTexts* texts,
+                                           const std::vector<std::string>* warnings)
 {
-    return std::make_unique<JsonCheckPrinter>(out, file, texts);
+    return std::make_unique<JsonCheckPrinter>(out, file, texts, warnings);
 }
 
 // Prints nothing: the member's summary alone is kept.

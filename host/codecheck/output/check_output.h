@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/memberrun/check_run.h"
 
@@ -27,9 +28,12 @@ std::unique_ptr<CheckListener> TextPrinter(std::ostream& out);
 // deflection checks its "deflections"; for a module checked through a factory export its "state",
 // and with --items its "items" (each with "active"), "profileLines", "materialLines" (when there
 // are any) and "dialog"; a message with a kind is {"text", "kind": "note" or "stopped"}, one
-// without is its text. A text that is not UTF-8 is written escaped and kept in texts
-// (json_texts.h), or in a set of the printer's own when texts is null.
-std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out, const std::string& file = {}, JsonTexts* texts = nullptr);
+// without is its text. With warnings, after "messages" the document's "warnings": each warning
+// codecheck said of the member on stderr, as it said it after "codecheck: warning: FILE: ". A text
+// that is not UTF-8 is written escaped and kept in texts (json_texts.h), or in a set of the
+// printer's own when texts is null.
+std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out, const std::string& file = {}, JsonTexts* texts = nullptr,
+                                           const std::vector<std::string>* warnings = nullptr);
 
 // A number as the printout writes it ("%g"), "out of range" when it is not finite.
 std::string NumberText(double value);
