@@ -106,14 +106,16 @@ void AddMaterialOrders(const host::MaterialValues& material, std::vector<Finding
     }
 }
 
-// A member is at least half as long as its section is deep or wide: a shorter piece is a part of a
-// joint (a stiffener, a bracket). A 12 m beam 0.4 m deep written 0.12 m is far shorter.
+// A member shorter than 1 m is at least half as long as its section is deep or wide: a shorter
+// piece is a part of a joint (a stiffener, a bracket). A 12 m beam 0.4 m deep written 0.12 m is far
+// shorter; a deep girder on a short span of a metre or more is left to the codes.
 constexpr double kShortestPerDepth = 0.5;
+constexpr double kShortMember = 1.0;
 
 void AddLengthAgainstSection(const std::string& field, double length, const host::MemberModel& model,
                              std::vector<Finding>& findings)
 {
-    if (!(length > 0.0)) return;
+    if (!(length > 0.0) || length >= kShortMember) return;
     for (const SectionView& view : SectionViews(model)) {
         std::size_t largest = kNone;
         for (std::size_t size : {kH, kB})

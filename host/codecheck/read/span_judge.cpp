@@ -79,25 +79,29 @@ std::string Trimmed(std::string hint)
 
 Finding Refusal(std::string text, bool trusted) { return {Finding::Kind::Refusal, std::move(text), trusted}; }
 
-// A value at or below 0 that the row gives no meaning: no unit makes it real.
-Finding NotAboveZero(const Judged& j)
+// A factor or share that no engineer means in any unit: "definition.parameters.gammaM0: a partial
+// factor γM of 0.0013: it takes 1 to 2".
+Finding Untrusted(const Judged& j, std::string_view path)
 {
-    return Refusal(Format("%s is %s: %s takes %s", j.shown.c_str(), j.value < 0.0 ? "below 0" : "0", What(j).c_str(),
-                          TakesText(j.row).c_str()),
+    return Refusal(Format("%s: %s of %g%s: it takes %s", std::string(path).c_str(), What(j).c_str(), j.value,
+                          Spaced(j.row.unit).c_str(), TakesText(j.row).c_str()),
                    false);
 }
 
-// A factor or share that no engineer means in any unit: "definition.parameters.gammaM0 = 0.0013: a
-// partial factor γM takes 1 to 2".
-Finding Untrusted(const Judged& j)
+// A value at or below 0 that the row gives no meaning: no unit makes it real, but a module's own
+// defence may be tried with --trust-units (its check of it is not checkable).
+Finding NotAboveZero(const Judged& j, std::string_view path)
 {
-    return Refusal(Format("%s: %s takes %s", j.shown.c_str(), What(j).c_str(), TakesText(j.row).c_str()), false);
+    if (!j.row.trusted) return Untrusted(j, path);
+    return Refusal(Format("%s%s: %s takes %s; %s", j.shown.c_str(), j.value < 0.0 ? " is below 0" : "",
+                          What(j).c_str(), TakesText(j.row).c_str(), kTrust),
+                   true);
 }
 
-Finding Beyond(const Judged& j, bool below)
+Finding Beyond(const Judged& j, std::string_view path, bool below)
 {
     const FieldRow& row = j.row;
-    if (!row.trusted) return Untrusted(j);
+    if (!row.trusted) return Untrusted(j, path);
     const bool explicitBound = below ? row.span.lowest > 0.0 : row.span.highest > 0.0;
     const double high = HighestOf(row) == kUnbounded ? 0.0 : HighestOf(row);
     const std::string hint = UnitHint(row, j.value, row.span.floor, high);
@@ -123,14 +127,14 @@ Finding Outside(const Judged& j, bool below)
                                            hint.c_str())};
 }
 
-Finding JudgeAboveZero(const Judged& j)
+Finding JudgeAboveZero(const Judged& j, std::string_view path)
 {
     const FieldRow& row = j.row;
-    if (j.value <= 0.0) return NotAboveZero(j);
+    if (j.value <= 0.0) return NotAboveZero(j, path);
     const double lowest = LowestOf(row);
     const double highest = HighestOf(row);
-    if (lowest != kUnbounded && j.value < lowest) return Beyond(j, true);
-    if (highest != kUnbounded && j.value > highest) return Beyond(j, false);
+    if (lowest != kUnbounded && j.value < lowest) return Beyond(j, path, true);
+    if (highest != kUnbounded && j.value > highest) return Beyond(j, path, false);
     if (j.value < row.span.floor) return Outside(j, true);
     if (j.value > row.span.ceiling) return Outside(j, false);
     return {};
@@ -163,22 +167,23 @@ Finding Judge(const FieldRow& row, unsigned materials, std::string_view path, do
                        std::string(row.reason).c_str())};
     if (row.held != Held::Spanned || !std::isfinite(value)) return {};
     if (value == 0.0 && !row.zero.empty()) return {};
-    if (value >= 0.0) return JudgeAboveZero({row, materials, shown, value});
+    if (value >= 0.0) return JudgeAboveZero({row, materials, shown, value}, path);
     switch (row.minus) {
     case Minus::Default: return {};
-    case Minus::Magnitude: return JudgeAboveZero({row, materials, shown, -value});
+    case Minus::Magnitude: return JudgeAboveZero({row, materials, shown, -value}, path);
     case Minus::Relative: {
         const FieldRow factor = FactorRow(row);
         return JudgeAboveZero(
             {factor, materials, Format("%s = %g (%g times the member length)", std::string(path).c_str(), value, -value),
-             -value});
+             -value},
+            path);
     }
     case Minus::MinusOne:
         if (value == -1.0) return {};
         break;
     case Minus::Below: break;
     }
-    return NotAboveZero({row, materials, shown, value});
+    return NotAboveZero({row, materials, shown, value}, path);
 }
 
 }  // namespace codecheck

@@ -36,24 +36,24 @@ TEST(KeySpans, EachCodeHoldsItsKeysToTheirSpans)
         double value;
         const char* said;  // empty: read
     } cases[] = {
-        {"EC5", "gammaM0", 0.0013, "definition.parameters.gammaM0 = 0.0013: a partial factor γM takes 1 to 2"},
+        {"EC5", "gammaM0", 0.0013, "definition.parameters.gammaM0: a partial factor γM of 0.0013: it takes 1 to 2"},
         {"EC5", "gammaM0", 1.0, ""},
         {"EC5", "gammaM0", 2.0, ""},
         {"EC5 - Finnish NAD", "SystemCoeff", 1000.0,
-         "definition.parameters.SystemCoeff = 1000: a system strength factor k_ls takes 1 to 2"},
+         "definition.parameters.SystemCoeff: a system strength factor k_ls of 1000: it takes 1 to 2"},
         {"EC5_FR_12_05_2003", "SystemCoeff", 1.1, ""},
         {"EC5_FR_12_05_2003", "CurveKvol", 0.0, ""},  // a single tapered beam reads none
         {"EC5", "CurveKvol", 850.0,
-         "definition.parameters.CurveKvol = 850: a volume factor k_vol takes 0 (a single tapered beam) or 0.2 to 2.52"},
+         "definition.parameters.CurveKvol: a volume factor k_vol of 850: it takes 0 (a single tapered beam) or 0.2 to 2.52"},
         {"EC5", "Fire_resist", 0.0005,
-         "definition.parameters.Fire_resist = 0.0005 h: a fire resistance takes 0 (no fire design) or 0.1 to 8 h"},
+         "definition.parameters.Fire_resist: a fire resistance of 0.0005 h: it takes 0 (no fire design) or 0.1 to 8 h"},
         {"PN-B-03150", "Fire_resist", 0.5, ""},
-        {"PN-B-03150", "gammaM0", 1300.0, "definition.parameters.gammaM0 = 1300: a partial factor γM takes 1 to 2"},
+        {"PN-B-03150", "gammaM0", 1300.0, "definition.parameters.gammaM0: a partial factor γM of 1300: it takes 1 to 2"},
         {"SNiP II-23-81", "gammaM1", 0.75, ""},
         {"SNiP II-23-81", "gammaM0", 0.001,
-         "definition.parameters.gammaM0 = 0.001: a working-condition factor γc takes 0.5 to 1.5"},
+         "definition.parameters.gammaM0: a working-condition factor γc of 0.001: it takes 0.5 to 1.5"},
         {"NS 3472:2001", "gammaM2", 1.25, ""},
-        {"NS 3472:2001", "gammaM1", 1100.0, "definition.parameters.gammaM1 = 1100: a partial factor γM1 takes 1 to 2"},
+        {"NS 3472:2001", "gammaM1", 1100.0, "definition.parameters.gammaM1: a partial factor γM1 of 1100: it takes 1 to 2"},
         // A code that does not read the key holds it to nothing (the module's list of its keys
         // warns of it).
         {"AIJ-ASD 05", "gammaM0", 1300.0, ""},
@@ -62,11 +62,11 @@ TEST(KeySpans, EachCodeHoldsItsKeysToTheirSpans)
         {"SNiP II-23-81", "Anetto", 0.85, ""},
         {"SNiP II-23-81", "Anetto", 0.0, ""},  // the gross area
         {"SNiP II-23-81", "Anetto", 85.0,
-         "definition.parameters.Anetto = 85: a net-area factor takes 0 (the gross area) or 0.25 to 1"},
+         "definition.parameters.Anetto: a net-area factor of 85: it takes 0 (the gross area) or 0.25 to 1"},
         {"AIJ-ASD 05", "Wynb", 85.0,
-         "definition.parameters.Wynb = 85: a net-modulus factor takes 0 (the gross modulus) or 0.25 to 1"},
+         "definition.parameters.Wynb: a net-modulus factor of 85: it takes 0 (the gross modulus) or 0.25 to 1"},
         {"BS 5950:2000", "Avnetto", 1.01,
-         "definition.parameters.Avnetto = 1.01: a net shear-area factor takes 0 (the gross shear area) or 0.25 to 1"},
+         "definition.parameters.Avnetto: a net shear-area factor of 1.01: it takes 0 (the gross shear area) or 0.25 to 1"},
         // Length factors: 0.1 to 10 real, refused below 0.06 and above 20; -1 is none.
         {"BS 5950:2000", "LowFlangeCoef", 0.01,
          "definition.parameters.LowFlangeCoef = 0.01 is below the length factor of any flange (0.06 at least); "
@@ -89,7 +89,7 @@ TEST(KeySpans, EachCodeHoldsItsKeysToTheirSpans)
     }
     // A factor outside its span is meant in no unit: refused whatever the user trusts.
     EXPECT_EQ(RefusalOf("EC5", "gammaM0", 0.0013, true),
-              "definition.parameters.gammaM0 = 0.0013: a partial factor γM takes 1 to 2");
+              "definition.parameters.gammaM0: a partial factor γM of 0.0013: it takes 1 to 2");
     EXPECT_EQ(RefusalOf("EC5", "CurveRayon", 9000.0, true), "");
 }
 
@@ -97,8 +97,8 @@ TEST(KeySpans, EachCodeHoldsItsKeysToTheirSpans)
 TEST(KeySpans, EveryNumberAKeyHandsTheModuleIsHeld)
 {
     EXPECT_EQ(RefusalOf("EC5", "gammaM0", Json{{"doubles", {1.3, 0.0013}}}),
-              "definition.parameters.gammaM0.doubles[1] = 0.0013: a partial factor γM takes 1 to 2");
-    EXPECT_EQ(RefusalOf("EC5", "gammaM0", 1000), "definition.parameters.gammaM0 = 1000: a partial factor γM takes 1 to 2");
+              "definition.parameters.gammaM0.doubles[1]: a partial factor γM of 0.0013: it takes 1 to 2");
+    EXPECT_EQ(RefusalOf("EC5", "gammaM0", 1000), "definition.parameters.gammaM0: a partial factor γM of 1000: it takes 1 to 2");
     EXPECT_EQ(RefusalOf("EC5", "DeflInstY", Json{{"longs", {1}}, {"doubles", {300.0}}}), "");
     EXPECT_EQ(RefusalOf("EC5", "DeflInstY", Json{{"longs", {1}}, {"doubles", {3.0}}}),
               "definition.parameters.DeflInstY.doubles[0] = 3 is more than 2 times below the divisor n of any limit "

@@ -75,7 +75,7 @@ TEST(MemberRelations, ALengthSlippedByAThousandIsRefusedNamingItsField)
          "--trust-units checks it as written"},
         {"a segment's factor below 0", "/subjects/bucklingZ/0/factor", -0.5,
          "subjects.bucklingZ[0].factor = -0.5 is below 0: the length factor of any segment takes 0 (no buckling over "
-         "the segment (in steeljp, steelru and steelno: none)) or 0.06 to 20"},
+         "the segment (in steeljp, steelru and steelno: none)) or 0.06 to 20; --trust-units checks it as written"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,6 +144,49 @@ TEST(MemberRelations, ASteelnlMembersLengthsAreHeldToo)
     member["definition"]["ltbCoefB"] = 90.0;
     EXPECT_EQ(FirstRefusal(Read(member), "steelnl"), "definition.ltbCoefB = 90 is above the length factor of any "
                                                      "member (20 at most); --trust-units checks it as written");
+}
+
+// A lateral-buckling reference length, ltbCoefA or ltbCoefB times the member length about z,
+// beyond 500 m belongs to no member: 150 times a 6 m beam made its lateral buckling "not needed".
+// A coefficient beyond the length factors' 20 is refused by its row first; within it, by the
+// length it gives.
+TEST(MemberRelations, ASteelnlReferenceLengthBeyondAnyMemberIsRefused)
+{
+    const struct {
+        const char* key;
+        double coefficient;
+        double lengthZ;
+        const char* said;  // empty: read
+    } cases[] = {
+        {"ltbCoefB", 10.0, 60.0,
+         "definition.ltbCoefB: a lateral-buckling reference length of 600 m, ltbCoefB 10 times the member length "
+         "(definition.lengthZ = 60 m): it takes at most 500 m, beyond any member"},
+        {"ltbCoefA", 6.0, -10.0,
+         "definition.ltbCoefA: a lateral-buckling reference length of 600 m, ltbCoefA 6 times the member length "
+         "(definition.lengthZ = -10 times definition.referenceLength = 10 m): it takes at most 500 m, beyond any "
+         "member"},
+        {"ltbCoefB", 1000.0, 6.0,
+         "definition.ltbCoefB = 1000 is above the length factor of any member (20 at most); --trust-units checks it "
+         "as written"},
+        {"ltbCoefB", 8.3, 60.0, ""},   // 498 m
+        {"ltbCoefA", 2.0, 250.0, ""},  // 500 m
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.coefficient));
+        Json member = {
+            {"code", "steelnl"},
+            {"definition",
+             {{"name", "B"}, {"lengthY", 5.0}, {"lengthZ", c.lengthZ}, {"referenceLength", 10.0},
+              {"bucklingTypeY", 1}, {"bucklingTypeZ", 1}, {"bucklingCoefY", 1.0}, {"bucklingCoefZ", 1.0},
+              {"latBuckType", 1}, {"ltbCoefA", 1.0}, {"ltbCoefB", 1.0}, {"checkCoefficient", 1.0}}},
+            {"profile",
+             {{"shapeCode", 20}, {"depth", 0.3}, {"width", 0.15}, {"fibreY1", 0.15}, {"fibreY2", 0.15},
+              {"fibreZ1", 0.075}, {"fibreZ2", 0.075}, {"It", 2.0e-7}, {"Iy", 8.0e-5}, {"Iz", 6.0e-6}, {"area", 5.0e-3}}},
+            {"forces", {{"point", Json::object()}}},
+            {"material", {{"kind", 1}, {"E", 2.1e8}, {"G", 8.1e7}, {"fy", 2.35e5}, {"nu", 0.3}}}};
+        member["definition"][c.key] = c.coefficient;
+        EXPECT_EQ(FirstRefusal(Read(member), "steelnl"), c.said);
+    }
 }
 
 }  // namespace member_relations_test
