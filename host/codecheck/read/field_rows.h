@@ -18,6 +18,14 @@ inline constexpr std::string_view kLengthFactorWhy =
     "0.5 (both ends held against rotation) to 2 (a cantilever) and about 5 (a column of a frame that sways); 0.1 "
     "of a member braced at every tenth of its length";
 
+// A member's length: no member a code checks is shorter than 0.1 m (a shorter piece is a part of a
+// joint), none longer than about 150 m (the longest chords, arch ribs and glulam arches). 6 m
+// written in mm is 6000; a member up to 0.4 m long in mm lies within.
+inline constexpr Span kMemberLength{0.1, 200.0, 0.1, 400.0};
+inline constexpr std::string_view kMemberLengthWhy =
+    "no member is shorter than 0.1 m (a shorter piece is a part of a joint) or longer than the longest chords, "
+    "arch ribs and glulam arches, about 150 m";
+
 constexpr FieldRow Spanned(std::string_view pattern, unsigned codes, unsigned materials, Quantity quantity,
                            std::string_view unit, std::string_view what, Span span, std::string_view reason,
                            std::string_view zero = {}, Minus minus = Minus::Below, bool trusted = true)

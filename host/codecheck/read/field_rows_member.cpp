@@ -17,13 +17,6 @@ constexpr std::string_view kFreeDeflection =
 constexpr std::string_view kCode = "a code: held to its codes where it is read";
 constexpr std::string_view kNumber = "a number that names or counts: held where it is read";
 
-// The longest members of buildings and bridges (a truss chord, an arch rib, a glulam arch) span up
-// to about 150 m; no member a code checks is shorter than 0.1 m (a shorter piece is a part of a
-// joint). 6 m written in mm is 6000, a member up to 0.4 m long in mm lies within.
-constexpr Span kMemberLength{0.1, 200.0, 0.1, 400.0};
-constexpr std::string_view kMemberLengthWhy =
-    "no member is shorter than 0.1 m (a shorter piece is a part of a joint) or longer than the longest chords, "
-    "arch ribs and glulam arches, about 150 m";
 // A buckling length: a few times its member's in a frame that sways.
 constexpr Span kBucklingLength{0.1, 1000.0, 0.1, 2000.0};
 constexpr std::string_view kBucklingLengthWhy =
@@ -119,7 +112,7 @@ constexpr FieldRow kRows[] = {
     AtRead("bucklingData.*.*.kindA", kCom, Q::Code, "an item's kind", kCode),
     AtRead("bucklingData.*.*.farEnd", kCom, Q::Code, "an item's far end", kCode),
     Spanned("bucklingData.*.*.length", kCom, kEither, Q::Length, "m", "the length of any adjoining member",
-            {0.1, 200.0, 0.1, 400.0}, kMemberLengthWhy, "none"),
+            kMemberLength, kMemberLengthWhy, "none"),
     Spanned("bucklingData.*.*.inertia", kCom, kEither, Q::SecondMoment, "m⁴",
             "the second moment of any adjoining member", {1e-12, 2.0},
             "from a thin flat to a welded plate girder 4.5 m deep", "none"),

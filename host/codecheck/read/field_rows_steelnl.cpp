@@ -12,11 +12,6 @@ constexpr unsigned kSteel = kSteelMaterial;
 constexpr std::string_view kCode = "a code: a whole number within a short, held where it is read";
 constexpr std::string_view kFreeForce = "a force or moment of the analysis (kN, kN·m): any value a load may give";
 
-constexpr Span kMemberLength{0.1, 200.0, 0.1, 400.0};
-constexpr std::string_view kMemberLengthWhy =
-    "no member is shorter than 0.1 m (a shorter piece is a part of a joint) or longer than the longest chords and "
-    "arch ribs, about 150 m";
-
 constexpr FieldRow kRows[] = {
     Spanned("definition.lengthY", kNl, kSteel, Q::Length, "m", "the length of any member", kMemberLength,
             kMemberLengthWhy, {}, Minus::Relative),

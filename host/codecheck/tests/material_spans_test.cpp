@@ -151,17 +151,7 @@ TEST(MaterialSpans, AWarningAndARefusalNameTheValueItsSpanAndTheUnitTheFileTakes
 // A steelnl file takes kPa: the spans in N/m² over 1000.
 TEST(MaterialSpans, ASteelnlMaterialIsHeldToTheSpansInKilopascals)
 {
-    section_door_members::Json member = {
-        {"code", "steelnl"},
-        {"definition",
-         {{"name", "IPE 300"}, {"lengthY", 6.0}, {"lengthZ", 6.0}, {"bucklingTypeY", 1}, {"bucklingTypeZ", 1},
-          {"bucklingCoefY", 1.0}, {"bucklingCoefZ", 1.0}, {"latBuckType", 1}, {"ltbCoefA", 1.0}, {"ltbCoefB", 1.0},
-          {"checkCoefficient", 1.0}}},
-        {"profile",
-         {{"shapeCode", 20}, {"depth", 0.3}, {"width", 0.15}, {"fibreY1", 0.15}, {"fibreY2", 0.15}, {"fibreZ1", 0.075},
-          {"fibreZ2", 0.075}, {"It", 2.012e-7}, {"Iy", 8.356e-5}, {"Iz", 6.038e-6}, {"area", 0.005381}}},
-        {"forces", {{"point", {{"Fx", 150.0}}}}},
-        {"material", {{"kind", 1}, {"E", 2.1e8}, {"G", 8.1e7}, {"fy", 235000.0}, {"nu", 0.3}}}};
+    section_door_members::Json member = section_door_members::SteelnlMemberFile();
     const codecheck::DoorVerdict real = codecheck::AtTheDoor(section_door_members::Read(member), "steelnl", false);
     EXPECT_TRUE(real.warnings.empty()) << real.warnings.front();
     EXPECT_TRUE(real.refusals.empty()) << real.refusals.front();

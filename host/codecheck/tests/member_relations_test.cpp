@@ -125,17 +125,8 @@ TEST(MemberRelations, AMemberIsAtLeastHalfAsLongAsItsSectionIsDeep)
 // A steelnl member's lengths are held as any member's: 6 m written in mm.
 TEST(MemberRelations, ASteelnlMembersLengthsAreHeldToo)
 {
-    Json member = {
-        {"code", "steelnl"},
-        {"definition",
-         {{"name", "IPE 300"}, {"lengthY", 6000.0}, {"lengthZ", 6.0}, {"bucklingTypeY", 1}, {"bucklingTypeZ", 1},
-          {"bucklingCoefY", 1.0}, {"bucklingCoefZ", 1.0}, {"latBuckType", 1}, {"ltbCoefA", 1.0}, {"ltbCoefB", 1.0},
-          {"checkCoefficient", 1.0}}},
-        {"profile",
-         {{"shapeCode", 20}, {"depth", 0.3}, {"width", 0.15}, {"fibreY1", 0.15}, {"fibreY2", 0.15}, {"fibreZ1", 0.075},
-          {"fibreZ2", 0.075}, {"It", 2.012e-7}, {"Iy", 8.356e-5}, {"Iz", 6.038e-6}, {"area", 0.005381}}},
-        {"forces", {{"point", {{"Fx", 150.0}}}}},
-        {"material", {{"kind", 1}, {"E", 2.1e8}, {"G", 8.1e7}, {"fy", 235000.0}, {"nu", 0.3}}}};
+    Json member = section_door_members::SteelnlMemberFile();
+    member["definition"]["lengthY"] = 6000.0;
     EXPECT_EQ(FirstRefusal(Read(member), "steelnl").rfind("definition.lengthY = 6000 m is above the length of any "
                                                           "member (400 m at most); written in mm",
                                                           0),
@@ -173,17 +164,10 @@ TEST(MemberRelations, ASteelnlReferenceLengthBeyondAnyMemberIsRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.coefficient));
-        Json member = {
-            {"code", "steelnl"},
-            {"definition",
-             {{"name", "B"}, {"lengthY", 5.0}, {"lengthZ", c.lengthZ}, {"referenceLength", 10.0},
-              {"bucklingTypeY", 1}, {"bucklingTypeZ", 1}, {"bucklingCoefY", 1.0}, {"bucklingCoefZ", 1.0},
-              {"latBuckType", 1}, {"ltbCoefA", 1.0}, {"ltbCoefB", 1.0}, {"checkCoefficient", 1.0}}},
-            {"profile",
-             {{"shapeCode", 20}, {"depth", 0.3}, {"width", 0.15}, {"fibreY1", 0.15}, {"fibreY2", 0.15},
-              {"fibreZ1", 0.075}, {"fibreZ2", 0.075}, {"It", 2.0e-7}, {"Iy", 8.0e-5}, {"Iz", 6.0e-6}, {"area", 5.0e-3}}},
-            {"forces", {{"point", Json::object()}}},
-            {"material", {{"kind", 1}, {"E", 2.1e8}, {"G", 8.1e7}, {"fy", 2.35e5}, {"nu", 0.3}}}};
+        Json member = section_door_members::SteelnlMemberFile();
+        member["definition"]["lengthY"] = 5.0;
+        member["definition"]["lengthZ"] = c.lengthZ;
+        member["definition"]["referenceLength"] = 10.0;
         member["definition"][c.key] = c.coefficient;
         EXPECT_EQ(FirstRefusal(Read(member), "steelnl"), c.said);
     }

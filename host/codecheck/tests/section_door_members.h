@@ -46,6 +46,22 @@ inline Json MemberFile(const Values& section, const Values& material, LONG shape
             {"points", {{{"position", 0.5}, {"forces", {{"N", 1.0e4}}}}}}};
 }
 
+// A steelnl member of an IPE 300, 6 m, in its own format (kN, m, kPa).
+inline Json SteelnlMemberFile()
+{
+    return {{"code", "steelnl"},
+            {"definition",
+             {{"name", "IPE 300"}, {"lengthY", 6.0}, {"lengthZ", 6.0}, {"bucklingTypeY", 1}, {"bucklingTypeZ", 1},
+              {"bucklingCoefY", 1.0}, {"bucklingCoefZ", 1.0}, {"latBuckType", 1}, {"ltbCoefA", 1.0}, {"ltbCoefB", 1.0},
+              {"checkCoefficient", 1.0}}},
+            {"profile",
+             {{"shapeCode", 20}, {"depth", 0.3}, {"width", 0.15}, {"webThickness", 0.0071}, {"flangeThickness", 0.0107},
+              {"radius", 0.015}, {"fibreY1", 0.15}, {"fibreY2", 0.15}, {"fibreZ1", 0.075}, {"fibreZ2", 0.075},
+              {"It", 2.012e-7}, {"Iy", 8.356e-5}, {"Iz", 6.038e-6}, {"area", 0.005381}}},
+            {"forces", {{"point", {{"Fx", 150.0}}}}},
+            {"material", {{"kind", 1}, {"E", 2.1e8}, {"G", 8.1e7}, {"fy", 235000.0}, {"nu", 0.3}}}};
+}
+
 inline host::MemberModel Read(const Json& member) { return host::ParseMemberJson(member.dump(), "member.json"); }
 
 inline host::MemberModel Member(const Values& section, const Values& material, LONG shapeIndex = 0)
