@@ -39,7 +39,7 @@ constexpr Span kApexDepth{0.05, 3.0};
 constexpr std::string_view kApexDepthWhy = "an apex from 50 mm (the smallest beams) to a glulam beam 3 m deep";
 constexpr Span kLaminationThickness{0.006, 0.045};
 constexpr std::string_view kLaminationWhy = "glulam laminations are 6 to 45 mm thick";
-constexpr std::string_view kApexZero = "none (a single tapered beam reads none)";
+constexpr std::string_view kApexZero = "none: a single tapered beam reads none";
 
 constexpr FieldRow kRows[] = {
     // The factors of every design strength: a partial factor, a working-condition or a system factor.
@@ -112,7 +112,7 @@ constexpr FieldRow kRows[] = {
     Spanned("definition.parameters.CurveHap", kEc5Codes, kEither, Q::Length, "m", "the apex depth of any beam",
             kApexDepth, kApexDepthWhy, kApexZero),
     Spanned("definition.parameters.CurveRayon", kEc5Codes, kEither, Q::Length, "m", "the inner radius of any beam",
-            kInnerRadius, kInnerRadiusWhy, "none (a tapered beam reads none)"),
+            kInnerRadius, kInnerRadiusWhy, "none: a tapered beam reads none"),
     Spanned("definition.parameters.CurveLamThick", kEc5Codes, kEither, Q::Length, "m",
             "the lamination thickness of any beam", kLaminationThickness, kLaminationWhy, kApexZero),
 
@@ -227,13 +227,13 @@ constexpr FieldRow kRows[] = {
             kAcrossSection, kAcrossSectionWhy),
     Spanned("detailedChecks.*.alpha", kWoodpol, kEither, Q::Angle, "°", "the apex angle of any beam",
             {1.0, 30.0, 0.5, 90.0}, "roofs of glulam beams pitch by 1 to 30° (the module refuses 90° or more)",
-            "none (a curved beam)"),
+            "none: a curved beam"),
     Spanned("detailedChecks.*.rin", kWoodpol, kEither, Q::Length, "m", "the inner radius of any beam", kInnerRadius,
-            kInnerRadiusWhy, "none (a double-tapered beam)"),
+            kInnerRadiusWhy, "none: a double-tapered beam"),
     Spanned("detailedChecks.*.hap", kWoodpol, kEither, Q::Length, "m", "the apex depth of any beam", kApexDepth,
             kApexDepthWhy),
     Spanned("detailedChecks.*.t", kWoodpol, kEither, Q::Length, "m", "the lamination thickness of any beam",
-            kLaminationThickness, kLaminationWhy, "none (a double-tapered beam)"),
+            kLaminationThickness, kLaminationWhy, "none: a double-tapered beam"),
     Spanned("detailedChecks.*.volumeRatio", kWoodpol, kEither, Q::Fraction, "", "the stressed volume of any apex",
             {0.005, 3200.0, 0.005, 0.0},
             "V/V0 from the smallest apex zone (40 x 50 mm, 0.005 at least) to 32 m³ (3200), beyond any beam's"),

@@ -18,7 +18,7 @@ constexpr FieldRow kRows[] = {
     Spanned("definition.lengthZ", kNl, kSteel, Q::Length, "m", "the length of any member", kMemberLength,
             kMemberLengthWhy, {}, Minus::Relative),
     Spanned("definition.referenceLength", kNl, kSteel, Q::Length, "m", "the length of any member", kMemberLength,
-            kMemberLengthWhy, "none (no length is relative)"),
+            kMemberLengthWhy, "none: no length is relative"),
     Spanned("definition.bucklingCoefY", kNl, kSteel, Q::LengthFactor, "", "the length factor of any member",
             kLengthFactor, kLengthFactorWhy, "none: not checkable but under buckling type 11", Minus::Magnitude),
     Spanned("definition.bucklingCoefZ", kNl, kSteel, Q::LengthFactor, "", "the length factor of any member",

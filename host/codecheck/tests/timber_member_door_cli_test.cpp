@@ -131,7 +131,7 @@ TEST_F(TimberMemberDoor, ValuesNoEngineerMeansAreRefusedNamingTheFieldAndItsRang
          "to below 90 degrees."},
         {kPolDetail, "", "/detailedChecks/apex", DoorJson{{"type", 2}, {"Mapd", 108.0e3}, {"alpha", -5.0}, {"rin", 10.0},
                                                            {"hap", 0.9}, {"t", 0.04}, {"volumeRatio", 2.0}},
-         "detailedChecks.apex.alpha = -5 ° is below 0: the apex angle of any beam takes 0 (none (a curved beam)) or 0.5 "
+         "detailedChecks.apex.alpha = -5 ° is below 0: the apex angle of any beam takes 0 (none: a curved beam) or 0.5 "
          "to 90 °"},
         // A stressed volume below any apex zone (V/V0 0.005): 2e-12 raised ft,90,d 219 times
         // and passed the pitched beam that fails at 1.077.
