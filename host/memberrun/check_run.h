@@ -27,7 +27,13 @@ struct CheckOptions {
     // Where warnings of the member's check go, and the file they name; none: not said.
     std::ostream* err = nullptr;
     std::string file;
+    // Every warning said of the member, kept for a printout that lists them (the JSON document's
+    // "warnings"); none: not kept.
+    std::vector<std::string>* warnings = nullptr;
 };
+
+// "codecheck: warning: FILE: text" on err, and the text kept in warnings, where options give them.
+void SayWarning(const CheckOptions& options, const std::string& text);
 
 // The host's results table: symbol, value, unit or verdict, description, reference.
 inline constexpr std::size_t kItemColumns = 5;

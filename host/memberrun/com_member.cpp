@@ -52,14 +52,13 @@ ComMember::ComMember(CodeLink& link, std::shared_ptr<const host::MemberModel> mo
 // A key of another module that this one takes and ignores, said on stderr with the keys it uses.
 void ComMember::WarnOfUnusedKeys() const
 {
-    if (!options_.err) return;
+    if (!options_.err && !options_.warnings) return;
     const std::vector<std::string> keys = EffectiveKeys(definition_.Get(), link_.Code().codeName);
     std::string list;
     for (const std::string& key : keys) list += (list.empty() ? "" : ", ") + key;
     for (const std::string& key : UnusedKeys(model_->definition, keys))
-        *options_.err << "codecheck: warning: " << options_.file << ": definition.parameters." << key << ": "
-                      << link_.Code().codeName << " does not use this key, and it changes nothing (its keys: "
-                      << list << ")\n";
+        SayWarning(options_, "definition.parameters." + key + ": " + link_.Code().codeName +
+                                 " does not use this key, and it changes nothing (its keys: " + list + ")");
 }
 
 void ComMember::Bind()

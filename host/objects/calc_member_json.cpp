@@ -7,6 +7,7 @@
 #include <utility>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "host/objects/calc_definition_text.h"
 #include "host/objects/number_text.h"
@@ -70,14 +71,9 @@ template <class Record>
 void ExpectKnownFields(const JsonField& field, std::span<const Field<Record>> fields,
                        std::initializer_list<std::string_view> others)
 {
-    field.ExpectObject();
-    for (const auto& item : field.Value().items()) {
-        const std::string& key = item.key();
-        const auto known = [&key](const Field<Record>& f) { return f.key == key; };
-        if (std::none_of(fields.begin(), fields.end(), known) &&
-            std::find(others.begin(), others.end(), key) == others.end())
-            field.Member(key).Fail("unknown field");
-    }
+    std::vector<std::string_view> allowed(others);
+    for (const Field<Record>& f : fields) allowed.push_back(f.key);
+    field.ExpectObject(allowed);
 }
 
 template <class Record>
@@ -218,37 +214,6 @@ CalcStateValues ReadState(const JsonField& field)
     return state;
 }
 
-// No member, nor a lateral-buckling reference length of one, reaches this (m): the longest steel
-// members of buildings and bridges span about 150 m, and a reference length is at most a few
-// times its member's. A coefficient of 150 on a 6 m beam made its lateral buckling "not needed".
-constexpr double kLongestReferenceLength = 500.0;
-
-// Each side's reference length, its coefficient times the member length about z (the module's),
-// within what a member may have.
-// "definition.lengthZ = 6 m", or for a relative length "definition.lengthZ = -1 times
-// definition.referenceLength = 6 m".
-std::string MemberLengthText(const JsonField& field, const MEMB_CodeCalcData& definition)
-{
-    const std::string lengthZ = field.Path() + ".lengthZ = " + NumberText(definition.LengthZ);
-    if (definition.LengthZ >= 0.0) return lengthZ + " m";
-    return lengthZ + " times " + field.Path() + ".referenceLength = " + NumberText(definition.ReferenceLength) + " m";
-}
-
-void ExpectReferenceLengths(const JsonField& field, const MEMB_CodeCalcData& definition)
-{
-    const double length = SystemLength(definition.LengthZ, definition.ReferenceLength);
-    const std::pair<const char*, double> coefficients[] = {{"ltbCoefA", definition.LtbCoefA},
-                                                           {"ltbCoefB", definition.LtbCoefB}};
-    for (const auto& [key, coefficient] : coefficients) {
-        const double reference = coefficient * length;
-        if (reference > kLongestReferenceLength)
-            field.Member(key).Fail("a lateral-buckling reference length of " + NumberText(reference) + " m, " + key +
-                                   " " + NumberText(coefficient) + " times the member length (" +
-                                   MemberLengthText(field, definition) + "): it takes at most " +
-                                   NumberText(kLongestReferenceLength) + " m, beyond any member");
-    }
-}
-
 // A field's value as the record holds it: whole numbers as they stand, others as the host prints them.
 template <class Record>
 std::string FieldValueText(const Field<Record>& f, const Record& record)
@@ -274,7 +239,6 @@ CalcMemberValues ReadCalcMember(const JsonField& root)
     CalcMemberValues member;
     const JsonField definition = root.Member("definition");
     ReadFields<Definition>(definition, kDefinitionFields, member.definition, {"name"});
-    ExpectReferenceLengths(definition, member.definition);
     member.name = definition.Member("name").Text();
     ReadFields<PROF_ProfData>(root.Member("profile"), kProfileFields, member.profile);
     member.forces = ReadForces(root.Member("forces"));

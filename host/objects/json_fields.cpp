@@ -33,10 +33,16 @@ void JsonField::ExpectObject() const
 
 void JsonField::ExpectObject(std::initializer_list<std::string_view> allowed) const
 {
+    ExpectObject(std::span<const std::string_view>(allowed.begin(), allowed.size()));
+}
+
+void JsonField::ExpectObject(std::span<const std::string_view> allowed) const
+{
     ExpectObject();
+    if (log_) log_->objects.push_back({path_, std::vector<std::string>(allowed.begin(), allowed.end())});
     for (const auto& [key, ignored] : value_.items()) {
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-            JsonField(ignored, MemberPath(path_, key)).Fail("unknown field");
+            JsonField(ignored, MemberPath(path_, key), log_).Fail("unknown field");
     }
 }
 
@@ -55,13 +61,13 @@ JsonField JsonField::Member(std::string_view key) const
     ExpectObject();
     auto found = value_.find(std::string(key));
     if (found == value_.end()) Fail("missing field \"" + std::string(key) + "\"");
-    return JsonField(*found, MemberPath(path_, key));
+    return JsonField(*found, MemberPath(path_, key), log_);
 }
 
 JsonField JsonField::Element(std::size_t index) const
 {
     ExpectArray();
-    return JsonField(value_.at(index), ElementPath(path_, index));
+    return JsonField(value_.at(index), ElementPath(path_, index), log_);
 }
 
 std::string ElementPath(const std::string& path, std::size_t index)
@@ -74,6 +80,7 @@ double JsonField::Number() const
     if (!value_.is_number()) Fail("expected a number, found " + TypeName(value_));
     const double number = value_.get<double>();
     if (!std::isfinite(number)) Fail("not a finite number");
+    Log(number, false);
     return number;
 }
 
@@ -85,11 +92,24 @@ LONG JsonField::Integer() const
     if (value_.is_number_unsigned()) {
         const auto number = value_.get<std::uint64_t>();
         if (number > static_cast<std::uint64_t>(kMax)) Fail("outside the 32-bit range");
+        Log(static_cast<double>(number), true);
         return static_cast<LONG>(number);
     }
     const auto number = value_.get<std::int64_t>();
     if (number < kMin || number > kMax) Fail("outside the 32-bit range");
+    Log(static_cast<double>(number), true);
     return static_cast<LONG>(number);
+}
+
+// A value read twice (as a number, then as the whole number it is written as) is one number.
+void JsonField::Log(double number, bool whole) const
+{
+    if (!log_) return;
+    if (!log_->numbers.empty() && log_->numbers.back().path == path_) {
+        log_->numbers.back().whole = log_->numbers.back().whole || whole;
+        return;
+    }
+    log_->numbers.push_back({path_, number, whole});
 }
 
 std::string JsonField::Text() const
@@ -141,7 +161,7 @@ std::map<LONG, T> ByCode(const JsonField& field, const CodeNames& names, LONG lo
     field.ExpectObject();
     std::map<LONG, T> values;
     for (const auto& [key, value] : field.Value().items()) {
-        const JsonField entry(value, MemberPath(field.Path(), key));
+        const JsonField entry = field.Member(key);
         const LONG code = CodeOfKey(entry, key, names, lowest);
         if (!values.emplace(code, read(entry)).second) entry.Fail("a second value for one code");
     }

@@ -6,10 +6,12 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "host/objects/reading_log.h"
 #include "platform/com/types.h"
 
 namespace host {
@@ -19,10 +21,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A JSON value and the path by which the document reaches it; the document outlives it.
+// A JSON value and the path by which the document reaches it; the document outlives it. With a
+// log, every number read through it or a field reached from it is written there.
 class JsonField {
 public:
-    JsonField(const nlohmann::ordered_json& value, std::string path) : value_(value), path_(std::move(path)) {}
+    JsonField(const nlohmann::ordered_json& value, std::string path, ReadingLog* log = nullptr)
+        : value_(value), path_(std::move(path)), log_(log)
+    {
+    }
 
     const std::string& Path() const { return path_; }
     const nlohmann::ordered_json& Value() const { return value_; }
@@ -32,6 +38,7 @@ public:
 
     // Checks that the value is an object holding no field outside allowed.
     void ExpectObject(std::initializer_list<std::string_view> allowed) const;
+    void ExpectObject(std::span<const std::string_view> allowed) const;
     // Checks that the value is an object, whatever its field names.
     void ExpectObject() const;
     void ExpectArray() const;
@@ -54,8 +61,11 @@ public:
     LONG IntegerOr(std::string_view key, LONG fallback, LONG lowest, LONG highest) const;
 
 private:
+    void Log(double number, bool whole) const;
+
     const nlohmann::ordered_json& value_;
     std::string path_;
+    ReadingLog* log_;
 };
 
 // The path of element index of the array at path: "points[3]".

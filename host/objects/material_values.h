@@ -1,7 +1,8 @@
 // The material reals a member file gives, by host code: what each value is, the material that has
-// it, the span its real values take and whether it is a strength or modulus. The one table the
-// refusals at the door, the warnings of an unusual value and the choice of steel or timber bounds
-// all read, so that none of them can disagree with another.
+// it, the span its real values take and the grades at its ends, and whether it is a strength or
+// modulus. The one table of material values: the door's table takes its spans from here
+// (host/codecheck/read/field_table.h), the reader its strengths and moduli that must be above 0,
+// and the choice of steel or timber bounds its materials.
 #pragma once
 
 #include <span>
@@ -28,6 +29,7 @@ struct MaterialReal {
     ValueSpan steel;
     ValueSpan timber;
     bool strength;  // a strength or modulus: no member has one at or below 0
+    const char* grades;  // the grades at the ends of the spans
 };
 
 std::span<const MaterialReal> MaterialReals();

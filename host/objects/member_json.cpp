@@ -321,7 +321,11 @@ MemberModel ParseMemberJson(std::string_view text, std::string_view source)
     }
     if (keys.Repeated()) throw MemberFileError(prefix + JsonRepeatedKey(text));
     try {
-        return ReadMember(JsonField(document, ""), points);
+        auto log = std::make_shared<ReadingLog>();
+        points.LogFirst(*log);
+        MemberModel model = ReadMember(JsonField(document, "", log.get()), points);
+        model.reading = std::move(log);
+        return model;
     } catch (const JsonFieldError& error) {
         throw MemberFileError(prefix + ShortenedInMiddle(error.what(), kFieldErrorLimit));
     }

@@ -16,6 +16,7 @@
 #include "host/objects/deflection_limit_values.h"
 #include "host/objects/detailed_checks_values.h"
 #include "host/objects/load_case_values.h"
+#include "host/objects/reading_log.h"
 #include "host/objects/stream_channel.h"
 #include "platform/com/types.h"
 
@@ -146,6 +147,10 @@ struct MemberModel {
     // the fields above only the code, the definition's name and memberLength. Null for a member
     // of the COM path.
     std::shared_ptr<const CalcMemberValues> calcMember;
+    // Every number of the member file as its readers took it, by its path in the file (of the
+    // points, the first point's), and the fields each object takes; null for a member not read
+    // from a file.
+    std::shared_ptr<const ReadingLog> reading;
 };
 
 // The segment of subject that holds the relative position x (the first that does), or null.

@@ -72,7 +72,8 @@ void MemberPointsReader::Read(const nlohmann::ordered_json& element)
 {
     if (error_) return;  // the first error is the one reported; the rest is only parsed
     try {
-        points_.push_back(ReadPoint(JsonField(element, ElementPath("points", points_.size()))));
+        ReadingLog* log = points_.empty() ? log_ : nullptr;
+        points_.push_back(ReadPoint(JsonField(element, ElementPath("points", points_.size()), log)));
     } catch (const JsonFieldError& error) {
         error_ = error;
     }

@@ -28,6 +28,10 @@ public:
     // read. points is the document's "points" value, an empty array once its elements were read.
     std::vector<PointValues> Take(const JsonField& points);
 
+    // The numbers of the first point are written to log as they are read (every point has the
+    // same fields; a long member's would fill it).
+    void LogFirst(ReadingLog& log) { log_ = &log; }
+
 private:
     void Read(const nlohmann::ordered_json& element);
 
@@ -35,6 +39,7 @@ private:
     bool inPoints_ = false;
     std::vector<PointValues> points_;
     std::optional<JsonFieldError> error_;
+    ReadingLog* log_ = nullptr;
 };
 
 }  // namespace host

@@ -159,45 +159,6 @@ TEST(CalcMemberJsonTest, MemberLengthFollowsTheNegativeLengthRule)
     }
 }
 
-// A lateral-buckling reference length, ltbCoefA or ltbCoefB times the member length about z,
-// beyond 500 m belongs to no member: 150 times a 6 m beam made its lateral buckling "not needed".
-TEST(CalcMemberJsonTest, AReferenceLengthBeyondAnyMemberIsRefused)
-{
-    const struct {
-        const char* key;
-        double coefficient;
-        double lengthZ;
-        const char* said;  // empty: read
-    } cases[] = {
-        {"ltbCoefB", 1000.0, 6.0,
-         "bad.json: definition.ltbCoefB: a lateral-buckling reference length of 6000 m, ltbCoefB 1000 times the "
-         "member length (definition.lengthZ = 6 m): it takes at most 500 m, beyond any member"},
-        {"ltbCoefA", 150.0, -1.0,
-         "bad.json: definition.ltbCoefA: a lateral-buckling reference length of 900 m, ltbCoefA 150 times the member "
-         "length (definition.lengthZ = -1 times definition.referenceLength = 6 m): it takes at most 500 m, beyond any "
-         "member"},
-        {"ltbCoefB", 83.0, 6.0, ""},   // 498 m
-        {"ltbCoefA", 2.0, 250.0, ""},  // 500 m
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.coefficient));
-        json doc = MinimalSteelnlMember();
-        doc["definition"][c.key] = c.coefficient;
-        doc["definition"]["lengthZ"] = c.lengthZ;
-        doc["definition"]["referenceLength"] = 6.0;
-        if (*c.said == '\0') {
-            EXPECT_NO_THROW(host::ParseMemberJson(doc.dump(), "bad.json"));
-            continue;
-        }
-        try {
-            host::ParseMemberJson(doc.dump(), "bad.json");
-            ADD_FAILURE() << "read";
-        } catch (const host::MemberFileError& error) {
-            EXPECT_EQ(std::string(error.what()), c.said);
-        }
-    }
-}
-
 TEST(CalcMemberJsonTest, InvalidFilesNameTheField)
 {
     const BadFile cases[] = {

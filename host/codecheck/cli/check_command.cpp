@@ -22,11 +22,10 @@
 #include "host/codecheck/output/members_printout.h"
 #include "host/codecheck/output/report_document.h"
 #include "host/codecheck/read/member_file.h"
-#include "host/codecheck/read/unit_warnings.h"
+#include "host/codecheck/read/door.h"
 #include "host/codemodules/code_object.h"
 #include "host/codemodules/installed_codes.h"
 #include "host/memberrun/config_layout.h"
-#include "host/memberrun/key_ranges.h"
 #include "host/memberrun/limit_slenderness.h"
 #include "host/memberrun/member_definition.h"
 #include "host/objects/application_state.h"
@@ -109,9 +108,6 @@ InstalledCode CodeOf(const std::string& option, const host::MemberModel& model, 
 std::unique_ptr<CheckDriver> CalcDriverOf(const CheckArguments& arguments, const std::string& file,
                                           const host::MemberModel& model, std::optional<RunningModule>& running)
 {
-    if (!arguments.code.empty() && arguments.code != model.code)
-        throw std::runtime_error(file + ": a member file of " + model.code + " is checked to it alone, not to '" +
-                                 arguments.code + "'");
     const std::string module(host::FindCalcModuleCode(model.code)->moduleFile);
     running.emplace(module, "checking " + file);
     return std::make_unique<CalcCheckDriver>(module, arguments.door->Load(module));
@@ -137,24 +133,51 @@ std::shared_ptr<const host::MemberModel> WithConfiguration(std::shared_ptr<const
     return placed;
 }
 
-// The driver of the member's code: a member of a code checked through a factory export takes
-// that module's path; any other code is found installed, its configuration placed by the code's
-// layout into model, and the host holds its member. running names the module from then on.
-std::unique_ptr<CheckDriver> DriverOf(const CheckArguments& arguments, const std::string& file,
-                                      std::shared_ptr<const host::MemberModel>& model, const CommandContext& context,
-                                      std::optional<RunningModule>& running)
+// The code name a member is checked to: a member of a code checked through a factory export its
+// own, any other the installed code of --code, of the file, or the only one installed.
+struct MemberCode {
+    std::optional<InstalledCode> installed;  // none for a code checked through a factory export
+    std::string name;
+};
+
+MemberCode MemberCodeOf(const CheckArguments& arguments, const std::string& file, const host::MemberModel& model)
 {
-    if (model->calcMember) return CalcDriverOf(arguments, file, *model, running);
+    if (model.calcMember) {
+        if (!arguments.code.empty() && arguments.code != model.code)
+            throw std::runtime_error(file + ": a member file of " + model.code + " is checked to it alone, not to '" +
+                                     arguments.code + "'");
+        return {std::nullopt, model.code};
+    }
     if (host::FindCalcModuleCode(arguments.code))
         throw std::runtime_error(file + ": " + arguments.code +
                                  " checks member files of its own format, which name it as their code");
-    const InstalledCode code = CodeOf(arguments.code, *model, file);
-    if (const std::optional<std::string> refusal = KeyRangeRefusal(code.codeName, model->definition))
-        throw std::runtime_error(file + ": " + *refusal);
-    model = WithConfiguration(std::move(model), code.codeName, file);
+    InstalledCode code = CodeOf(arguments.code, model, file);
+    std::string name = code.codeName;
+    return {std::move(code), std::move(name)};
+}
+
+// The driver of the member's code: a member of a code checked through a factory export takes
+// that module's path; any other code is found installed, its configuration placed by the code's
+// layout into model, and the host holds its member. running names the module from then on.
+std::unique_ptr<CheckDriver> DriverOf(const CheckArguments& arguments, const std::string& file, const MemberCode& code,
+                                      std::shared_ptr<const host::MemberModel>& model, const CommandContext& context,
+                                      std::optional<RunningModule>& running)
+{
+    if (!code.installed) return CalcDriverOf(arguments, file, *model, running);
+    model = WithConfiguration(std::move(model), code.name, file);
     if (context.applications) context.applications->AddMember(model);
-    running.emplace(ModuleFile(code.guid), "checking " + file);
-    return DriverFor(code, arguments.options);
+    running.emplace(ModuleFile(code.installed->guid), "checking " + file);
+    return DriverFor(*code.installed, arguments.options);
+}
+
+// The member's values at the door: refused by the first refusal, each warning said on stderr and
+// kept for the JSON document.
+void PassTheDoor(const CheckArguments& arguments, const std::string& file, const host::MemberModel& model,
+                 const MemberCode& code, const CheckOptions& options)
+{
+    const DoorVerdict door = AtTheDoor(model, code.name, arguments.trustUnits);
+    if (!door.refusals.empty()) throw std::runtime_error(file + ": " + door.refusals.front());
+    for (const std::string& warning : door.warnings) SayWarning(options, warning);
 }
 
 // A member's JSON document, closed where a module's exit stops its check (none for another printer).
@@ -172,11 +195,12 @@ private:
 
 // The member's printer: none with --summary, the text, or a JSON document, then kept in document.
 std::unique_ptr<CheckListener> PrinterOf(const CheckArguments& arguments, std::ostream& out, const std::string& file,
-                                         JsonTexts& texts, JsonMemberPrinter*& document)
+                                         JsonTexts& texts, const std::vector<std::string>& warnings,
+                                         JsonMemberPrinter*& document)
 {
     if (arguments.summary) return SilentPrinter();
     if (!arguments.json) return TextPrinter(out);
-    std::unique_ptr<JsonMemberPrinter> json = JsonPrinter(out, file, &texts);
+    std::unique_ptr<JsonMemberPrinter> json = JsonPrinter(out, file, &texts, &warnings);
     document = json.get();
     return json;
 }
@@ -185,18 +209,19 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
                         std::ostream& out, JsonTexts& texts)
 {
     auto model = std::make_shared<const host::MemberModel>(ReadMemberFile(file));
-    const std::vector<std::string> refusals = DoorRefusals(*model, arguments.trustUnits);
-    if (!refusals.empty()) throw std::runtime_error(file + ": " + refusals.front());
-    WarnOfUnits(*model, file, context.err);
-    std::optional<RunningModule> running;
-    const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, model, context, running);
-    JsonMemberPrinter* document = nullptr;
-    const std::unique_ptr<CheckListener> printer = PrinterOf(arguments, out, file, texts, document);
-    StoppedMember stopped(document);
-    const ClosedOnExit closed(stopped);
+    const MemberCode code = MemberCodeOf(arguments, file, *model);
+    std::vector<std::string> warnings;
     CheckOptions options = arguments.options;
     options.err = &context.err;
     options.file = file;
+    options.warnings = &warnings;
+    PassTheDoor(arguments, file, *model, code, options);
+    std::optional<RunningModule> running;
+    const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, code, model, context, running);
+    JsonMemberPrinter* document = nullptr;
+    const std::unique_ptr<CheckListener> printer = PrinterOf(arguments, out, file, texts, warnings, document);
+    StoppedMember stopped(document);
+    const ClosedOnExit closed(stopped);
     try {
         if (arguments.reportFile.empty()) return driver->Check(std::move(model), options, *printer);
         ReportDocument report(*printer, context.options.contains("--report"));

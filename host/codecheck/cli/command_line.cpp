@@ -13,9 +13,9 @@ constexpr OptionSpec kOptions[] = {
     {"--report", "", "also print every field of the module's report template"},
     {"--report-file", "OUT.rtf", "write the member's report, its template filled, to this RTF file (one member file)"},
     {"--summary", "", "one line per member (file, code, governing point and check, ratio, verdict), no points"},
-    {"--trust-units", "", "check as written a strength or modulus more than 100 times outside its grades' span, "
-                          "a section whose values cannot belong together or whose size no member has, or a "
-                          "member or buckling length shorter than any member's"},
+    {"--trust-units", "", "check as written a value more than 2 times outside the span real members take of "
+                          "it (a strength, a size, a length) or a section whose values cannot belong together; "
+                          "a factor outside its span is refused all the same"},
     {"--keys", "", "list the parameter keys of the code's member definition, as the module names them"},
     {"--load-timeout", "SECONDS", "how long a module or language library may take to load, and a module to "
                                   "register, in its test process before it is refused (default 10)"},

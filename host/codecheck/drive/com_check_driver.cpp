@@ -24,9 +24,8 @@ using platform::ComPtr;
 // Load cases that a code takes no deflections of change nothing: said on stderr.
 void WarnOfUnreadCases(std::string_view codeName, const CheckOptions& options)
 {
-    if (!options.err) return;
-    *options.err << "codecheck: warning: " << options.file << ": loadCases: " << codeName
-                 << " checks no deflections over load cases, and they change nothing\n";
+    SayWarning(options, "loadCases: " + std::string(codeName) + " checks no deflections over load cases, and they "
+                                                                 "change nothing");
 }
 
 // Whether the file asks for a check itself: by a limit of definition.deflectionLimits, or by the
@@ -54,11 +53,11 @@ std::vector<std::string> ChecksWithoutCases(IQDsnMembDef* definition, const host
     for (const std::string& check : SwitchedOnDeflectionChecks(definition))
         (FileAsks(model, reading, check) ? asked : unasked).push_back(check);
     SwitchOffDeflectionChecks(definition, unasked);
-    if (options.err && !unasked.empty()) {
+    if (!unasked.empty()) {
         std::string names;
         for (const std::string& check : unasked) names += (names.empty() ? "" : ", ") + check;
-        *options.err << "codecheck: warning: " << options.file << ": loadCases: the file gives none, so the deflection "
-                     << "checks its member type switches on (" << names << ") are not run\n";
+        SayWarning(options, "loadCases: the file gives none, so the deflection checks its member type switches on (" +
+                                names + ") are not run");
     }
     return asked;
 }

@@ -360,8 +360,8 @@ private:
 // place in the "points" array. Texts that are not UTF-8 are written escaped (json_texts.h).
 class JsonCheckPrinter : public JsonMemberPrinter {
 public:
-    JsonCheckPrinter(std::ostream& out, std::string file, JsonTexts* texts)
-        : out_(out), file_(std::move(file)), texts_(texts ? *texts : ownTexts_)
+    JsonCheckPrinter(std::ostream& out, std::string file, JsonTexts* texts, const std::vector<std::string>* warnings)
+        : out_(out), file_(std::move(file)), texts_(texts ? *texts : ownTexts_), warnings_(warnings)
     {
     }
 
@@ -389,6 +389,7 @@ public:
         open_ = false;
         out_ << (points_ ? "\n  ]" : "]") << ",\n  \"messages\": "
              << IndentedJson(texts_.Dump(MessagesJson(messages), 2), 2);
+        if (warnings_) out_ << ",\n  \"warnings\": " << IndentedJson(texts_.Dump(CheckJson(*warnings_), 2), 2);
         if (summary.Detailed())
             out_ << ",\n  \"detailedChecks\": " << IndentedJson(texts_.Dump(DetailedChecksJson(*summary.Detailed()), 2), 2);
         const CheckJson members = SummaryJson(summary);
@@ -400,7 +401,9 @@ public:
     {
         if (!open_) return;
         open_ = false;
-        out_ << (points_ ? "\n  ]" : "]") << ",\n  \"error\": " << texts_.Dump(why) << "\n}\n";
+        out_ << (points_ ? "\n  ]" : "]");
+        if (warnings_) out_ << ",\n  \"warnings\": " << IndentedJson(texts_.Dump(CheckJson(*warnings_), 2), 2);
+        out_ << ",\n  \"error\": " << texts_.Dump(why) << "\n}\n";
     }
 
 private:
@@ -409,6 +412,7 @@ private:
     JsonTexts ownTexts_;  // when the caller keeps none
     JsonTexts& texts_;
     bool open_ = false;  // begun, and neither finished nor stopped
+    const std::vector<std::string>* warnings_;
     std::size_t points_ = 0;
     CheckedMember member_;
 };
@@ -436,9 +440,10 @@ std::string IndentedJson(const std::string& dumped, std::size_t depth)
 
 std::unique_ptr<CheckListener> TextPrinter(std::ostream& out) { return std::make_unique<TextCheckPrinter>(out); }
 
-std::unique_ptr<JsonMemberPrinter> JsonPrinter(std::ostream& out, const std::string& file, JsonTexts* texts)
+std::unique_ptr<JsonMemberPrinter> JsonPrinter(std::ostream& out, const std::string& file, JsonTexts* texts,
+                                               const std::vector<std::string>* warnings)
 {
-    return std::make_unique<JsonCheckPrinter>(out, file, texts);
+    return std::make_unique<JsonCheckPrinter>(out, file, texts, warnings);
 }
 
 // Prints nothing: the member's summary alone is kept.

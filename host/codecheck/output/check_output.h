@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/memberrun/check_run.h"
 
@@ -26,17 +27,19 @@ std::unique_ptr<CheckListener> TextPrinter(std::ostream& out);
 // and the "governingCheck" the module names; for a module of
 // deflection checks its "deflections"; for a module checked through a factory export its "state",
 // and with --items its "items" (each with "active"), "profileLines", "materialLines" (when there
-// are any) and "dialog"; a message with a kind is {"text", "kind": "note" or "stopped"}, one
-// without is its text. A text that is not UTF-8 is written escaped and kept in texts
-// (json_texts.h), or in a set of the printer's own when texts is null.
+// are any) and "dialog"; every message is {"text", "kind": "note", "stopped" or null}. With
+// warnings, after "messages" the document's "warnings": each warning codecheck said of the member
+// on stderr, as it said it after "codecheck: warning: FILE: ". A text that is not UTF-8 is written
+// escaped and kept in texts (json_texts.h), or in a set of the printer's own when texts is null.
 class JsonMemberPrinter : public CheckListener {
 public:
     // The check stopped midway (a module ended the process): the document it began is closed
-    // after the points printed, with "error": why; one not begun stays unwritten.
+    // after the points printed and the warnings, with "error": why; one not begun stays unwritten.
     virtual void Stop(const std::string& why) = 0;
 };
 std::unique_ptr<JsonMemberPrinter> JsonPrinter(std::ostream& out, const std::string& file = {},
-                                               JsonTexts* texts = nullptr);
+                                               JsonTexts* texts = nullptr,
+                                               const std::vector<std::string>* warnings = nullptr);
 
 // A number as the printout writes it ("%g"), "out of range" when it is not finite.
 std::string NumberText(double value);

@@ -10,8 +10,6 @@
 namespace codecheck {
 namespace {
 
-constexpr std::size_t kPlateSizes[] = {kH, kB, kTw, kTf, kR};
-
 // No section a module checks has more than four pieces (the angles of a laced column), and each
 // piece lies within the rectangle h x b of its depth and width (of a piece's where they are a
 // piece's): its area is at most four times h·b. A depth or width written a hundred or a thousand
@@ -28,12 +26,17 @@ std::optional<double> Diagonal(const SectionView& view)
     return diagonal;
 }
 
+// A plate this many times beyond the diagonal is a unit slip, the smallest of which (cm for m) is 100;
+// one less far beyond is not named a slip.
+constexpr double kSlipExcess = 10.0;
+
 // The readings in a smaller unit that fit both the section and every real member.
 std::string Guess(double value, std::size_t quantity, double most, SectionMaterial material)
 {
+    if (value <= most * kSlipExcess) return "the file takes m; ";
     const RealSpan span = RealSpanOf(quantity, material);
     const double high = span.largest > 0.0 ? std::min(most, span.largest) : most;
-    return UnitGuess(value, quantity, span.smallest, high);
+    return UnitGuess(value, PowerOfMetre(quantity), span.smallest, high);
 }
 
 // The area beyond four times the rectangle of h and b.
@@ -57,7 +60,7 @@ void AddPlateRefusals(const SectionView& view, SectionMaterial material, std::ve
     const std::optional<double> diagonal = Diagonal(view);
     if (!diagonal) return;
     const double most = *diagonal * kRoundingRoom;
-    for (std::size_t plate : kPlateSizes) {
+    for (std::size_t plate : PlateSizes()) {
         const double value = view.values[plate];
         if (!Usable(value) || value <= most) continue;
         const char* const* names = view.names;

@@ -1,7 +1,8 @@
 // The plate sizes of a section lie within its extents: its depth h, width b, web and flange
-// thicknesses tw, tf and root radius r (of some shapes a piece's: one angle of a pair, a chord of
-// a built-up member, the gap between its pieces) are each no longer than the diagonal of the
-// rectangle of its extreme fibres, which holds every length within the section. One of them
+// thicknesses tw, tf, root radius r and every further plate (a web's depths hw, h4, a second
+// flange b2 x tf2, the host's plates 32 to 39; of some shapes a piece's: one angle of a pair, a
+// chord of a built-up member, the gap between its pieces) are each no longer than the diagonal of
+// the rectangle of its extreme fibres, which holds every length within the section. One of them
 // written in mm or cm where the rest is in m is far beyond it. And its area is at most four times
 // h·b (no section has more than four pieces): a depth or width a hundred times too small is not.
 #pragma once
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "host/codecheck/read/section_sizes.h"
 #include "host/codecheck/read/section_view.h"
 
 namespace codecheck {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/codecheck/read/field_table.h"
 #include "host/objects/calc_member.h"
 #include "host/objects/member_names.h"
 #include "platform/text/text.h"
@@ -9,23 +10,72 @@
 namespace codecheck {
 namespace {
 
-constexpr int kPowersOfMetre[kQuantityCount] = {2, 4, 4, 4, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr int kPowersOfMetre[kQuantityCount] = {2, 4, 4, 4, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                                1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2};
 
 constexpr const char* kPowerSigns[] = {"", "", "²", "³", "⁴"};
 
-// The COM path's property names (host::SectionPropertyNames), and steelnl's profile fields, by
-// quantity.
-constexpr const char* kPropertyNames[kQuantityCount] = {"A",   "Iy",  "Iz", "It", "Wply", "Wplz", "ey1", "ey2",
-                                                        "ez1", "ez2", "h",  "b",  "tw",   "tf",   "r"};
+// The COM path's property names (host::SectionPropertyNames, or the code's number where the host
+// gives it none), and steelnl's profile fields, by quantity.
+constexpr const char* kPropertyNames[kQuantityCount] = {
+    "A",  "Iy", "Iz", "It", "Wply", "Wplz", "ey1", "ey2", "ez1", "ez2", "h",  "b",  "tw", "tf", "r",  "hw", "h4", "b2",
+    "b6", "b8", "b9", "b14", "t12", "tf2", "",   "32",  "33",  "34",  "35",  "36", "37", "38", "39", "Avy", "Avz"};
 constexpr const char* kProfileNames[kQuantityCount] = {
-    "area",    "Iy",      "Iz",    "It",    "wplY",         "wplZ",            "fibreZ1", "fibreZ2",
-    "fibreY1", "fibreY2", "depth", "width", "webThickness", "flangeThickness", "radius"};
+    "area", "Iy", "Iz", "It", "wplY", "wplZ", "fibreZ1", "fibreZ2", "fibreY1", "fibreY2", "depth", "width",
+    "webThickness", "flangeThickness", "radius", "webDepth", "", "width2", "", "", "", "", "", "flangeThickness2",
+    "radius2", "", "", "", "", "", "", "", "", "", ""};
 constexpr double PROF_ProfData::*kProfileFields[kQuantityCount] = {
     &PROF_ProfData::Area,    &PROF_ProfData::Iy,      &PROF_ProfData::Iz,           &PROF_ProfData::It,
     &PROF_ProfData::WplY,    &PROF_ProfData::WplZ,    &PROF_ProfData::FibreZ1,      &PROF_ProfData::FibreZ2,
     &PROF_ProfData::FibreY1, &PROF_ProfData::FibreY2, &PROF_ProfData::Depth,        &PROF_ProfData::Width,
-    &PROF_ProfData::WebThickness, &PROF_ProfData::FlangeThickness, &PROF_ProfData::Radius,
+    &PROF_ProfData::WebThickness, &PROF_ProfData::FlangeThickness, &PROF_ProfData::Radius, &PROF_ProfData::WebDepth,
+    nullptr, &PROF_ProfData::Width2, nullptr, nullptr, nullptr, nullptr, nullptr, &PROF_ProfData::FlangeThickness2,
+    &PROF_ProfData::Radius2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
+
+constexpr std::size_t kPlateSizes[] = {kH,   kB,   kTw,  kTf,  kR,   kHw,  kH4,  kB2,  kB6,  kB8,  kB9,  kB14,
+                                       kT12, kTf2, kR2,  kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39};
+
+// Shapes by their codes: the host's shape indexes of the COM path, steelnl's own shape codes.
+struct ShapeRun {
+    LONG first;
+    LONG last;
+};
+
+struct ShapeCodes {
+    std::span<const ShapeRun> twoFlanges;  // an I or H
+    std::span<const ShapeRun> oneFlange;   // a tee
+    std::span<const ShapeRun> otherOpen;   // a channel, an angle
+};
+
+constexpr ShapeRun kHostI[] = {{10, 15}, {20, 25}, {30, 30}, {46, 47}};
+constexpr ShapeRun kHostTee[] = {{26, 29}, {32, 33}, {48, 48}};
+constexpr ShapeRun kHostOpen[] = {{1, 4}, {37, 40}, {49, 49}, {52, 52}, {57, 58}};
+constexpr ShapeRun kSteelnlI[] = {{10, 15}, {20, 25}, {30, 30}, {94, 94}};
+constexpr ShapeRun kSteelnlTee[] = {{26, 29}, {32, 33}, {96, 96}};
+constexpr ShapeRun kSteelnlOpen[] = {{1, 4}, {37, 38}, {42, 42}, {45, 45}, {97, 97}};
+constexpr ShapeCodes kHostShapes{kHostI, kHostTee, kHostOpen};
+constexpr ShapeCodes kSteelnlShapes{kSteelnlI, kSteelnlTee, kSteelnlOpen};
+
+bool Within(std::span<const ShapeRun> runs, LONG code)
+{
+    for (const ShapeRun& run : runs)
+        if (code >= run.first && code <= run.last) return true;
+    return false;
+}
+
+void SetShape(SectionView& view, const ShapeCodes& shapes, LONG code)
+{
+    view.flanges = Within(shapes.twoFlanges, code) ? 2 : Within(shapes.oneFlange, code) ? 1 : 0;
+    view.openPlates = view.flanges > 0 || Within(shapes.otherOpen, code);
+}
+
+// The host's code of a property name: its name's, or the number it is.
+LONG CodeOf(const char* name)
+{
+    const auto named = host::SectionPropertyNames().find(name);
+    return named != host::SectionPropertyNames().end() ? named->second : std::stol(name);
+}
 
 // Each view of a section of the COM path: the constant section's, and a variable section's.
 std::vector<SectionView> PropertyViews(const host::SectionValues& section)
@@ -36,8 +86,10 @@ std::vector<SectionView> PropertyViews(const host::SectionValues& section)
             mode == 1 ? "section.properties."
                       : platform::text::Format("section.variableProperties.%ld.", static_cast<long>(mode));
         SectionView view{path, kPropertyNames, {}, section.shapeIndex};
+        SetShape(view, kHostShapes, section.shapeIndex);
         for (std::size_t q = 0; q < kQuantityCount; ++q) {
-            const auto found = properties.find(host::SectionPropertyNames().at(kPropertyNames[q]));
+            if (*kPropertyNames[q] == '\0') continue;
+            const auto found = properties.find(CodeOf(kPropertyNames[q]));
             if (found != properties.end()) view.values[q] = found->second;
         }
         views.push_back(std::move(view));
@@ -48,7 +100,9 @@ std::vector<SectionView> PropertyViews(const host::SectionValues& section)
 SectionView ProfileView(const PROF_ProfData& profile)
 {
     SectionView view{"profile.", kProfileNames};
-    for (std::size_t q = 0; q < kQuantityCount; ++q) view.values[q] = profile.*kProfileFields[q];
+    SetShape(view, kSteelnlShapes, profile.ShapeCode);
+    for (std::size_t q = 0; q < kQuantityCount; ++q)
+        if (kProfileFields[q]) view.values[q] = profile.*kProfileFields[q];
     return view;
 }
 
@@ -61,6 +115,28 @@ std::vector<SectionView> SectionViews(const host::MemberModel& model)
 }
 
 int PowerOfMetre(std::size_t quantity) { return kPowersOfMetre[quantity]; }
+
+std::span<const std::size_t> PlateSizes() { return kPlateSizes; }
+
+SectionMaterial SectionMaterialOf(const host::MemberModel& model, unsigned codeBit)
+{
+    if (model.calcMember || (codeBit & kSteelCodes) != 0) return SectionMaterial::Steel;
+    if ((codeBit & kTimberCodes) != 0) return SectionMaterial::Timber;
+    return host::MaterialKindOf(model.material);
+}
+
+RealSpan RealSpanOf(std::size_t quantity, SectionMaterial material)
+{
+    const unsigned materials = material == SectionMaterial::Steel    ? kSteelMaterial
+                               : material == SectionMaterial::Timber ? kTimberMaterial
+                                                                     : kEitherMaterial;
+    if (*kPropertyNames[quantity] == '\0') return {};
+    const std::optional<FieldRow> row =
+        RowOf(std::string("section.properties.") + kPropertyNames[quantity], kOtherCode, materials);
+    if (!row || row->held != Held::Spanned) return {};
+    const double highest = HighestOf(*row);
+    return {row->span.floor, highest == kUnbounded ? 0.0 : highest};
+}
 
 const char* PowerSign(int power) { return kPowerSigns[power]; }
 

@@ -5,18 +5,25 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "host/objects/material_values.h"
 #include "host/objects/member_model.h"
 
 namespace codecheck {
 
 // Y1, Y2 (Z1, Z2) are the distances from the centroid to the extreme fibres along y (along z):
 // the section's extent across z (across y) is their sum. h and b, tw, tf and r are the depth, the
-// width, the web and flange thicknesses and the root radius; of some shapes a piece's.
+// width, the web and flange thicknesses and the root radius; of some shapes a piece's. The further
+// plate sizes: a web's depths (hw, h4), a second flange's width and thickness (b2, tf2), the
+// widths of pieces and stiffeners (b6, b8, b9, b14), a further plate (t12), a second root radius
+// (steelnl's radius2), the host's plates without a name (32 to 39); and the shear areas.
 enum SectionQuantity : std::size_t {
-    kArea, kIy, kIz, kIt, kWply, kWplz, kY1, kY2, kZ1, kZ2, kH, kB, kTw, kTf, kR, kQuantityCount
+    kArea, kIy, kIz, kIt, kWply, kWplz, kY1, kY2, kZ1, kZ2, kH, kB, kTw, kTf, kR,
+    kHw, kH4, kB2, kB6, kB8, kB9, kB14, kT12, kTf2, kR2, kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39,
+    kAvy, kAvz, kQuantityCount
 };
 constexpr std::size_t kNone = kQuantityCount;
 
@@ -30,9 +37,13 @@ inline bool AgreeWithinRounding(double a, double b) { return a <= b * kRoundingR
 // One view of a section as the file gives it; a value it does not give is 0.
 struct SectionView {
     std::string path;  // "section.properties."
-    const char* const* names;
+    const char* const* names;  // by quantity; empty for one the format does not have
     std::array<double, kQuantityCount> values{};
     LONG shapeIndex = 0;  // the host's shape index; 0 for a steelnl profile, whose codes are its own
+    // Of an I or H (2) or a tee (1), its flanges centred on its web; 0 for another shape.
+    int flanges = 0;
+    // A section of thin plates that is open (an I or H, a tee, a channel, an angle).
+    bool openPlates = false;
 };
 
 // Each view of the member's section: a steelnl profile, else the constant section and each view
@@ -41,6 +52,24 @@ std::vector<SectionView> SectionViews(const host::MemberModel& model);
 
 // 1 for a length, 2 for an area, 3 for a modulus, 4 for a second moment.
 int PowerOfMetre(std::size_t quantity);
+
+// The sizes within a section: its depth and width, its plates and pieces, its root radii.
+std::span<const std::size_t> PlateSizes();
+
+// The material a section's bounds hold for: steel or timber as the code is, else as the file's
+// material values show it (material_values.h: a file that gives a value only steel has and none
+// only timber has is steel); a steelnl member is steel.
+using SectionMaterial = host::MaterialKind;
+SectionMaterial SectionMaterialOf(const host::MemberModel& model, unsigned codeBit);
+
+// What real sections of the material span of a quantity, as the door's table has it: the smallest
+// real value (which only orders the units a refusal names) and the largest the table allows, 0 for
+// none.
+struct RealSpan {
+    double smallest = 0.0;
+    double largest = 0.0;
+};
+RealSpan RealSpanOf(std::size_t quantity, SectionMaterial material);
 
 // "²", "⁴": the superscript of a power up to 4; empty for 1.
 const char* PowerSign(int power);

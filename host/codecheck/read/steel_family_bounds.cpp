@@ -90,7 +90,7 @@ void AddSolidRefusals(const SectionView& view, const Outline& outline, std::vect
             "%s is above the area of any solid steel bar (%g m² at most): %s, as only a solid bar does; "
             "%s--trust-units checks it as written",
             ValueText(view, kArea).c_str(), kLargestSolidArea, FillText(view, outline).c_str(),
-            UnitGuess(area, kArea, kSmallestSolidArea, kLargestSolidArea).c_str()));
+            UnitGuess(area, 2, kSmallestSolidArea, kLargestSolidArea).c_str()));
     const bool deep = outline.depth.value >= outline.width.value;
     const Extent& thickness = deep ? outline.width : outline.depth;
     const Extent& breadth = deep ? outline.depth : outline.width;
@@ -99,7 +99,7 @@ void AddSolidRefusals(const SectionView& view, const Outline& outline, std::vect
         "%s is above the thickness of any steel flat (%g m at most): %s and is %.3g times as wide as thick, as "
         "only a flat is; %s--trust-units checks it as written",
         ExtentText(view, thickness).c_str(), kThickestFlat, FillText(view, outline).c_str(),
-        breadth.value / thickness.value, UnitGuess(thickness.value, kH, kThinnestPlate, kThickestFlat).c_str()));
+        breadth.value / thickness.value, UnitGuess(thickness.value, 1, kThinnestPlate, kThickestFlat).c_str()));
 }
 
 // A round tube of diameter h and wall t has A = π (h − t) t.
@@ -116,7 +116,7 @@ void AddTubeRefusals(const SectionView& view, std::vector<std::string>& refusals
             "%s is above the wall of any steel tube (%g m at most): %s lies within 5 %% of π·(%s − %s)·%s = %g m², as "
             "a round tube's area does; %s--trust-units checks it as written",
             ValueText(view, wall).c_str(), kThickestTubeWall, ValueText(view, kArea).c_str(), view.names[kH],
-            view.names[wall], view.names[wall], ring, UnitGuess(t, wall, kThinnestPlate, kThickestTubeWall).c_str()));
+            view.names[wall], view.names[wall], ring, UnitGuess(t, 1, kThinnestPlate, kThickestTubeWall).c_str()));
         return;
     }
 }

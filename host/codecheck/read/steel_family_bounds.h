@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "host/codecheck/read/section_sizes.h"
 #include "host/codecheck/read/section_view.h"
 
 namespace codecheck {

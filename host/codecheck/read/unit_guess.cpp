@@ -30,16 +30,19 @@ double Distance(double inMetres, double low, double high)
     return std::fabs(std::log(inMetres / std::sqrt(low * high)));
 }
 
+// "m⁴", "cm²".
+std::string MetreUnit(const char* symbol, int power) { return symbol + std::string(PowerSign(power)); }
+
 }  // namespace
 
-std::string UnitGuess(double value, std::size_t quantity, double low, double high, std::size_t most)
+std::string UnitGuess(double value, int power, double low, double high, std::size_t most)
 {
     std::vector<Reading> readings;
     for (const SmallerUnit& unit : kSmallerUnits) {
-        const double inMetres = value / std::pow(unit.perMetre, PowerOfMetre(quantity));
+        const double inMetres = value / std::pow(unit.perMetre, power);
         if (inMetres >= low && inMetres <= high) readings.push_back({&unit, inMetres});
     }
-    if (readings.empty()) return "the file takes " + Unit("m", quantity) + "; ";
+    if (readings.empty()) return "the file takes " + MetreUnit("m", power) + "; ";
     std::stable_sort(readings.begin(), readings.end(), [low, high](const Reading& a, const Reading& b) {
         return Distance(a.inMetres, low, high) < Distance(b.inMetres, low, high);
     });
@@ -47,10 +50,10 @@ std::string UnitGuess(double value, std::size_t quantity, double low, double hig
     std::string units;
     std::string conversions;
     for (std::size_t i = 0; i < readings.size(); ++i) {
-        const std::string symbol = Unit(readings[i].unit->symbol, quantity);
+        const std::string symbol = MetreUnit(readings[i].unit->symbol, power);
         units += (i > 0 ? " or " : "") + symbol;
         conversions += platform::text::Format("%s%g %s is %g %s", i > 0 ? ", " : "", value, symbol.c_str(),
-                                              readings[i].inMetres, Unit("m", quantity).c_str());
+                                              readings[i].inMetres, MetreUnit("m", power).c_str());
     }
     return "written in " + units + "? " + conversions + "; ";
 }

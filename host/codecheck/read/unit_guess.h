@@ -8,10 +8,10 @@
 namespace codecheck {
 
 // "written in mm? 400 mm is 0.4 m; ", "written in mm or cm? 300 mm is 0.3 m, 300 cm is 3 m; ": the
-// smaller units in which value of the quantity (section_view.h), read as written in them, lies
+// smaller units in which value of a quantity of m to power (1 a length, 2 an area), read as written in them, lies
 // within low to high (in the file's unit), the likelier first: nearest the middle of the span on
 // a log scale, or cm before mm where low is 0; at most `most` of them. "the file takes m; " where
 // none does.
-std::string UnitGuess(double value, std::size_t quantity, double low, double high, std::size_t most = 2);
+std::string UnitGuess(double value, int power, double low, double high, std::size_t most = 2);
 
 }  // namespace codecheck

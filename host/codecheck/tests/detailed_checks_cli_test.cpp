@@ -119,7 +119,7 @@ TEST_F(DetailedChecksCli, RefusedInputNamesItsFieldsBeforeAnythingIsPrinted)
          "detailedChecks.openings.positions, detailedChecks.openings.sizes, section.properties.h, "
          "definition.memberLength: the module refused the detailed input: Openings: an opening must lie at least "
          "one member depth h from each end of the member."},
-        {kPol, "/detailedChecks/apex/hap", 0.01,
+        {kPol, "/detailedChecks/apex/hap", 0.03,
          "detailedChecks.apex.hap, detailedChecks.apex.t: the module refused the detailed input: Apex zone: the depth "
          "at the apex must not be smaller than the lamination thickness."},
         {kPol, "/detailedChecks/apex/type", 0,

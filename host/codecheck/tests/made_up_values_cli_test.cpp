@@ -175,12 +175,12 @@ TEST_F(MadeUpValues, ALengthShorterThanAnyMemberIsRefusedUnlessTrusted)
 {
     const ModuleMember m{"", Example("steelru/simple_beam_i296"), ""};
     const CliRun refused = Check(m, "/definition/memberLength", 0.006);
-    ExpectRefused(refused, "definition.memberLength = 0.006 m is shorter than any member (0.1 m at least)");
+    ExpectRefused(refused, "definition.memberLength = 0.006 m is below the length of any member (0.1 m at least)");
     ExpectRefused(Check(m, "/definition/bucklingLengthZ", -0.001), "definition.bucklingLengthZ = -0.001 (0.001 times");
     const CliRun trusted = Check(m, "/definition/memberLength", 0.006, "--trust-units");
     EXPECT_NE(trusted.exitCode, 2) << trusted.err;
     EXPECT_NE(trusted.err.find("codecheck: warning: "), std::string::npos) << trusted.err;
-    EXPECT_NE(trusted.err.find("definition.memberLength = 0.006 m is shorter than any member"), std::string::npos)
+    EXPECT_NE(trusted.err.find("definition.memberLength = 0.006 m is below the length of any member"), std::string::npos)
         << trusted.err;
 }
 

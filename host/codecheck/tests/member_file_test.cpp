@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/codecheck/read/unit_warnings.h"
+#include "host/codecheck/read/door.h"
+#include "host/codecheck/tests/section_door_members.h"
 
 namespace {
 
@@ -23,35 +24,40 @@ TEST(JsonFault, LineAndColumnOfTheFirstFault)
     for (const auto& c : cases) EXPECT_EQ(codecheck::JsonFault(c.text), c.fault) << c.text;
 }
 
-// fy of 235 (N/mm² written where N/m² is taken) and E of 210000 warn; values of real steel and
-// timber do not. A file of steel and timber values holds E to both: 5e9 to 2.2e11 N/m².
-TEST(UnitWarnings, StrengthsAndModuliFarFromAnyMaterialAreNamed)
+// fy of 235 (N/mm² written where N/m² is taken) and E of 210000 are refused; values of real steel
+// and timber pass without a word. A file of steel and timber values holds E to both: 5e9 to
+// 2.2e11 N/m².
+TEST(DoorVerdict, StrengthsAndModuliFarFromAnyMaterialAreNamed)
 {
-    host::MemberModel model;
-    model.material.reals = {{4, 2.35e8}, {2, 2.1e11}, {15, 24e6}, {19, 4e6}};
-    EXPECT_TRUE(codecheck::UnitWarnings(model).empty());
-    model.material.reals = {{4, 235.0}, {2, 210000.0}, {15, 24.0}};
-    const std::vector<std::string> warnings = codecheck::UnitWarnings(model);
-    ASSERT_EQ(warnings.size(), 3u);
-    EXPECT_EQ(warnings[0].rfind("material.reals.2 = 210000 N/m² is below the modulus of elasticity of any steel or "
-                                "timber (5e+09 to 2.2e+11 N/m²)",
+    using section_door_members::Member;
+    EXPECT_TRUE(codecheck::AtTheDoor(Member({}, {{4, 2.35e8}, {2, 2.1e11}, {15, 24e6}, {19, 4e6}}), "", false)
+                    .refusals.empty());
+    const std::vector<std::string> refusals =
+        codecheck::AtTheDoor(Member({}, {{4, 235.0}, {2, 210000.0}, {15, 24.0}}), "", false).refusals;
+    // In the order the file gives them: 15, 2, 4.
+    ASSERT_EQ(refusals.size(), 3u);
+    EXPECT_EQ(refusals[0].rfind("material.reals.15 = 24 N/m² is more than 2 times below the bending strength of any "
+                                "timber (1e+07 to 1e+08 N/m²)",
                                 0),
               0u)
-        << warnings[0];
-    EXPECT_NE(warnings[1].find("material.reals.4 = 235 N/m²"), std::string::npos) << warnings[1];
-    EXPECT_NE(warnings[1].find("the file takes N/m² (Pa)"), std::string::npos) << warnings[1];
-    EXPECT_NE(warnings[2].find("material.reals.15 = 24 N/m² is below the bending strength of any timber"),
-              std::string::npos);
+        << refusals[0];
+    EXPECT_EQ(refusals[1].rfind("material.reals.2 = 210000 N/m² is more than 2 times below the modulus of elasticity "
+                                "of any steel or timber (5e+09 to 2.2e+11 N/m²)",
+                                0),
+              0u)
+        << refusals[1];
+    EXPECT_NE(refusals[2].find("material.reals.4 = 235 N/m²"), std::string::npos) << refusals[2];
+    EXPECT_NE(refusals[2].find("the file takes N/m² (Pa)"), std::string::npos) << refusals[2];
 }
 
 // A member whose forces all lie below 1000 N and moments below 1000 N·m (kN written as N) is
 // warned of; one force of 1000 N or more, or a member without forces, is not.
-TEST(UnitWarnings, ForcesAllBelow1000NAreNamed)
+TEST(DoorVerdict, ForcesAllBelow1000NAreNamed)
 {
     const auto warningsOf = [](std::initializer_list<host::ForceValues> forces) {
         host::MemberModel model;
         for (const host::ForceValues& f : forces) model.points.push_back({.position = 0.0, .forces = f});
-        return codecheck::UnitWarnings(model);
+        return codecheck::AtTheDoor(model, "", false).warnings;
     };
     const std::vector<std::string> small = warningsOf({{.axial = 200.0, .shearZ = -10.0}, {.momentY = -40.0}});
     ASSERT_EQ(small.size(), 1u);
@@ -65,18 +71,25 @@ TEST(UnitWarnings, ForcesAllBelow1000NAreNamed)
     EXPECT_TRUE(warningsOf({{}, {}}).empty());
 }
 
-// Refused: more than 100 times outside the material's span (steel fy 1.5e8 to 1.2e9 N/m²), and
-// only a positive value; zero and negative values are left to the module's check.
-TEST(UnitRefusals, OnlyValuesMoreThan100TimesOffAreRefused)
+// Refused: more than 2 times outside the material's span (steel fy 1.5e8 to 1.2e9 N/m²), warned of
+// between, and --trust-units says a refusal as a warning. A value at or below 0 is refused where the
+// file is read.
+TEST(DoorVerdict, OnlyValuesMoreThan2TimesOffAreRefused)
 {
     const struct {
         double fy;
         bool refused;
-    } cases[] = {{1.49e6, true}, {1.51e6, false}, {1.19e11, false}, {1.21e11, true}, {0.0, false}, {-2.35e8, false}};
+        bool warned;
+    } cases[] = {{7.4e7, true, false},  {7.6e7, false, true}, {1.5e8, false, false},
+                 {1.2e9, false, false}, {2.39e9, false, true}, {2.41e9, true, false}};
     for (const auto& c : cases) {
-        host::MemberModel model;
-        model.material.reals = {{4, c.fy}};
-        EXPECT_EQ(codecheck::UnitRefusals(model).size(), c.refused ? 1u : 0u) << c.fy;
+        const host::MemberModel model = section_door_members::Member({}, {{4, c.fy}});
+        const codecheck::DoorVerdict door = codecheck::AtTheDoor(model, "", false);
+        EXPECT_EQ(door.refusals.size(), c.refused ? 1u : 0u) << c.fy;
+        EXPECT_EQ(door.warnings.size(), c.warned ? 1u : 0u) << c.fy;
+        const codecheck::DoorVerdict trusted = codecheck::AtTheDoor(model, "", true);
+        EXPECT_TRUE(trusted.refusals.empty()) << c.fy;
+        EXPECT_EQ(trusted.warnings.size(), c.refused || c.warned ? 1u : 0u) << c.fy;
     }
 }
 

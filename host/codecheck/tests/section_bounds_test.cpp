@@ -1,4 +1,5 @@
-#include "host/codecheck/read/section_bounds.h"
+// Relations between a section's values that no real cross-section breaks (section_relations.h).
+#include "host/codecheck/read/section_relations.h"
 
 #include <map>
 #include <memory>
@@ -31,17 +32,20 @@ Properties Without(Properties properties, LONG code)
     return properties;
 }
 
-std::vector<std::string> RefusalsOf(const std::map<LONG, Properties>& modes)
+std::vector<std::string> RefusalsOf(const std::map<LONG, Properties>& modes, LONG shapeIndex = 0)
 {
     host::MemberModel model;
+    model.section.shapeIndex = shapeIndex;
     model.section.properties = modes;
-    return codecheck::SectionRefusals(model);
+    return codecheck::SectionRefusals(model, codecheck::SectionMaterial::Either);
 }
 
 // Bounds of the rectangle: A ≤ 0.1 * 0.2 = 0.02 m² (refused beyond 1.05 times: 0.021),
-// Iy ≤ A (ez1 + ez2)² = 0.02 * 0.04 = 8e-4 m⁴, Iz ≤ 0.02 * 0.01 = 2e-4 m⁴, Wply ≤ A (ez1 + ez2) / 2
-// = 0.002 m³, It ≤ Iy + Iz = 8.33334e-5 m⁴. The round bar of 100 mm reaches its torsion bound:
-// Iy = Iz = π 0.1⁴ / 64 = 4.90874e-6 m⁴, It = π 0.1⁴ / 32 = 9.81748e-6 m⁴, rounded up to 9.82e-6.
+// Iy ≤ A ez1 ez2 = 0.02 * 0.1 * 0.1 = 2e-4 m⁴ (three times the rectangle's b h³/12), Iz ≤ 0.02 * 0.05
+// * 0.05 = 5e-5 m⁴, Wply ≤ A (ez1 + ez2) / 2 = 0.002 m³, It ≤ Iy + Iz = 8.33334e-5 m⁴. The round bar
+// of 100 mm reaches its torsion bound: Iy = Iz = π 0.1⁴ / 64 = 4.90874e-6 m⁴, It = π 0.1⁴ / 32 =
+// 9.81748e-6 m⁴, rounded up to 9.82e-6. One fibre distance ÷ 100 leaves Iy ≤ 0.02 * 0.001 * 0.1 =
+// 2e-6 m⁴; the distances of y and z swapped Iy ≤ 5e-5 m⁴, below the rectangle's 6.66667e-5.
 TEST(SectionBounds, OnlyAValueBeyondWhatEveryCrossSectionHoldsIsRefused)
 {
     const Properties roundBar = {{23, 7.854e-3}, {21, 4.909e-6}, {22, 4.909e-6}, {20, 9.82e-6},
@@ -62,7 +66,22 @@ TEST(SectionBounds, OnlyAValueBeyondWhatEveryCrossSectionHoldsIsRefused)
         {"A in mm² beside Iy: the area named first", With(With(kRectangle, 23, 20000.0), 21, 6.66667e7),
          "section.properties.A = 20000 m²"},
         {"Iy of 0: the module's", With(With(kRectangle, 21, 0.0), 20, 1e-5), nullptr},
-        {"a negative area: the module's", With(kRectangle, 23, -0.02), nullptr},
+        {"a negative area: its row's", With(kRectangle, 23, -0.02), nullptr},
+        // ez1 ÷ 100 of a rectangle breaks its area first: (ey1 + ey2)(ez1 + ez2) = 0.1 * 0.101.
+        {"ez1 ÷ 100", With(kRectangle, 16, 0.001), "section.properties.A = 0.02 m² cannot belong with"},
+        // Of a section that fills less of its rectangle, its second moment: an I's half area.
+        {"ez1 ÷ 100 of a section of half the area", With(With(kRectangle, 16, 0.001), 23, 0.01),
+         "section.properties.Iy = 6.66667e-05 m⁴ cannot belong with"},
+        {"the fibre distances of y and z swapped", With(With(With(With(kRectangle, 16, 0.05), 17, 0.05), 18, 0.1), 19, 0.1),
+         "section.properties.Iy = 6.66667e-05 m⁴ cannot belong with section.properties.A = 0.02 m², "
+         "section.properties.ez1 = 0.05 m and section.properties.ez2 = 0.05 m: no cross-section has a second moment "
+         "about y above A·ez1·ez2 = 5e-05 m⁴"},
+        {"Iy and Iz swapped", With(With(kRectangle, 21, 1.66667e-5), 22, 6.66667e-5),
+         "section.properties.Iz = 6.66667e-05 m⁴ cannot belong with"},
+        {"a shear area at the area", With(kRectangle, 24, 0.02), nullptr},
+        {"a shear area × 1000", With(kRectangle, 25, 10.0), "section.properties.Avz = 10 m² cannot belong with "
+                                                            "section.properties.A = 0.02 m²: no cross-section has a "
+                                                            "shear area above A = 0.02 m²"},
         {"no ez1: no extent across y", Without(With(kRectangle, 21, 6.66667e7), 16), nullptr},
     };
     for (const auto& c : cases) {
@@ -87,8 +106,8 @@ TEST(SectionBounds, TheRefusalNamesTheBoundAndTheUnitTheValueSeemsWrittenIn)
     } cases[] = {
         {With(kRectangle, 21, 6666.67),
          "section.properties.Iy = 6666.67 m⁴ cannot belong with section.properties.A = 0.02 m², section.properties.ez1 "
-         "= 0.1 m and section.properties.ez2 = 0.1 m: no cross-section has a second moment about y above A·(ez1 + "
-         "ez2)² = 0.0008 m⁴; written in cm⁴? 6666.67 cm⁴ is 6.66667e-05 m⁴; --trust-units checks it as written"},
+         "= 0.1 m and section.properties.ez2 = 0.1 m: no cross-section has a second moment about y above A·ez1·ez2 = "
+         "0.0002 m⁴; written in cm⁴? 6666.67 cm⁴ is 6.66667e-05 m⁴; --trust-units checks it as written"},
         {With(kRectangle, 23, 20000.0),
          "section.properties.A = 20000 m² cannot belong with section.properties.ey1 = 0.05 m, section.properties.ey2 = "
          "0.05 m, section.properties.ez1 = 0.1 m and section.properties.ez2 = 0.1 m: no cross-section has an area "
@@ -133,14 +152,65 @@ TEST(SectionBounds, VariableSectionsAndSteelnlProfilesAreBoundedToo)
     member->profile.FibreZ1 = member->profile.FibreZ2 = 0.075;
     host::MemberModel model;
     model.calcMember = member;
-    EXPECT_TRUE(codecheck::SectionRefusals(model).empty());
+    EXPECT_TRUE(codecheck::SectionRefusals(model, codecheck::SectionMaterial::Steel).empty());
     member->profile.Area = 1e13;
-    const std::vector<std::string> refusals = codecheck::SectionRefusals(model);
+    const std::vector<std::string> refusals = codecheck::SectionRefusals(model, codecheck::SectionMaterial::Steel);
     ASSERT_FALSE(refusals.empty());
     EXPECT_EQ(refusals[0], "profile.area = 1e+13 m² cannot belong with profile.fibreZ1 = 0.075 m, profile.fibreZ2 = "
                            "0.075 m, profile.fibreY1 = 0.15 m and profile.fibreY2 = 0.15 m: no cross-section has an "
                            "area above (fibreZ1 + fibreZ2)·(fibreY1 + fibreY2) = 0.045 m²; the file takes m²; "
                            "--trust-units checks it as written");
+}
+
+// Of an I or a tee, its flanges centred on its web (UB 457 x 191 x 67, published: h 453.4, b 189.9,
+// tw 8.5, tf 12.7, r 10.2 mm, A 85.5 cm², Iz 1450 cm⁴, It 37.1 cm⁴): Iz ≤ A b²/12 = 0.00855 *
+// 0.1899² / 12 = 2.56943e-5 m⁴, the area at most 1.1 (b tf + b tf + h tw + r²) = 1.1 (2 * 0.1899 *
+// 0.0127 + 0.4534 * 0.0085 + 0.0102²) = 0.00965923 m², It ≤ 2 A tf² / 3 = 2 * 0.00855 * 0.0127² / 3 =
+// 9.19353e-7 m⁴. Iy and Iz of an H as deep as wide, HE 200 B (A 78.1 cm², b 200 mm, Iy 5696,
+// Iz 2003 cm⁴), swapped: Iz 5.696e-5 > 0.00781 * 0.2² / 12 = 2.60333e-5 m⁴. A shape of no
+// flanges (a box, 31) takes none of these.
+TEST(SectionBounds, AnIOrATeeIsHeldByItsFlanges)
+{
+    const Properties ub = {{1, 0.4534}, {4, 0.1899}, {9, 0.0085}, {10, 0.0127}, {14, 0.0102}, {23, 8.55e-3},
+                           {22, 1.45e-5}, {20, 3.71e-7}};
+    const Properties heb = {{1, 0.2}, {4, 0.2}, {9, 0.009}, {10, 0.015}, {14, 0.018}, {23, 7.81e-3},
+                            {21, 5.696e-5}, {22, 2.003e-5}};
+    const struct {
+        const char* name;
+        Properties properties;
+        LONG shape;
+        const char* refused;
+    } cases[] = {
+        {"the UB", ub, 20, nullptr},
+        {"a tee cut from it", With(With(With(With(ub, 1, 0.2267), 23, 4.275e-3), 22, 7.25e-6), 20, 1.855e-7), 26,
+         nullptr},
+        {"the HE 200 B", heb, 12, nullptr},
+        {"the HE 200 B, Iy and Iz swapped", With(With(heb, 21, 2.003e-5), 22, 5.696e-5), 12,
+         "section.properties.Iz = 5.696e-05 m⁴ cannot belong with section.properties.A = 0.00781 m² and "
+         "section.properties.b = 0.2 m: no I or tee, its flanges centred on its web, has a second moment about z "
+         "above A·b²/12 = 2.60333e-05 m⁴ (of its wider flange)"},
+        {"the swapped H as a box", With(With(heb, 21, 2.003e-5), 22, 5.696e-5), 31, nullptr},
+        {"tf ÷ 100", With(ub, 10, 0.000127), 20,
+         "section.properties.A = 0.00855 m² cannot belong with section.properties.h = 0.4534 m, section.properties.b = "
+         "0.1899 m, section.properties.tw = 0.0085 m, section.properties.tf = 0.000127 m and section.properties.r = "
+         "0.0102 m: no I has an area above "
+         "its plates' b·tf + b2·tf2 + h·tw + r² ="},
+        {"It × 100", With(ub, 20, 3.71e-5), 20,
+         "section.properties.It = 3.71e-05 m⁴ cannot belong with section.properties.A = 0.00855 m² and "
+         "section.properties.tf = 0.0127 m: no open section of plates (an I, a tee, a channel, an angle) has a "
+         "torsion constant above 2·A·tf²/3 = 9.19353e-07 m⁴"},
+        {"It × 100 of a box", With(ub, 20, 3.71e-5), 31, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> refusals = RefusalsOf({{1, c.properties}}, c.shape);
+        if (!c.refused) {
+            EXPECT_TRUE(refusals.empty()) << refusals.front();
+            continue;
+        }
+        ASSERT_FALSE(refusals.empty());
+        EXPECT_EQ(refusals.front().rfind(c.refused, 0), 0u) << refusals.front();
+    }
 }
 
 }  // namespace section_bounds_test

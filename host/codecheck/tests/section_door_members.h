@@ -1,30 +1,72 @@
-// Members of the section door's tests: a section's properties and a material's reals by host code
-// (h 1, b 4, tw 9, tf 10, r 14, ez1 16, ez2 17, ey1 18, ey2 19, It 20, Iy 21, Iz 22, A 23, Wply 26;
-// E 2, fy 4, fmk 15), and the first refusal the door makes of them.
+// Members of the door's tests, read from member-file text as codecheck reads them: a section's
+// properties and a material's reals by host code (h 1, b 4, tw 9, tf 10, r 14, ez1 16, ez2 17,
+// ey1 18, ey2 19, It 20, Iy 21, Iz 22, A 23, Wply 26; E 2, fy 4, fmk 15), written as the section's
+// names and the material's codes, and what the door says of them.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "host/codecheck/read/section_bounds.h"
+#include <nlohmann/json.hpp>
+
+#include "host/codecheck/read/door.h"
+#include "host/objects/member_json.h"
+#include "host/objects/member_names.h"
 
 namespace section_door_members {
 
 using Values = std::map<LONG, double>;
+using Json = nlohmann::json;
 
 inline const Values kSteel = {{4, 2.35e8}};
 inline const Values kTimber = {{15, 2.4e7}};
 
+// A section property's name, or its code where it has none.
+inline std::string PropertyKey(LONG code)
+{
+    for (const auto& [name, number] : host::SectionPropertyNames())
+        if (number == code) return std::string(name);
+    return std::to_string(code);
+}
+
+// A member file of the COM path, 6 m long: its section and material as given, one point.
+inline Json MemberFile(const Values& section, const Values& material, LONG shapeIndex = 0)
+{
+    Json properties = Json::object();
+    for (const auto& [code, value] : section) properties[PropertyKey(code)] = value;
+    Json reals = Json::object();
+    for (const auto& [code, value] : material) reals[std::to_string(code)] = value;
+    return {{"definition", {{"name", "door member"}, {"memberLength", 6.0}}},
+            {"section", {{"shapeIndex", shapeIndex}, {"properties", properties}}},
+            {"material", {{"name", "material"}, {"reals", reals}}},
+            {"points", {{{"position", 0.5}, {"forces", {{"N", 1.0e4}}}}}}};
+}
+
+// A steelnl member of an IPE 300, 6 m, in its own format (kN, m, kPa).
+inline Json SteelnlMemberFile()
+{
+    return {{"code", "steelnl"},
+            {"definition",
+             {{"name", "IPE 300"}, {"lengthY", 6.0}, {"lengthZ", 6.0}, {"bucklingTypeY", 1}, {"bucklingTypeZ", 1},
+              {"bucklingCoefY", 1.0}, {"bucklingCoefZ", 1.0}, {"latBuckType", 1}, {"ltbCoefA", 1.0}, {"ltbCoefB", 1.0},
+              {"checkCoefficient", 1.0}}},
+            {"profile",
+             {{"shapeCode", 20}, {"depth", 0.3}, {"width", 0.15}, {"webThickness", 0.0071}, {"flangeThickness", 0.0107},
+              {"radius", 0.015}, {"fibreY1", 0.15}, {"fibreY2", 0.15}, {"fibreZ1", 0.075}, {"fibreZ2", 0.075},
+              {"It", 2.012e-7}, {"Iy", 8.356e-5}, {"Iz", 6.038e-6}, {"area", 0.005381}}},
+            {"forces", {{"point", {{"Fx", 150.0}}}}},
+            {"material", {{"kind", 1}, {"E", 2.1e8}, {"G", 8.1e7}, {"fy", 235000.0}, {"nu", 0.3}}}};
+}
+
+inline host::MemberModel Read(const Json& member) { return host::ParseMemberJson(member.dump(), "member.json"); }
+
 inline host::MemberModel Member(const Values& section, const Values& material, LONG shapeIndex = 0)
 {
-    host::MemberModel model;
-    model.section.shapeIndex = shapeIndex;
-    model.section.properties[1] = section;
-    model.material.reals = material;
-    return model;
+    return Read(MemberFile(section, material, shapeIndex));
 }
 
 inline Values With(Values values, LONG code, double value)
@@ -33,9 +75,11 @@ inline Values With(Values values, LONG code, double value)
     return values;
 }
 
-inline std::string FirstRefusal(const host::MemberModel& model)
+// The door's first refusal of a member checked to code (empty: a code of its material's
+// values), or "" where it has none.
+inline std::string FirstRefusal(const host::MemberModel& model, std::string_view code = "")
 {
-    const std::vector<std::string> refusals = codecheck::SectionRefusals(model);
+    const std::vector<std::string> refusals = codecheck::AtTheDoor(model, code, false).refusals;
     return refusals.empty() ? std::string() : refusals.front();
 }
 

@@ -1,6 +1,6 @@
-// Bounds by what a section is: a timber rectangle of one piece whose b, h, area and extents agree,
-// whether or not the file gives its fibre distances; steel solid bars, flats and round tubes
-// within what the largest real ones reach.
+// Bounds by what a section is: a timber rectangle of one piece, two pieces or a round section whose
+// b, h, area and extents agree, whether or not the file gives its fibre distances; steel solid bars,
+// flats and round tubes within what the largest real ones reach.
 #include <string>
 #include <vector>
 
@@ -57,7 +57,11 @@ TEST(RectangleBounds, ATimberRectanglesWidthAndDepthAgreeWithItsArea)
          "0.02269 m²; the file takes m; "},
         {"an area below b·h", Member(With(column, 23, 0.0205), kTimber, 43), "section.properties.b = 0.09 m and"},
         {"b in cm without an area", Member({{1, 0.24}, {4, 9.0}}, kTimber, 43), nullptr},
-        {"b in cm of two pieces: b is a piece's", Member(With(column, 4, 9.0), kTimber, 44), nullptr},
+        // As two pieces the column's area would be 2 b h, so no one value in cm brings it back.
+        {"b in cm of two pieces", Member(With(column, 4, 9.0), kTimber, 44),
+         "section.properties.b = 9 m and section.properties.h = 0.24 m cannot belong with section.properties.A = "
+         "0.0216 m²: a timber section of two pieces b x h, tw apart, (shape 44) has 2·b·h = A within 5 %, here 4.32 "
+         "m² against 0.0216 m²; the file takes m; --trust-units checks it as written"},
         {"b in cm of a steel box", Member(With(column, 4, 9.0), kSteel, 31), nullptr},
         {"b in cm of no known material", Member(With(column, 4, 9.0), {}, 43), nullptr},
     });
@@ -78,6 +82,38 @@ TEST(RectangleBounds, ATimberRectanglesWidthAndDepthAreItsExtents)
         {"ez1 and ez2 of another rectangle", Member(With(With(column, 16, 0.2), 17, 0.2), kTimber, 35),
          "section.properties.h = 0.24 m cannot belong with section.properties.ez1 = 0.2 m and section.properties.ez2 "
          "= 0.2 m: a timber rectangle of one piece (shape 35) has h = ez1 + ez2 within 5 %"},
+    });
+}
+
+// Two pieces b x h side by side, tw apart (shape 44): a column of two 100 x 240 pieces 40 mm apart has
+// A = 2 x 0.1 x 0.24 = 0.048 m², a width ey1 + ey2 = 2 x 0.1 + 0.04 = 0.24 m and a depth ez1 + ez2 =
+// 0.24 m. Its piece's b in cm is 100 times from the area; b and h swapped keep the area but not
+// the extents. A round post of 80 mm (54, 56, 60): A = π 0.08²/4 = 0.00502655 m²; its diameter in
+// cm gives π 8²/4 = 50.2655 "m²".
+TEST(RectangleBounds, TwoPiecesAndARoundTimberAgreeWithTheirSizes)
+{
+    const Values pieces = {{1, 0.24}, {4, 0.1}, {9, 0.04}, {23, 0.048}};
+    const Values extents = {{18, 0.12}, {19, 0.12}, {16, 0.12}, {17, 0.12}};
+    Values withExtents = pieces;
+    withExtents.insert(extents.begin(), extents.end());
+    const Values post = {{1, 0.08}, {4, 0.08}, {23, 0.00502655}};
+    ExpectRefusals({
+        {"two pieces in m", Member(withExtents, kTimber, 44), nullptr},
+        {"two pieces without fibre distances", Member(pieces, kTimber, 44), nullptr},
+        {"the piece's b in cm, no fibre distances", Member(With(pieces, 4, 10.0), kTimber, 44),
+         "section.properties.b = 10 m and section.properties.h = 0.24 m cannot belong with section.properties.A = "
+         "0.048 m²: a timber section of two pieces b x h, tw apart, (shape 44) has 2·b·h = A within 5 %, here 4.8 m² "
+         "against 0.048 m²; b written in cm? 10 cm is 0.1 m; --trust-units checks it as written"},
+        {"the piece's b and h swapped", Member(With(With(withExtents, 4, 0.24), 1, 0.1), kTimber, 44),
+         "section.properties.b = 0.24 m and section.properties.tw = 0.04 m cannot belong with section.properties.ey1 "
+         "= 0.12 m and section.properties.ey2 = 0.12 m: a timber section of two pieces b x h, tw apart, (shape 44) "
+         "has 2·b + tw = ey1 + ey2 within 5 %, here 0.52 m against 0.24 m"},
+        {"a round post", Member(post, kTimber, 56), nullptr},
+        {"a round post of shape 60", Member(post, kTimber, 60), nullptr},
+        {"its diameter in cm", Member(With(With(post, 1, 8.0), 4, 8.0), kTimber, 54),
+         "section.properties.b = 8 m and section.properties.h = 8 m cannot belong with section.properties.A = "
+         "0.00502655 m²: a round timber section (shape 54) has π/4·b·h = A within 5 %, here 50.2655 m² against "
+         "0.00502655 m²; the file takes m; --trust-units checks it as written"},
     });
 }
 

@@ -1,12 +1,13 @@
-#include "host/codecheck/read/section_sizes.h"
-
+// The size of a section as a whole, by the rows of the door's table (field_rows_section.cpp): an
+// area, a depth or width, a fibre distance and, of steel, a plate beyond any member's.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "host/codecheck/read/section_bounds.h"
+#include "host/codecheck/read/field_table.h"
+#include "host/codecheck/read/section_view.h"
 #include "host/codecheck/tests/section_door_members.h"
 #include "host/objects/calc_member.h"
 
@@ -16,9 +17,11 @@ using codecheck::SectionMaterial;
 
 using section_door_members::ExpectRefusedAs;
 using section_door_members::FirstRefusal;
+using section_door_members::Json;
 using section_door_members::kSteel;
 using section_door_members::kTimber;
 using section_door_members::Member;
+using section_door_members::Read;
 using section_door_members::Values;
 using section_door_members::With;
 
@@ -41,10 +44,16 @@ TEST(SectionSizes, TheMaterialIsReadFromTheValuesOnlySteelOrOnlyTimberHas)
         {With(kSteel, 15, 2.4e7), SectionMaterial::Either},
         {{}, SectionMaterial::Either},
     };
-    for (const auto& c : cases) EXPECT_EQ(codecheck::SectionMaterialOf(Member({}, c.material)), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(codecheck::SectionMaterialOf(Member({}, c.material), codecheck::kOtherCode), c.expected);
     host::MemberModel steelnl;
     steelnl.calcMember = std::make_shared<host::CalcMemberValues>();
-    EXPECT_EQ(codecheck::SectionMaterialOf(steelnl), SectionMaterial::Steel);
+    EXPECT_EQ(codecheck::SectionMaterialOf(steelnl, codecheck::kSteelnl), SectionMaterial::Steel);
+    // A code of steel or of timber tells it whatever the values give.
+    EXPECT_EQ(codecheck::SectionMaterialOf(Member({}, kTimber), codecheck::CodeBitOf("BS 5950:2000")),
+              SectionMaterial::Steel);
+    EXPECT_EQ(codecheck::SectionMaterialOf(Member({}, kNeither), codecheck::CodeBitOf("PN-B-03150")),
+              SectionMaterial::Timber);
 }
 
 // Steel: an area up to 1 m², plates up to 0.25 m; timber: an area up to 5 m², no bound on its
@@ -85,13 +94,16 @@ TEST(SectionSizes, EachSizeIsBoundedByWhatItsMaterialReaches)
          "section.properties.h = 11 m is above the depth of any steel section (10 m at most)"},
         {"a width b of 11 m without extents", {{4, 11.0}}, kTimber, "section.properties.b = 11 m is above the width"},
         {"an extent beyond any number", With(hollow, 16, 1e308), kSteel,
-         "section.properties.ez1 = 1e+308 m and section.properties.ez2 = 1 m: ez1 + ez2 = 1e+308 m is above"},
+         "section.properties.ez1 = 1e+308 m is above the fibre distance of any steel section (10 m at most)"},
         // Their sum is no number: each distance alone is held to the extent.
         {"two fibre distances beyond any number", With(With(hollow, 16, 1e308), 17, 1e308), kSteel,
          "section.properties.ez1 = 1e+308 m is above the fibre distance of any steel section (10 m at most)"},
         {"a fibre distance of 10.2 m", With(With(hollow, 18, 10.2), 19, 0.0), kTimber,
          "section.properties.ey1 = 10.2 m is above the fibre distance of any timber section (10 m at most)"},
-        {"an area of 0: the module's", With(kLargeRectangle, 23, 0.0), kSteel, nullptr},
+        {"an area of 0: left out", With(kLargeRectangle, 23, 0.0), kSteel, nullptr},
+        {"a negative area", With(kLargeRectangle, 23, -2.0), kSteel,
+         "section.properties.A = -2 m² is below 0: the area of any steel section takes 0 (left out) or 1.25e-05 to "
+         "1 m²"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,27 +169,36 @@ TEST(SectionSizes, APlateSizeLiesWithinTheSectionsExtents)
          "0.05 m, section.properties.ez1 = 0.1 m and section.properties.ez2 = 0.1 m: no cross-section has a size "
          "within it above the diagonal of the rectangle of its extreme fibres √((ey1 + ey2)² + (ez1 + ez2)²) = "
          "0.223607 m; the file takes m; --trust-units checks it as written"},
-        // 100 cm is 1 m, beyond the section: only mm brings it within.
+        // 100 m is beyond any width: its row refuses it first, naming both units that give a real one.
         {"b in mm", With(rectangle, 4, 100.0),
-         "section.properties.b = 100 m cannot belong with section.properties.ey1 = 0.05 m, section.properties.ey2 = "
+         "section.properties.b = 100 m is above the width of any steel or timber section (10 m at most); written in "
+         "mm or cm? 100 mm is 0.1 m, 100 cm is 1 m; --trust-units checks it as written"},
+        // 9 cm and 9 mm both lie within the section, 9 mm nearer the middle of 0.001 to 0.234787 m.
+        {"b in cm", With(rectangle, 4, 9.0),
+         "section.properties.b = 9 m cannot belong with section.properties.ey1 = 0.05 m, section.properties.ey2 = "
          "0.05 m, section.properties.ez1 = 0.1 m and section.properties.ez2 = 0.1 m: no cross-section has a size "
          "within it above the diagonal of the rectangle of its extreme fibres √((ey1 + ey2)² + (ez1 + ez2)²) = "
-         "0.223607 m; written in mm? 100 mm is 0.1 m; --trust-units checks it as written"},
+         "0.223607 m; written in mm or cm? 9 mm is 0.009 m, 9 cm is 0.09 m; --trust-units checks it as written"},
         // 7 mm and 7 cm both fit; 0.007 m lies nearer the middle of 0.001 to 0.234787 m (0.0153).
         {"tw in mm", With(rectangle, 9, 7.0), "section.properties.tw = 7 m cannot belong with"},
         {"tf in mm", With(rectangle, 10, 7.0), "section.properties.tf = 7 m cannot belong with"},
         {"r in mm", With(rectangle, 14, 7.0), "section.properties.r = 7 m cannot belong with"},
         // No section of four pieces or fewer has an area above 4·h·b: b of 0.025 m reaches it.
         {"b a quarter of the rectangle's", With(rectangle, 4, 0.025), nullptr},
-        {"b a thousand times too small", With(rectangle, 4, 1e-4),
-         "section.properties.h = 0.2 m and section.properties.b = 0.0001 m cannot belong with section.properties.A = "
-         "0.02 m²: no cross-section has an area above 4·h·b = 8e-05 m², four pieces each within the rectangle of "
+        {"b a hundred times too small", With(rectangle, 4, 1e-3),
+         "section.properties.h = 0.2 m and section.properties.b = 0.001 m cannot belong with section.properties.A = "
+         "0.02 m²: no cross-section has an area above 4·h·b = 0.0008 m², four pieces each within the rectangle of "
          "its depth and width; the file takes m; --trust-units checks it as written"},
+        // A thousand times too small lies below any section's width: its row refuses it first.
+        {"b a thousand times too small", With(rectangle, 4, 1e-4),
+         "section.properties.b = 0.0001 m is more than 2 times below the width of any steel or timber section (0.001 "
+         "to 5 m): the file takes m; --trust-units checks it as written"},
         {"h a hundred times too small, without extents", {{23, 0.02}, {1, 0.002}, {4, 0.1}},
          "section.properties.h = 0.002 m and section.properties.b = 0.1 m cannot belong with"},
         // Without its extents the plate is bounded by its size alone.
         {"no ey1", With(With(rectangle, 18, 0.0), 1, 9.0), nullptr},
-        {"a negative h: the module's", With(rectangle, 1, -0.2), nullptr},
+        {"a negative h", With(rectangle, 1, -0.2), "section.properties.h = -0.2 m is below 0: the depth of any steel "
+                                                   "or timber section takes 0 (left out) or 0.0005 to 10 m"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,39 +215,28 @@ TEST(SectionSizes, APlateSizeLiesWithinTheSectionsExtents)
 // 53.81 mm², a 6 mm bar's, both real areas, the former nearer 0.005 m²).
 TEST(SectionSizes, ASteelnlProfileIsBoundedByItsFields)
 {
-    auto member = std::make_shared<host::CalcMemberValues>();
-    PROF_ProfData& profile = member->profile;
-    profile.Area = 0.005381;
-    profile.Iy = 8.356e-5;
-    profile.Iz = 6.038e-6;
-    profile.It = 2.012e-7;
-    profile.FibreY1 = profile.FibreY2 = 0.15;
-    profile.FibreZ1 = profile.FibreZ2 = 0.075;
-    profile.Depth = 0.3;
-    profile.Width = 0.15;
-    profile.WebThickness = 0.0071;
-    profile.FlangeThickness = 0.0107;
-    profile.Radius = 0.015;
-    host::MemberModel model;
-    model.calcMember = member;
-    EXPECT_EQ(FirstRefusal(model), "");
-    profile.WebThickness = 7.1;
-    EXPECT_EQ(FirstRefusal(model).rfind("profile.webThickness = 7.1 m cannot belong with profile.fibreZ1 = 0.075 m, "
-                                        "profile.fibreZ2 = 0.075 m, profile.fibreY1 = 0.15 m and profile.fibreY2 = "
-                                        "0.15 m: no cross-section has a size within it above the diagonal of the "
-                                        "rectangle of its extreme fibres √((fibreZ1 + fibreZ2)² + (fibreY1 + "
-                                        "fibreY2)²) = 0.33541 m; written in mm or cm? 7.1 mm is 0.0071 m, 7.1 cm "
-                                        "is 0.071 m; --trust-units checks it as written",
-                                        0),
+    Json member = section_door_members::SteelnlMemberFile();
+    EXPECT_EQ(FirstRefusal(Read(member)), "");
+    member["profile"]["webThickness"] = 7.1;
+    // The row of a steel plate refuses it first: 7.1 mm and 7.1 cm both real plates, the former
+    // nearer the middle of 0.001 to 0.25 m.
+    EXPECT_EQ(FirstRefusal(Read(member)), "profile.webThickness = 7.1 m is above the plate thickness of any steel "
+                                          "section (0.25 m at most); written in mm or cm? 7.1 mm is 0.0071 m, 7.1 cm "
+                                          "is 0.071 m; --trust-units checks it as written");
+    const std::vector<std::string> trusted = codecheck::AtTheDoor(Read(member), "steelnl", true).warnings;
+    ASSERT_GE(trusted.size(), 2u);
+    EXPECT_EQ(trusted[1].rfind("profile.webThickness = 7.1 m cannot belong with profile.fibreZ1 = 0.075 m, "
+                               "profile.fibreZ2 = 0.075 m, profile.fibreY1 = 0.15 m and profile.fibreY2 = 0.15 m: no "
+                               "cross-section has a size within it above the diagonal of the rectangle of its extreme "
+                               "fibres √((fibreZ1 + fibreZ2)² + (fibreY1 + fibreY2)²) = 0.33541 m",
+                               0),
               0u)
-        << FirstRefusal(model);
-    profile.WebThickness = 0.0071;
-    profile.Area = 53.81;
-    const std::vector<std::string> refusals = codecheck::SectionRefusals(model);
-    ASSERT_FALSE(refusals.empty());
-    EXPECT_EQ(refusals.back(), "profile.area = 53.81 m² is above the area of any steel section (1 m² at most); "
-                               "written in cm² or mm²? 53.81 cm² is 0.005381 m², 53.81 mm² is 5.381e-05 m²; "
-                               "--trust-units checks it as written");
+        << trusted[1];
+    member["profile"]["webThickness"] = 0.0071;
+    member["profile"]["area"] = 53.81;
+    EXPECT_EQ(FirstRefusal(Read(member)), "profile.area = 53.81 m² is above the area of any steel section (1 m² at "
+                                          "most); written in cm² or mm²? 53.81 cm² is 0.005381 m², 53.81 mm² is "
+                                          "5.381e-05 m²; --trust-units checks it as written");
 }
 
 }  // namespace section_sizes_test

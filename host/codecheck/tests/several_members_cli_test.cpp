@@ -169,8 +169,8 @@ TEST_F(CodecheckEngineer, AStrengthInTheWrongUnitIsWarnedOf)
                                       [](json& m) { m["material"]["reals"]["fy"] = 235.0; });
     const CliRun run = Codecheck("check --trust-units " + Quoted(steel));
     EXPECT_NE(run.exitCode, 2);
-    EXPECT_EQ(run.err.rfind("codecheck: warning: " + steel + ": material.reals.fy = 235 N/m² is below the yield "
-                            "strength of any steel (1.5e+08 to 1.2e+09 N/m²): the file takes N/m² (Pa)",
+    EXPECT_EQ(run.err.rfind("codecheck: warning: " + steel + ": material.reals.fy = 235 N/m² is more than 2 times below "
+                            "the yield strength of any steel (1.5e+08 to 1.2e+09 N/m²): the file takes N/m² (Pa)",
                             0),
               0u)
         << run.err;
@@ -178,7 +178,8 @@ TEST_F(CodecheckEngineer, AStrengthInTheWrongUnitIsWarnedOf)
 
     const std::string nen = Changed(kNen, [](json& m) { m["material"]["fy"] = 235.0; }, "nen.json");
     const CliRun nenRun = Codecheck("check --trust-units " + Quoted(nen));
-    EXPECT_NE(nenRun.err.find("material.fy = 235 kPa is below the yield strength of any steel"), std::string::npos)
+    EXPECT_NE(nenRun.err.find("material.fy = 235 kPa is more than 2 times below the yield strength of any steel"),
+              std::string::npos)
         << nenRun.err;
 
     const CliRun plain = Codecheck("check " + Quoted(kSteel));

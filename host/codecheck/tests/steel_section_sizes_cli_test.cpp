@@ -74,7 +74,7 @@ void ExpectRefused(const std::map<std::string, CatalogueJson>& rows, const std::
     ASSERT_EQ(row.at("verdict"), "error") << row.dump();
     const std::string error = row.at("error");
     EXPECT_EQ(error.rfind(file + ": " + said, 0), 0u) << error;
-    const std::size_t guess = error.find("; written in ");
+    const std::size_t guess = error.find("written in ");
     ASSERT_NE(guess, std::string::npos) << error;
     EXPECT_NE(error.find(unit, guess), std::string::npos) << error;
 }
@@ -91,7 +91,7 @@ CatalogueJson WithSection(const CatalogueJson& member, const CatalogueJson& prop
 // 17.2 x 1.8 tube's wall 0.18 "m", above the 0.15 m of any tube's) and the largest (a welded box
 // of 0.76 m², a column of 200 mm flanges, a girder 4.5 m deep, a 600 mm round bar, an offshore
 // can 2032 x 120) in every framework-A module, each module's in one run: checked in m, refused in
-// cm and mm, the smallest in cm by the bound of their family, all else by their area.
+// cm and mm by the first of their values that no steel section (or none of their family) has.
 TEST_F(SteelSectionSizes, EveryCatalogueSectionPassesTheDoorInMetresAndIsRefusedInCentimetresOrMillimetres)
 {
     std::vector<ComSection> sections = section_catalogue::SmallestSections();
@@ -113,19 +113,16 @@ TEST_F(SteelSectionSizes, EveryCatalogueSectionPassesTheDoorInMetresAndIsRefused
         for (std::size_t i = 0; i < sections.size(); ++i) {
             SCOPED_TRACE(sections[i].name);
             ExpectChecked(rows, files[3 * i]);
-            for (std::size_t u = 0; u < std::size(kSmallerUnits); ++u) {
-                const SmallerUnit& unit = kSmallerUnits[u];
-                const std::string field = u == 0 ? sections[i].refusedInCm : "A";
-                const bool area = section_catalogue::PowerOfMetre(field) == 2;
-                ExpectRefused(rows, files[3 * i + 1 + u], "section.properties." + field + " = ",
-                              area ? unit.area : unit.length);
-            }
+            // The first value of the file beyond what any steel section has, or than its family's,
+            // is named, with the smaller unit that makes it real.
+            for (std::size_t u = 0; u < std::size(kSmallerUnits); ++u)
+                ExpectRefused(rows, files[3 * i + 1 + u], "section.properties.", kSmallerUnits[u].length);
         }
     }
 }
 
-// The same through steelnl's profiles, in one run (an IPE 80 in cm: area 7.64 "m²", flanges 0.52
-// "m").
+// The same through steelnl's profiles, in one run (an IPE 80 in cm: its web 0.38 "m", flanges 0.52
+// "m", area 7.64 "m²").
 TEST_F(SteelSectionSizes, EverySteelnlCatalogueSectionPassesTheDoorInMetresAndIsRefusedInSmallerUnits)
 {
     const std::string example = test_paths::FromBin(EXAMPLES_DIR) + "steelnl/ipe300_beam_column_s235.json";
@@ -149,7 +146,7 @@ TEST_F(SteelSectionSizes, EverySteelnlCatalogueSectionPassesTheDoorInMetresAndIs
         SCOPED_TRACE(sections[i].name);
         ExpectChecked(rows, files[3 * i]);
         for (std::size_t u = 0; u < std::size(kSmallerUnits); ++u)
-            ExpectRefused(rows, files[3 * i + 1 + u], "profile.area = ", kSmallerUnits[u].area);
+            ExpectRefused(rows, files[3 * i + 1 + u], "profile.", kSmallerUnits[u].length);
     }
 }
 
@@ -219,11 +216,12 @@ TEST_F(SteelSectionSizes, AFailingIpe300TypedInMillimetresIsRefusedInEveryModule
 }
 
 // One plate size written in a smaller unit beside a section in m, each module's member as its
-// examples write it: beyond the diagonal of the rectangle of the extreme fibres, √(0.2² + 0.4²) =
-// 0.447214 m of the H-400 x 200, √(0.15² + 0.3²) = 0.33541 m of the IPE 300, √(0.1899² + 0.4534²)
-// = 0.491562 m of the UB 457. The units named are those that bring it within the section and what
-// real plates have (1 mm and up; steel plates up to 0.25 m thick), the nearer the middle first;
-// h × 1e12 is no unit's. A width too small is held by the area.
+// examples write it. Beyond what any steel section has (a depth up to 10 m, a root radius a factor 2
+// beyond 0.04 m, a plate up to 0.25 m, a width from 0.0005 m), its row refuses it naming the units
+// that bring it within what real sections have, the nearer the middle of the span first; h × 1e12
+// is no unit's. Within those, what the rest of its section cannot have beside it: an I's depth
+// within its fibre distances, ez1 + ez2 = 0.4 m of the H-400 x 200; an I's flange width at least
+// √(12 Iz / A): a flange of 1 mm gives A·b²/12 = 0.002849 * 0.001² / 12 = 2.37417e-10 m⁴.
 TEST_F(SteelSectionSizes, APlateSizeInASmallerUnitIsRefusedNamingIt)
 {
     const std::string examples = test_paths::FromBin(EXAMPLES_DIR);
@@ -234,34 +232,32 @@ TEST_F(SteelSectionSizes, APlateSizeInASmallerUnitIsRefusedNamingIt)
         const char* said;
     } cases[] = {
         {"steeljp/aij_beam_lateral_buckling_h400.json", "h", 400.0,
-         "section.properties.h = 400 m cannot belong with section.properties.ey1 = 0.1 m, section.properties.ey2 = "
-         "0.1 m, section.properties.ez1 = 0.2 m and section.properties.ez2 = 0.2 m: no cross-section has a size "
-         "within it above the diagonal of the rectangle of its extreme fibres √((ey1 + ey2)² + (ez1 + ez2)²) = "
-         "0.447214 m; written in mm? 400 mm is 0.4 m; --trust-units checks it as written\n"},
+         "section.properties.h = 400 m is above the depth of any steel section (10 m at most); written in mm or cm? "
+         "400 mm is 0.4 m, 400 cm is 4 m; --trust-units checks it as written\n"},
         {"steelno/ipe300_beam_column_ltb.json", "h", 3e11,
-         "section.properties.h = 3e+11 m cannot belong with section.properties.ey1 = 0.075 m, section.properties.ey2 "
-         "= 0.075 m, section.properties.ez1 = 0.15 m and section.properties.ez2 = 0.15 m: no cross-section has a size "
-         "within it above the diagonal of the rectangle of its extreme fibres √((ey1 + ey2)² + (ez1 + ez2)²) = "
-         "0.33541 m; the file takes m; --trust-units checks it as written\n"},
-        // 16 mm and 16 cm both fit; 0.016 m lies nearer the middle of 0.001 to 0.469574 m.
+         "section.properties.h = 3e+11 m is above the depth of any steel section (10 m at most); the file takes m; "
+         "--trust-units checks it as written\n"},
         {"steelru/beam_column_h400.json", "r", 16.0,
-         "section.properties.r = 16 m cannot belong with section.properties.ey1 = 0.1 m, section.properties.ey2 = "
-         "0.1 m, section.properties.ez1 = 0.2 m and section.properties.ez2 = 0.2 m: no cross-section has a size "
-         "within it above the diagonal of the rectangle of its extreme fibres √((ey1 + ey2)² + (ez1 + ez2)²) = "
-         "0.447214 m; written in mm or cm? 16 mm is 0.016 m, 16 cm is 0.16 m; --trust-units checks it as written\n"},
+         "section.properties.r = 16 m is more than 2 times above the root radius of any steel section (0.001 to 0.04 "
+         "m): written in mm? 16 mm is 0.016 m; --trust-units checks it as written\n"},
         // 1.27 cm and 1.27 mm both fit; 0.0127 m lies nearer the middle of 0.001 to 0.25 m.
         {"steeluk/ub457_beam_bending_shear.json", "tf", 1.27,
-         "section.properties.tf = 1.27 m cannot belong with section.properties.ey1 = 0.09495 m, "
-         "section.properties.ey2 = 0.09495 m, section.properties.ez1 = 0.2267 m and section.properties.ez2 = 0.2267 "
-         "m: no cross-section has a size within it above the diagonal of the rectangle of its extreme fibres √((ey1 + "
-         "ey2)² + (ez1 + ez2)²) = 0.491562 m; written in cm or mm? 1.27 cm is 0.0127 m, 1.27 mm is 0.00127 m; "
-         "--trust-units checks it as written\n"},
+         "section.properties.tf = 1.27 m is above the plate thickness of any steel section (0.25 m at most); written "
+         "in cm or mm? 1.27 cm is 0.0127 m, 1.27 mm is 0.00127 m; --trust-units checks it as written\n"},
         // A flange width a thousand times too small made the flange stockier and passed a lower
-        // ratio: 4 x 0.2 x 0.0001 = 8e-5 m² holds no I of 0.002849 m².
+        // ratio; a hundred times, its second moment about z no flange of it has.
         {"steelru/rolled_beam_bending_shear.json", "b", 0.0001,
-         "section.properties.h = 0.2 m and section.properties.b = 0.0001 m cannot belong with section.properties.A = "
-         "0.002849 m²: no cross-section has an area above 4·h·b = 8e-05 m², four pieces each within the rectangle "
-         "of its depth and width; the file takes m; --trust-units checks it as written\n"},
+         "section.properties.b = 0.0001 m is more than 2 times below the width of any steel section (0.001 to 5 m): "
+         "the file takes m; --trust-units checks it as written\n"},
+        {"steelru/rolled_beam_bending_shear.json", "b", 0.001,
+         "section.properties.Iz = 1.42e-06 m⁴ cannot belong with section.properties.A = 0.002849 m² and "
+         "section.properties.b = 0.001 m: no I or tee, its flanges centred on its web, has a second moment about z "
+         "above A·b²/12 = 2.37417e-10 m⁴ (of its wider flange); the file takes m⁴; --trust-units checks it as "
+         "written\n"},
+        {"steeljp/aij_beam_lateral_buckling_h400.json", "h", 4.0,
+         "section.properties.h = 4 m cannot belong with section.properties.ez1 = 0.2 m and section.properties.ez2 = "
+         "0.2 m: no cross-section has a depth above ez1 + ez2 = 0.4 m; the file takes m; --trust-units checks it as "
+         "written\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " " + c.field);

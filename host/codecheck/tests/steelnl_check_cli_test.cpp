@@ -86,12 +86,19 @@ TEST_F(CodecheckSteelnl, TheExamplePrintsStatusFlagsAndRatioThroughTheModule)
     EXPECT_EQ(document.at("governingCheck").at("clause"), "NEN 6771, Flexural buckling with bending");
 }
 
-// A member the library refuses: not checkable, with the validation's message.
+// A member the library refuses: not checkable, with the validation's message. A buckling
+// coefficient of 0.001 lies beyond any member's: the door refuses it, --trust-units hands it on.
 TEST_F(CodecheckSteelnl, BadInputPrintsTheValidationMessage)
 {
-    CliRun run = Codecheck("check '" + ChangedExample([](json& m) {
-                               m["definition"]["bucklingCoefY"] = 0.001;  // 6 mm < 9.9 mm
-                           }) + "'");
+    const std::string file = ChangedExample([](json& m) {
+        m["definition"]["bucklingCoefY"] = 0.001;  // 6 mm < 9.9 mm
+    });
+    const CliRun refused = Codecheck("check '" + file + "'");
+    EXPECT_EQ(refused.exitCode, 2) << refused.out;
+    EXPECT_NE(refused.err.find(": definition.bucklingCoefY = 0.001 is below the length factor of any member"),
+              std::string::npos)
+        << refused.err;
+    CliRun run = Codecheck("check --trust-units '" + file + "'");
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.out.find("point 1 at 0.5: not checkable\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nmessage: The buckling length is below 9.9 mm\ngoverning: none, no point was checked\n"

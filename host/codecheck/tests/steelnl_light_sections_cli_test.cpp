@@ -132,16 +132,17 @@ TEST_F(SteelnlLightSections, AMomentBelowTheLibrarysSizeCountsAgainstTheSections
 //   sigma = 45 000 / 98.174770 = 458.366236 N/mm², tau = 500 / 52.359878 = 9.549297 N/mm²;
 //   sigma_id = sqrt(sigma² + 3 tau²) = 458.664555: sigma_id / fy = 1.951764 governs, beside
 //   M / (Wel fy) = 1.950495.
+// A stub shorter than any member the door takes as written is checked with --trust-units.
 TEST_F(SteelnlLightSections, ACantileverBarFailsByItsBendingNotOnlyItsShear)
 {
     const std::string member = Member(RoundBar(0.01), 0.09, 0.0, 0.5, -0.045, -0.045, 0.0);
-    const CliRun run = Codecheck("check --format json --items '" + member + "'");
+    const CliRun run = Codecheck("check --trust-units --format json --items '" + member + "'");
     ASSERT_EQ(run.exitCode, 1) << run.out << run.err;
     const json point = json::parse(run.out)["points"][0];
     EXPECT_EQ(point["verdict"], "failed");
     EXPECT_NEAR(point["ratio"].get<double>(), 1.951764, 2e-6);
     EXPECT_EQ(point["governingCheck"]["text"], "σid;s;d / fy;d");
-    const CliRun text = Codecheck("check --items '" + member + "'");
+    const CliRun text = Codecheck("check --trust-units --items '" + member + "'");
     EXPECT_NE(text.out.find("Formula: V;s;d / V;u;d   0.0704"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("Formula: M;s;d / M;u;d   1.95"), std::string::npos) << text.out;
 }

@@ -64,6 +64,17 @@ void ExpectNotChecked(const CliRun& run, const std::string& message)
     ExpectNoMadeUpLine(run.out);
 }
 
+// A value the door refuses (exit 2, naming its field); with --trust-units it reaches the module,
+// whose own defence makes every point not checkable.
+void ExpectRefusedThenNotChecked(const CliRun& refused, const CliRun& trusted, const std::string& field,
+                                 const std::string& message)
+{
+    EXPECT_EQ(refused.exitCode, 2) << refused.out;
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find(": " + field + " = "), std::string::npos) << refused.err;
+    ExpectNotChecked(trusted, message);
+}
+
 const std::string kDesignData = "Design data not valid";
 const std::string kMemberData = "Member definition not valid";
 
@@ -134,9 +145,10 @@ TEST_F(TimberHostileInput, MadeUpValuesAreNotCheckable)
 }
 
 // One section value that no cross-section can have beside the rest (a unit slipped, a fibre
-// distance lost) is refused where it enters, naming it; --trust-units hands it to the module.
-// Bounds of the 140 x 360 column: A ≤ 0.14 * 0.36 = 0.0504 m², Iy ≤ 0.0504 * 0.36² = 0.00653184
-// m⁴, Iz ≤ 0.0504 * 0.14² = 0.00098784 m⁴, It ≤ Iy + Iz = 0.00054432 + 0.00008232 = 0.00062664 m⁴.
+// distance lost) is refused where it enters, naming it; --trust-units hands it to the module. The
+// 140 x 360 column: its area beyond any timber section's (5 m² at most), its second moments beyond
+// any timber's by more than 2 times (2 m⁴ at most of a glulam beam 3 m deep: 4 m⁴), It ≤ Iy + Iz =
+// 0.00054432 + 0.00008232 = 0.00062664 m⁴, a fibre distance below half a batten's (0.004 m).
 TEST_F(TimberHostileInput, SectionValuesThatCannotBelongTogetherAreRefused)
 {
     const struct {
@@ -145,23 +157,26 @@ TEST_F(TimberHostileInput, SectionValuesThatCannotBelongTogetherAreRefused)
         const char* said;
     } cases[] = {
         {"/section/properties/A", 504.0,
-         "section.properties.A = 504 m² cannot belong with section.properties.ey1 = 0.07 m, section.properties.ey2 = "
-         "0.07 m, section.properties.ez1 = 0.18 m and section.properties.ez2 = 0.18 m: no cross-section has an area "
-         "above (ey1 + ey2)·(ez1 + ez2) = 0.0504 m²; written in cm²? 504 cm² is 0.0504 m²"},
+         "section.properties.A = 504 m² is above the area of any timber section (5 m² at most); written in cm² or "
+         "mm²? 504 cm² is 0.0504 m², 504 mm² is 0.000504 m²"},
         {"/section/properties/Iy", 5.4432e8,
-         "section.properties.Iy = 5.4432e+08 m⁴ cannot belong with section.properties.A = 0.0504 m², "
-         "section.properties.ez1 = 0.18 m and section.properties.ez2 = 0.18 m"},
+         "section.properties.Iy = 5.4432e+08 m⁴ is more than 2 times above the second moment of any timber section "
+         "(1e-08 to 2 m⁴): written in mm⁴? 5.4432e+08 mm⁴ is 0.00054432 m⁴"},
         {"/section/properties/Iz", 8232.0,
-         "section.properties.Iz = 8232 m⁴ cannot belong with section.properties.A = 0.0504 m², section.properties.ey1 "
-         "= 0.07 m and section.properties.ey2 = 0.07 m: no cross-section has a second moment about z above A·(ey1 + "
-         "ey2)² = 0.00098784 m⁴; written in cm⁴? 8232 cm⁴ is 8.232e-05 m⁴"},
+         "section.properties.Iz = 8232 m⁴ is more than 2 times above the second moment of any timber section (1e-08 "
+         "to 2 m⁴): written in cm⁴? 8232 cm⁴ is 8.232e-05 m⁴"},
         {"/section/properties/It", 0.001,
          "section.properties.It = 0.001 m⁴ cannot belong with section.properties.Iy = 0.00054432 m⁴ and "
          "section.properties.Iz = 8.232e-05 m⁴: no cross-section has a torsion constant above Iy + Iz = 0.00062664 m⁴; "
          "the file takes m⁴; --trust-units"},
         {"/section/properties/ez1", 1e-13,
+         "section.properties.ez1 = 1e-13 m is more than 2 times below the fibre distance of any timber section (0.008 "
+         "to 1.5 m)"},
+        // One fibre distance ÷ 10: the rectangle of the extreme fibres 0.14 * 0.198 = 0.02772 m².
+        {"/section/properties/ez1", 0.018,
          "section.properties.A = 0.0504 m² cannot belong with section.properties.ey1 = 0.07 m, section.properties.ey2 "
-         "= 0.07 m, section.properties.ez1 = 1e-13 m and section.properties.ez2 = 0.18 m"},
+         "= 0.07 m, section.properties.ez1 = 0.018 m and section.properties.ez2 = 0.18 m: no cross-section has an "
+         "area above (ey1 + ey2)·(ez1 + ez2) = 0.02772 m²"},
     };
     const Json base = ReadJson(MemberFixture("hostile_glulam_column.json"));
     for (const auto& c : cases) {
@@ -250,8 +265,9 @@ TEST_F(TimberHostileInput, CodesOutsideTheirMapsAreRefused)
     }
 }
 
-// The curved beam's apex checks with a radius, depth or angle that is not positive: not checkable
-// (the example passes at 0.8832 on its tension across the grain).
+// The curved beam's apex checks with a radius, depth or angle that is not positive: refused where
+// the file gives it, and not checkable where the user trusts it (the example passes at 0.8832 on its
+// tension across the grain).
 TEST_F(TimberHostileInput, CurvedBeamGeometryThatIsNotPositive)
 {
     const Json base = ReadJson(test_paths::FromBin(WOODEU_EXAMPLES) + "glulam_curved_beam.json");
@@ -259,7 +275,8 @@ TEST_F(TimberHostileInput, CurvedBeamGeometryThatIsNotPositive)
         SCOPED_TRACE(key);
         Json member = base;
         member["definition"]["parameters"][key] = -1.0;
-        ExpectNotChecked(Check(member), kMemberData);
+        ExpectRefusedThenNotChecked(Check(member), Check(member, "--trust-units"),
+                                    std::string("definition.parameters.") + key, kMemberData);
     }
 }
 
@@ -297,7 +314,8 @@ TEST_F(TimberHostileInput, ACurvedBeamOfAnotherMaterialThanGlulam)
 }
 
 // Fire values that cannot be: a fire duration of 0 in fire design (one below 0 is refused where the
-// file is read), a charring rate the user gives of 0 or below, a protection time below 0 (the
+// file is read), a charring rate the user gives of 0: not checkable. A rate or a protection time
+// below 0 is refused where the file gives it, and not checkable where the user trusts it (the
 // example passes at 0.5445).
 TEST_F(TimberHostileInput, FireValuesThatCannotBe)
 {
@@ -306,16 +324,21 @@ TEST_F(TimberHostileInput, FireValuesThatCannotBe)
         const char* key;
         double value;
         bool userRate;
+        bool refused;
     } cases[] = {
-        {"Fire_resist", 0.0, false}, {"Fire_speedval", 0.0, true},
-        {"Fire_speedval", -0.7, true}, {"Fire_surfprot", -10.0, false},
+        {"Fire_resist", 0.0, false, false}, {"Fire_speedval", 0.0, true, false},
+        {"Fire_speedval", -0.7, true, true}, {"Fire_surfprot", -10.0, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
         Json member = base;
         member["definition"]["parameters"][c.key] = c.value;
         if (c.userRate) member["definition"]["parameters"]["Fire_speed"] = 1;
-        ExpectNotChecked(Check(member), kMemberData);
+        if (c.refused)
+            ExpectRefusedThenNotChecked(Check(member), Check(member, "--trust-units"),
+                                        std::string("definition.parameters.") + c.key, kMemberData);
+        else
+            ExpectNotChecked(Check(member), kMemberData);
     }
 }
 
@@ -334,13 +357,14 @@ TEST_F(TimberHostileInput, AFireSectionBeyondAnyNumber)
     }
 }
 
-// A steel member checked to the timber code: no timber strengths, so no check, and none of the
-// quotients over 0 that read as satisfied.
+// A steel member checked to the timber code: its modulus is no timber's, refused where the file
+// gives it; trusted, no timber strengths, so no check, and none of the quotients over 0 that read
+// as satisfied.
 TEST_F(TimberHostileInput, ASteelMemberCheckedAsTimber)
 {
     Json member = ReadJson(MemberFixture("hostile_glulam_column.json"));
     member["material"] = {{"name", "S235"}, {"reals", {{"E", 210.0e9}, {"fy", 235.0e6}}}};
-    ExpectNotChecked(Check(member), "");
+    ExpectRefusedThenNotChecked(Check(member), Check(member, "--trust-units"), "material.reals.E", "");
 }
 
 // In tension the report line divides N by the area the engine divides it by: a net section factor
@@ -370,8 +394,8 @@ TEST_F(TimberHostileInput, DeflectionChecksThatCannotBeEvaluated)
         member["definition"]["parameters"]["DeflInstY"] = Json{{"longs", {1}}, {"doubles", {n}}};
         const CliRun run = Check(member, "--report");
         EXPECT_EQ(run.exitCode, 2) << run.err << run.out;
-        EXPECT_NE(run.err.find("definition.parameters.DeflInstY: the divisor n of the limit L/n is "), std::string::npos)
-            << run.err;
+        EXPECT_NE(run.err.find("definition.parameters.DeflInstY"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("the divisor n of "), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
     {

@@ -68,11 +68,14 @@ TEST_F(TimberMemberDoor, ValuesNoEngineerMeansAreRefusedNamingTheFieldAndItsRang
          "definition.deflectionLimits.displacementX: the divisor n of the limit L/n is 0: it takes 1 to 1e+12"},
         {kPolDefl, "", "/definition/deflectionLimits", DoorJson{{"finalY", 2e12}},
          "definition.deflectionLimits.finalY: the divisor n of the limit L/n is 2000000000000: it takes 1 to 1e+12"},
-        // The instantaneous checks' keys carry their divisor too.
+        // The instantaneous checks' keys carry their divisor too, held to what real limits take (L/50 to
+        // L/2000).
         {kEuDefl, "", "/definition/parameters/DeflInstY", DoorJson{{"longs", {1}}, {"doubles", {0.5}}},
-         "definition.parameters.DeflInstY: the divisor n of the limit L/n is 0.5: it takes 1 to 1e+12"},
+         "definition.parameters.DeflInstY.doubles[0] = 0.5 is more than 2 times below the divisor n of any limit L/n "
+         "(50 to 2000); --trust-units checks it as written"},
         {kPolDefl, "", "/definition/parameters/DeflInstZ", DoorJson{{"longs", {1}}, {"doubles", {2e12}}},
-         "definition.parameters.DeflInstZ: the divisor n of the limit L/n is 2000000000000: it takes 1 to 1e+12"},
+         "definition.parameters.DeflInstZ.doubles[0] = 2e+12 is more than 2 times above the divisor n of any limit "
+         "L/n (50 to 2000)"},
         // A sign slip of psi2 was read as 0, and a psi0 of 1e13 taken.
         {kFrDefl, "", "/loadCases/combinationFactors/0/psi2", -0.3,
          "loadCases.combinationFactors[0].psi2: the combination factor -0.3: it takes 0 to 1"},
@@ -109,27 +112,33 @@ TEST_F(TimberMemberDoor, ValuesNoEngineerMeansAreRefusedNamingTheFieldAndItsRang
         // A length at or below 1e-12 m is none: a notch at the support, an opening of no size.
         {kEuDetail, "", "/detailedChecks/notch/x", 1e-13,
          "detailedChecks.notch.x: the module refused the detailed input"},
+        // An opening of no size lies below any timber's: the door refuses it.
         {kEuDetail, kFiCode, "/detailedChecks/openings/sizes", DoorJson::array({1e-13}),
-         "detailedChecks.openings.sizes: the module refused the detailed input"},
+         "detailedChecks.openings.sizes[0] = 1e-13 m is more than 2 times below a size across any timber section "
+         "(0.01 to 3 m)"},
         {kPolDetail, "", "/detailedChecks/notch", DoorJson{{"x", 1e-300}, {"he", 0.7}},
          "detailedChecks.notch.x: the module refused the detailed input: Notch: the distance x from the support "
          "reaction to the corner of the notch must be greater than 0."},
         {kFrDetail, "", "/detailedChecks/notch", DoorJson{{"x", 1e-13}, {"he", 0.17}},
          "detailedChecks.notch.x, detailedChecks.notch.slopeLength: the module refused the detailed input"},
-        // An apex angle of 95 degrees was clamped without a word, one of a curved beam below 0 taken as 0.
+        // An apex angle of 95 degrees was clamped without a word, one of a curved beam below 0 taken as 0:
+        // refused at the door as beyond any apex, and by the module beside an angle of 90.
         {kPolDetail, "", "/detailedChecks/apex/alpha", 95.0,
+         "detailedChecks.apex.alpha = 95 ° is above the apex angle of any beam (90 ° at most); the file takes "
+         "degrees; --trust-units checks it as written"},
+        {kPolDetail, "", "/detailedChecks/apex/alpha", 90.0,
          "detailedChecks.apex.alpha: the module refused the detailed input: Apex zone: the apex angle must lie from 0 "
          "to below 90 degrees."},
         {kPolDetail, "", "/detailedChecks/apex", DoorJson{{"type", 2}, {"Mapd", 108.0e3}, {"alpha", -5.0}, {"rin", 10.0},
                                                            {"hap", 0.9}, {"t", 0.04}, {"volumeRatio", 2.0}},
-         "detailedChecks.apex.alpha: the module refused the detailed input: Apex zone: the apex angle must lie from 0"},
+         "detailedChecks.apex.alpha = -5 ° is below 0: the apex angle of any beam takes 0 (none: a curved beam) or 0.5 "
+         "to 90 °"},
         // A stressed volume below any apex zone (V/V0 0.005): 2e-12 raised ft,90,d 219 times
         // and passed the pitched beam that fails at 1.077.
         {kPolDetail, "", "/detailedChecks/apex/volumeRatio", 2e-12,
-         "detailedChecks.apex.volumeRatio: the module refused the detailed input: Apex zone: the volume ratio V/V0 "
-         "must be at least 0.005 (V0 = 0.01 m3): no apex zone is smaller."},
+         "detailedChecks.apex.volumeRatio = 2e-12 is below the stressed volume of any apex (0.005 at least)"},
         {kPolDetail, "", "/detailedChecks/apex/volumeRatio", 0.0049,
-         "detailedChecks.apex.volumeRatio: the module refused the detailed input"},
+         "detailedChecks.apex.volumeRatio = 0.0049 is below the stressed volume of any apex (0.005 at least)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.member + " " + c.pointer + " = " + c.value.dump());

@@ -191,18 +191,15 @@ TEST_F(TimberSectionSizes, ABeamsWidthInCentimetresIsRefusedBeforeItsDetailedChe
     }
 }
 
-// A width written in mm beside a section in m, in each module's fire member and woodpol's
-// built-up column (b × 1000), beyond the diagonal of the rectangle of the extreme fibres:
-// √(0.18² + 0.24²) = 0.3 m of the 180 x 240 columns, √(0.2² + 0.2²) = 0.282843 m of woodpol's
-// 200 x 200, √(0.15² + 0.2²) = 0.25 m of the built-up column (two 50 mm pieces 50 mm apart). In cm
-// each is still beyond the section; in mm within it.
+// A width in mm, 180 of the 180 x 240 columns, 200 of woodpol's 200 x 200, 50 of the built-up
+// column's 50 mm pieces, lies beyond the 10 m of any timber section: refused naming the width and
+// the units that make a real one, the likelier first (nearer the middle of 0.016 to 10 m on a log
+// scale, 0.4 m). With --trust-units it is said as a warning, and so is its section's diagonal.
 TEST_F(TimberSectionSizes, AWidthInMillimetresIsRefusedNamingIt)
 {
-    const std::string column180 =
-        "section.properties.b = 180 m cannot belong with section.properties.ey1 = 0.09 m, section.properties.ey2 = "
-        "0.09 m, section.properties.ez1 = 0.12 m and section.properties.ez2 = 0.12 m: no cross-section has a size "
-        "within it above the diagonal of the rectangle of its extreme fibres √((ey1 + ey2)² + (ez1 + ez2)²) = 0.3 m; "
-        "written in mm? 180 mm is 0.18 m; --trust-units checks it as written\n";
+    const std::string column180 = "section.properties.b = 180 m is above the width of any timber section (10 m at "
+                                  "most); written in mm or cm? 180 mm is 0.18 m, 180 cm is 1.8 m; --trust-units "
+                                  "checks it as written\n";
     const struct {
         TimberMember member;
         double b;
@@ -212,15 +209,11 @@ TEST_F(TimberSectionSizes, AWidthInMillimetresIsRefusedNamingIt)
         {{"woodeu/glulam_column_in_fire", "EC5 - Finnish NAD"}, 180.0, column180},
         {{"woodfr/glulam_column_in_fire", ""}, 180.0, column180},
         {{"woodpol/glulam_column_in_fire", ""}, 200.0,
-         "section.properties.b = 200 m cannot belong with section.properties.ey1 = 0.1 m, section.properties.ey2 = "
-         "0.1 m, section.properties.ez1 = 0.1 m and section.properties.ez2 = 0.1 m: no cross-section has a size "
-         "within it above the diagonal of the rectangle of its extreme fibres √((ey1 + ey2)² + (ez1 + ez2)²) = "
-         "0.282843 m; written in mm? 200 mm is 0.2 m; --trust-units checks it as written\n"},
+         "section.properties.b = 200 m is above the width of any timber section (10 m at most); written in mm or cm? "
+         "200 mm is 0.2 m, 200 cm is 2 m; --trust-units checks it as written\n"},
         {{"woodpol/c24_built_up_column", ""}, 50.0,
-         "section.properties.b = 50 m cannot belong with section.properties.ey1 = 0.075 m, section.properties.ey2 = "
-         "0.075 m, section.properties.ez1 = 0.1 m and section.properties.ez2 = 0.1 m: no cross-section has a size "
-         "within it above the diagonal of the rectangle of its extreme fibres √((ey1 + ey2)² + (ez1 + ez2)²) = 0.25 "
-         "m; written in mm? 50 mm is 0.05 m; --trust-units checks it as written\n"},
+         "section.properties.b = 50 m is above the width of any timber section (10 m at most); written in cm or mm? "
+         "50 cm is 0.5 m, 50 mm is 0.05 m; --trust-units checks it as written\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.member.example) + " " + c.member.code);

@@ -1,5 +1,5 @@
 // A unit slipped in a member file cannot give a plausible pass: a strength or modulus more than
-// 100 times outside its material's span, and a section value no cross-section can have with the
+// 2 times outside its material's span, and a section value no cross-section can have with the
 // rest of its section, are refused (exit 2, naming field, value and unit) unless the user trusts
 // them; values merely unusual and forces all below 1000 N are warned of.
 #include <string>
@@ -55,21 +55,24 @@ protected:
 };
 
 // Steel fy lies within 1.5e8 to 1.2e9 N/m² (1.5e5 to 1.2e6 kPa), E of steel within 1.9e11 to
-// 2.2e11 N/m². Refused: fy 235 N/m² (< 1.5e8 / 100 = 1.5e6), E 210000 N/m² (< 1.9e11 / 100 =
-// 1.9e9), steelnl's fy 2.35e8 kPa (> 1.2e6 * 100 = 1.2e8). Warned of only: fy 2e10 N/m² (above
-// 1.2e9, below 1.2e9 * 100 = 1.2e11).
+// 2.2e11 N/m². Refused: fy 235 N/m² (< 1.5e8 / 2 = 7.5e7), E 210000 N/m² (< 1.9e11 / 2 = 9.5e10),
+// steelnl's fy 2.35e8 kPa (> 1.2e6 * 2 = 2.4e6), fy 2e10 N/m² (> 2.4e9: 200 N/mm² typed e10 for e8).
+// Warned of only: fy 2e9 N/m² (above 1.2e9, below 2.4e9).
 TEST_F(CodecheckUnits, AStrengthOrModulusFarOutsideItsMaterialIsRefused)
 {
     const SlipCase cases[] = {
         {"fy in N/mm²", kSteel, [](json& m) { m["material"]["reals"]["fy"] = 235.0; },
-         ": material.reals.fy = 235 N/m² is more than 100 times below the yield strength of any steel (1.5e+08 to "
+         ": material.reals.fy = 235 N/m² is more than 2 times below the yield strength of any steel (1.5e+08 to "
          "1.2e+09 N/m²): the file takes N/m² (Pa): 235 N/mm² is written 2.35e8"},
         {"E in N/mm²", kSteel, [](json& m) { m["material"]["reals"]["E"] = 210000.0; },
-         ": material.reals.E = 210000 N/m² is more than 100 times below the modulus of elasticity of any steel "
+         ": material.reals.E = 210000 N/m² is more than 2 times below the modulus of elasticity of any steel "
          "(1.9e+11 to 2.2e+11 N/m²)"},
         {"steelnl fy in N/m²", kNen, [](json& m) { m["material"]["fy"] = 2.35e8; },
-         ": material.fy = 2.35e+08 kPa is more than 100 times above the yield strength of any steel (150000 to "
+         ": material.fy = 2.35e+08 kPa is more than 2 times above the yield strength of any steel (150000 to "
          "1.2e+06 kPa): a steelnl file takes kPa"},
+        {"fy with e10 for e8", kSteel, [](json& m) { m["material"]["reals"]["fy"] = 2e10; },
+         ": material.reals.fy = 2e+10 N/m² is more than 2 times above the yield strength of any steel (1.5e+08 to "
+         "1.2e+09 N/m²)"},
     };
     for (const SlipCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,10 +81,10 @@ TEST_F(CodecheckUnits, AStrengthOrModulusFarOutsideItsMaterialIsRefused)
         EXPECT_NE(trusted.err.find("codecheck: warning: " + file), std::string::npos) << trusted.err;
     }
 
-    const std::string unusual = Changed(kSteel, [](json& m) { m["material"]["reals"]["fy"] = 2e10; });
+    const std::string unusual = Changed(kSteel, [](json& m) { m["material"]["reals"]["fy"] = 2e9; });
     const CliRun warned = Codecheck("check '" + unusual + "'");
     EXPECT_NE(warned.exitCode, 2) << warned.err;
-    EXPECT_EQ(warned.err.rfind("codecheck: warning: " + unusual + ": material.reals.fy = 2e+10 N/m² is above the yield "
+    EXPECT_EQ(warned.err.rfind("codecheck: warning: " + unusual + ": material.reals.fy = 2e+09 N/m² is above the yield "
                                "strength of any steel",
                                0),
               0u)
@@ -112,7 +115,7 @@ TEST_F(CodecheckUnits, AnUltimateStrengthInNPerMm2IsRefused)
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err, "codecheck: " + slipped +
-                               ": material.reals.7 = 385 N/m² is more than 100 times below the ultimate strength of "
+                               ": material.reals.7 = 385 N/m² is more than 2 times below the ultimate strength of "
                                "any steel (2.8e+08 to 1.6e+09 N/m²): the file takes N/m² (Pa): 235 N/mm² is written "
                                "2.35e8; forces are in N, moments in N·m; --trust-units checks it as written\n");
     const CliRun trusted = Codecheck("check --trust-units '" + slipped + "'");
@@ -125,32 +128,34 @@ TEST_F(CodecheckUnits, AnUltimateStrengthInNPerMm2IsRefused)
         << trusted.err;
 }
 
-// One section value written in a smaller unit, as users write it. Bounds: the H-300x150's
-// A (ez1 + ez2)² = 0.004678 * 0.3² = 0.00042102 m⁴; the glulam 140 x 360's 0.0504 * 0.36² =
-// 0.00653184 m⁴; the IPE 300's area at most 0.15 * 0.3 = 0.045 m², the 38 x 63 stud's
-// 0.038 * 0.063 = 0.002394 m² (2^31 - 1 m² is beyond it in cm² and mm² too: the file's m² named).
+// One section value written in a smaller unit, as users write it: beyond what any section has, the
+// row of the value refuses it (second moments up to 2 m⁴, a factor 2 beyond; areas of steel up to 1
+// m², of timber up to 5 m²); within that but beyond its section, a relation: the H-300x150's
+// A·ez1·ez2 = 0.004678 * 0.15 * 0.15 = 0.000105255 m⁴, the IPE 300's area at most 0.15 * 0.3 = 0.045 m².
 TEST_F(CodecheckUnits, ASectionValueNoCrossSectionCanHaveIsRefused)
 {
     const SlipCase cases[] = {
         {"steeljp Iy in mm⁴", kSteel, [](json& m) { m["section"]["properties"]["Iy"] = 7.21e7; },
-         ": section.properties.Iy = 7.21e+07 m⁴ cannot belong with section.properties.A = 0.004678 m², "
-         "section.properties.ez1 = 0.15 m and section.properties.ez2 = 0.15 m: no cross-section has a second moment "
-         "about y above A·(ez1 + ez2)² = 0.00042102 m⁴; written in mm⁴? 7.21e+07 mm⁴ is 7.21e-05 m⁴; --trust-units "
-         "checks it as written\n"},
-        {"woodeu Iy in mm⁴", kGlulam, [](json& m) { m["section"]["properties"]["Iy"] = 5.4432e8; },
-         ": section.properties.Iy = 5.4432e+08 m⁴ cannot belong with section.properties.A = 0.0504 m², "
-         "section.properties.ez1 = 0.18 m and section.properties.ez2 = 0.18 m: no cross-section has a second moment "
-         "about y above A·(ez1 + ez2)² = 0.00653184 m⁴; written in mm⁴? 5.4432e+08 mm⁴ is 0.00054432 m⁴; "
+         ": section.properties.Iy = 7.21e+07 m⁴ is more than 2 times above the second moment of any steel section "
+         "(1e-12 to 2 m⁴): written in mm⁴ or cm⁴? 7.21e+07 mm⁴ is 7.21e-05 m⁴, 7.21e+07 cm⁴ is 0.721 m⁴; "
          "--trust-units checks it as written\n"},
+        {"steeljp Iy × 100", kSteel, [](json& m) { m["section"]["properties"]["Iy"] = 7.21e-3; },
+         ": section.properties.Iy = 0.00721 m⁴ cannot belong with section.properties.A = 0.004678 m², "
+         "section.properties.ez1 = 0.15 m and section.properties.ez2 = 0.15 m: no cross-section has a second moment "
+         "about y above A·ez1·ez2 = 0.000105255 m⁴; the file takes m⁴; --trust-units checks it as written\n"},
+        {"woodeu Iy in mm⁴", kGlulam, [](json& m) { m["section"]["properties"]["Iy"] = 5.4432e8; },
+         ": section.properties.Iy = 5.4432e+08 m⁴ is more than 2 times above the second moment of any timber section "
+         "(1e-08 to 2 m⁴): written in mm⁴? 5.4432e+08 mm⁴ is 0.00054432 m⁴; --trust-units checks it as written\n"},
         {"steelnl area of 1e13 m²", kNen, [](json& m) { m["profile"]["area"] = 1e13; },
-         ": profile.area = 1e+13 m² cannot belong with profile.fibreZ1 = 0.075 m, profile.fibreZ2 = 0.075 m, "
+         ": profile.area = 1e+13 m² is above the area of any steel section (1 m² at most); the file takes m²; "
+         "--trust-units checks it as written\n"},
+        {"steelnl area × 10", kNen, [](json& m) { m["profile"]["area"] = 0.05381; },
+         ": profile.area = 0.05381 m² cannot belong with profile.fibreZ1 = 0.075 m, profile.fibreZ2 = 0.075 m, "
          "profile.fibreY1 = 0.15 m and profile.fibreY2 = 0.15 m: no cross-section has an area above (fibreZ1 + "
          "fibreZ2)·(fibreY1 + fibreY2) = 0.045 m²; the file takes m²; --trust-units checks it as written\n"},
         {"woodpol area of 2147483647", kStud, [](json& m) { m["section"]["properties"]["A"] = 2147483647; },
-         ": section.properties.A = 2.14748e+09 m² cannot belong with section.properties.ey1 = 0.019 m, "
-         "section.properties.ey2 = 0.019 m, section.properties.ez1 = 0.0315 m and section.properties.ez2 = 0.0315 m: "
-         "no cross-section has an area above (ey1 + ey2)·(ez1 + ez2) = 0.002394 m²; the file takes m²; --trust-units "
-         "checks it as written\n"},
+         ": section.properties.A = 2.14748e+09 m² is above the area of any timber section (5 m² at most); the file "
+         "takes m²; --trust-units checks it as written\n"},
     };
     for (const SlipCase& c : cases) {
         SCOPED_TRACE(c.name);

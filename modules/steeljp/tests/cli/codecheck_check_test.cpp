@@ -203,11 +203,23 @@ TEST_F(CodecheckMemberFile, ValuesByTypeTheModuleRefusesAreNamed)
     }
 }
 
-// The net area factor as large as a double goes: the module takes it and the check runs.
-TEST_F(CodecheckMemberFile, AHugeValueOfADoubleKeyIsTakenAndTheCheckRuns)
+// The net area factor as large as a double goes is no share of the gross area: refused naming the
+// key and what it takes, whatever the user trusts; one of 0.85 is taken and the check runs.
+TEST_F(CodecheckMemberFile, AHugeValueOfADoubleKeyIsRefusedAndARealOneRuns)
 {
     auto huge = [](nlohmann::json& member) { member["definition"]["parameters"]["Anetto"] = 1e308; };
-    CliRun run = Codecheck("check --items --report '" + Changed("tension_angle_l75.json", huge) + "'");
+    const std::string file = Changed("tension_angle_l75.json", huge);
+    for (const char* options : {"", "--trust-units "}) {
+        CliRun run = Codecheck(std::string("check ") + options + "--items --report '" + file + "'");
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        EXPECT_NE(run.err.find("definition.parameters.Anetto: a net-area factor of 1e+308: it takes 0 (the gross "
+                               "area) or 0.25 to 1\n"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    auto real = [](nlohmann::json& member) { member["definition"]["parameters"]["Anetto"] = 0.85; };
+    CliRun run = Codecheck("check --items --report '" + Changed("tension_angle_l75.json", real) + "'");
     EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << run.exitCode << "\n" << run.err;
     EXPECT_TRUE(run.err.empty()) << run.err;
     EXPECT_NE(run.out.find("point 1 at "), std::string::npos) << run.out;

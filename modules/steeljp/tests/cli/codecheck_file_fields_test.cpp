@@ -40,13 +40,15 @@ TEST_F(SteeljpFileFields, ANotCheckablePointNamesTheFieldAndItsValue)
                 if (c.value) properties[c.property] = Json::parse(c.value);
                 else properties.erase(c.property);
             });
-        const CliRun text = Codecheck("check '" + member + "'");
+        // A negative plate is refused at the door; trusted, it reaches the module, whose check of it
+        // is not checkable.
+        const CliRun text = Codecheck("check --trust-units '" + member + "'");
         EXPECT_EQ(text.exitCode, 1) << text.err;
         // After the module's own line, before the place of the point.
         EXPECT_NE(text.out.find(std::string("\n  from the file: ") + c.named + "\n  place x = 0 L = 0 m"),
                   std::string::npos)
             << text.out;
-        const CliRun json = Codecheck("check --format json '" + member + "'");
+        const CliRun json = Codecheck("check --trust-units --format json '" + member + "'");
         const Json out = Json::parse(json.out);
         ASSERT_TRUE(out["points"][0].contains("fromFile")) << json.out;
         EXPECT_EQ(out["points"][0]["fromFile"][0], c.named);

@@ -118,9 +118,10 @@ TEST_F(CodecheckHostile, EachNotCheckablePointNamesItsReason)
 }
 
 // A section value in a smaller unit is refused where it enters, naming the unit it seems written
-// in: the H-400x200's A ≤ 0.2 * 0.4 = 0.08 m² (83.37 cm² is 0.008337 m²), Iz ≤ 0.008337 * 0.2² =
-// 3.3348e-4 m⁴ (1740 cm⁴), It ≤ Iy + Iz = 2.35e-4 + 1.74e-5 = 2.524e-4 m⁴ (357000 mm⁴: as cm⁴,
-// 3.57e-3 m⁴, still beyond).
+// in: the H-400x200's area in cm² above any steel section's (1 m²), Iz and It in cm⁴ and mm⁴ more
+// than 2 times above any steel section's (2 m⁴, 1 m⁴); within those, a value the rest of the
+// section cannot have beside it: A ≤ 0.2 * 0.4 = 0.08 m², Iz ≤ A·ey1·ey2 = 0.008337 * 0.1 * 0.1 =
+// 8.337e-5 m⁴, It ≤ Iy + Iz = 2.35e-4 + 1.74e-5 = 2.524e-4 m⁴.
 TEST_F(CodecheckHostile, ASectionValueInASmallerUnitIsRefused)
 {
     const struct {
@@ -129,17 +130,25 @@ TEST_F(CodecheckHostile, ASectionValueInASmallerUnitIsRefused)
         const char* said;
     } cases[] = {
         {"A", 83.37,
-         "section.properties.A = 83.37 m² cannot belong with section.properties.ey1 = 0.1 m, section.properties.ey2 = "
-         "0.1 m, section.properties.ez1 = 0.2 m and section.properties.ez2 = 0.2 m: no cross-section has an area above "
-         "(ey1 + ey2)·(ez1 + ez2) = 0.08 m²; written in cm²? 83.37 cm² is 0.008337 m²"},
+         "section.properties.A = 83.37 m² is above the area of any steel section (1 m² at most); written in cm² or "
+         "mm²? 83.37 cm² is 0.008337 m², 83.37 mm² is 8.337e-05 m²"},
         {"Iz", 1740.0,
-         "section.properties.Iz = 1740 m⁴ cannot belong with section.properties.A = 0.008337 m², section.properties.ey1 "
-         "= 0.1 m and section.properties.ey2 = 0.1 m: no cross-section has a second moment about z above A·(ey1 + "
-         "ey2)² = 0.00033348 m⁴; written in cm⁴? 1740 cm⁴ is 1.74e-05 m⁴"},
+         "section.properties.Iz = 1740 m⁴ is more than 2 times above the second moment of any steel section (1e-12 "
+         "to 2 m⁴): written in cm⁴ or mm⁴? 1740 cm⁴ is 1.74e-05 m⁴"},
         {"It", 357000.0,
-         "section.properties.It = 357000 m⁴ cannot belong with section.properties.Iy = 0.000235 m⁴ and "
-         "section.properties.Iz = 1.74e-05 m⁴: no cross-section has a torsion constant above Iy + Iz = 0.0002524 m⁴; "
-         "written in mm⁴? 357000 mm⁴ is 3.57e-07 m⁴"},
+         "section.properties.It = 357000 m⁴ is more than 2 times above the torsion constant of any steel section "
+         "(1e-12 to 1 m⁴): written in mm⁴ or cm⁴? 357000 mm⁴ is 3.57e-07 m⁴"},
+        {"A", 0.09,
+         "section.properties.A = 0.09 m² cannot belong with section.properties.ey1 = 0.1 m, section.properties.ey2 "
+         "= 0.1 m, section.properties.ez1 = 0.2 m and section.properties.ez2 = 0.2 m: no cross-section has an area "
+         "above (ey1 + ey2)·(ez1 + ez2) = 0.08 m²"},
+        {"Iz", 1.74e-3,
+         "section.properties.Iz = 0.00174 m⁴ cannot belong with section.properties.A = 0.008337 m², "
+         "section.properties.ey1 = 0.1 m and section.properties.ey2 = 0.1 m: no cross-section has a second moment "
+         "about z above A·ey1·ey2 = 8.337e-05 m⁴"},
+        {"It", 3.57e-3,
+         "section.properties.It = 0.00357 m⁴ cannot belong with section.properties.Iy = 0.000235 m⁴ and "
+         "section.properties.Iz = 1.74e-05 m⁴: no cross-section has a torsion constant above Iy + Iz = 0.0002524 m⁴"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);

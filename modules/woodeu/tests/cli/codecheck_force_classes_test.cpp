@@ -36,7 +36,10 @@ protected:
         return ChangedMember<json>(example, [&member](json& m) { m = member; });
     }
 
-    CliRun Check(const json& member) { return Codecheck("check '" + Write(member) + "'"); }
+    CliRun Check(const json& member, const std::string& options = "")
+    {
+        return Codecheck("check " + options + " '" + Write(member) + "'");
+    }
     json CheckJson(const json& member)
     {
         const CliRun run = Codecheck("check --format json '" + Write(member) + "'");
@@ -170,7 +173,8 @@ json Beam(const char* code, int edgeType, const json& coefficient, double My)
 }
 
 // UppFlange 1, 2 and 5 take the edge's coefficient: 0, left out or 1e-13 is no length, and
-// lateral buckling is not dropped: the point is not checkable, naming the coefficient.
+// lateral buckling is not dropped: the point is not checkable, naming the coefficient. (1e-13 lies
+// below any edge's factor: the door refuses it, --trust-units hands it to the module.)
 TEST_F(TimberEdges, AnEdgeCoefficientOfZeroOrLeftOutIsNotCheckable)
 {
     const json coefficients[] = {json(), json(0.0), json(1e-13)};
@@ -178,7 +182,7 @@ TEST_F(TimberEdges, AnEdgeCoefficientOfZeroOrLeftOutIsNotCheckable)
         for (int type : {1, 2, 5})
             for (const json& coefficient : coefficients) {
                 SCOPED_TRACE(std::string(code) + ", UppFlange " + std::to_string(type) + ", " + coefficient.dump());
-                const CliRun run = Check(Beam(code, type, coefficient, 40.0e3));
+                const CliRun run = Check(Beam(code, type, coefficient, 40.0e3), "--trust-units");
                 EXPECT_EQ(run.exitCode, 1) << run.err;
                 EXPECT_NE(run.out.find("point 1 at 0.5: not checked\n  "), std::string::npos) << run.out;
                 EXPECT_NE(run.out.find(": not checkable (lateral buckling of the upper edge needs its coefficient "

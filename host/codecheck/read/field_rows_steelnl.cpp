@@ -1,0 +1,80 @@
+// steelnl's member format beyond its profile (field_rows_section.cpp) and its material's E, G and
+// fy (field_table.cpp): the definition's lengths and coefficients, the forces in kN and kN·m, the
+// Poisson ratio and the calculation state.
+#include "host/codecheck/read/field_rows.h"
+
+namespace codecheck::rows {
+namespace {
+
+using Q = Quantity;
+constexpr unsigned kNl = kSteelnl;
+constexpr unsigned kSteel = kSteelMaterial;
+constexpr std::string_view kCode = "a code: a whole number within a short, held where it is read";
+constexpr std::string_view kFreeForce = "a force or moment of the analysis (kN, kN·m): any value a load may give";
+
+constexpr FieldRow kRows[] = {
+    Spanned("definition.lengthY", kNl, kSteel, Q::Length, "m", "the length of any member", kMemberLength,
+            kMemberLengthWhy, {}, Minus::Relative),
+    Spanned("definition.lengthZ", kNl, kSteel, Q::Length, "m", "the length of any member", kMemberLength,
+            kMemberLengthWhy, {}, Minus::Relative),
+    Spanned("definition.referenceLength", kNl, kSteel, Q::Length, "m", "the length of any member", kMemberLength,
+            kMemberLengthWhy, "none: no length is relative"),
+    Spanned("definition.bucklingCoefY", kNl, kSteel, Q::LengthFactor, "", "the length factor of any member",
+            kLengthFactor, kLengthFactorWhy, "none: not checkable but under buckling type 11", Minus::Magnitude),
+    Spanned("definition.bucklingCoefZ", kNl, kSteel, Q::LengthFactor, "", "the length factor of any member",
+            kLengthFactor, kLengthFactorWhy, "none: not checkable but under buckling type 11", Minus::Magnitude),
+    Spanned("definition.ltbCoefA", kNl, kSteel, Q::LengthFactor, "", "the length factor of any member",
+            kLengthFactor, kLengthFactorWhy, "none: not checkable but under lateral-buckling type 12"),
+    Spanned("definition.ltbCoefB", kNl, kSteel, Q::LengthFactor, "", "the length factor of any member",
+            kLengthFactor, kLengthFactorWhy, "none: not checkable but under lateral-buckling type 12"),
+    Spanned("definition.bracingCoef1", kNl, kSteel, Q::Fraction, "", "the bracing interval of any member",
+            {0.0, 1.0, kUnbounded, 1.0},
+            "the interval between braces is a share of the member length: at most all of it; a member braced "
+            "nearly throughout is real, so no share is too small",
+            "no bracing"),
+    Spanned("definition.bracingCoef2", kNl, kSteel, Q::Fraction, "", "the bracing interval of any member",
+            {0.0, 1.0, kUnbounded, 1.0},
+            "the interval between braces is a share of the member length: at most all of it; a member braced "
+            "nearly throughout is real, so no share is too small",
+            "no bracing"),
+    Spanned("definition.loadLevelValue", kNl, kSteel, Q::Fraction, "", "the level of a load on half the depth",
+            {0.0, 1.0, kUnbounded, 1.0},
+            "the load acts from the bottom (-1) to the top (1) of the section; near its shear centre is real, so no "
+            "share is too small",
+            "at the shear centre", Minus::Magnitude),
+    AtRead("definition.checkCoefficient", kNl, Q::Factor, "the check coefficient",
+           "changes no ratio: below 1 the module says so"),
+    Free("definition.axialForceY", kNl, Q::Force, "kN", "an axial force", kFreeForce),
+    Free("definition.axialForceZ", kNl, Q::Force, "kN", "an axial force", kFreeForce),
+    AtRead("definition.bucklingTypeY", kNl, Q::Code, "a buckling type", kCode),
+    AtRead("definition.bucklingTypeZ", kNl, Q::Code, "a buckling type", kCode),
+    AtRead("definition.latBuckType", kNl, Q::Code, "a lateral-buckling type", kCode),
+    AtRead("definition.loadLevelType", kNl, Q::Code, "a load-level type", kCode),
+    AtRead("definition.options", kNl, Q::Code, "the options", kCode),
+    AtRead("definition.option1", kNl, Q::Code, "an option", kCode),
+    AtRead("definition.option2", kNl, Q::Code, "an option", kCode),
+    AtRead("definition.codeNumber", kNl, Q::Code, "the code number", kCode),
+
+    Free("forces.point.Fx", kNl, Q::Force, "kN", "a force at the point", kFreeForce),
+    Free("forces.point.Fy", kNl, Q::Force, "kN", "a force at the point", kFreeForce),
+    Free("forces.point.Fz", kNl, Q::Force, "kN", "a force at the point", kFreeForce),
+    Free("forces.point.*", kNl, Q::Moment, "kN·m", "a moment at the point", kFreeForce),
+    Free("forces.momentsY.*", kNl, Q::Moment, "kN·m", "a moment along the member", kFreeForce),
+    Free("forces.momentsZ.*", kNl, Q::Moment, "kN·m", "a moment along the member", kFreeForce),
+    Free("forces.verticalLoads.*", kNl, Q::Force, "kN", "a storey's vertical load", kFreeForce),
+
+    AtRead("material.kind", kNl, Q::Code, "the material's kind", kCode),
+    Spanned("material.nu", kNl, kSteel, Q::Factor, "", "the Poisson ratio of any steel", {0.25, 0.35},
+            "steel's Poisson ratio is 0.3 (0.28 to 0.31 for stainless)"),
+
+    AtRead("state.pointPosition", kNl, Q::Position, "the calculation point's place", "held to 0 to 1 where it is read"),
+    Spanned("state.limitValue", kNl, kSteel, Q::Slenderness, "", "the limit slenderness of any code", {50.0, 400.0},
+            "the codes limit slenderness to 120 to 250 in compression and 300 to 400 in tension", "no limit"),
+    AtRead("state.verifKind", kNl, Q::Code, "the verification kind", "held to 0 to 31 where it is read"),
+};
+
+}  // namespace
+
+std::span<const FieldRow> SteelnlRows() { return kRows; }
+
+}  // namespace codecheck::rows

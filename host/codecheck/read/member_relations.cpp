@@ -1,0 +1,157 @@
+#include "host/codecheck/read/member_relations.h"
+
+#include <string>
+#include <utility>
+
+#include "host/codecheck/read/section_view.h"
+#include "host/codecheck/read/unit_guess.h"
+#include "host/objects/calc_member.h"
+#include "host/objects/number_text.h"
+#include "platform/text/text.h"
+
+namespace codecheck {
+namespace {
+
+using host::NumberText;
+
+// No member a code checks buckles over less (m): a shorter piece is a part of a joint. No member
+// buckles over more than a few times the longest member's 200 m.
+constexpr double kShortestLength = 0.1;
+constexpr double kLongestBucklingLength = 2000.0;
+// No lateral-buckling reference length of steelnl reaches this (m): the longest steel members of
+// buildings and bridges span about 150 m, and a reference length is at most a few times its
+// member's.
+constexpr double kLongestReferenceLength = 500.0;
+constexpr const char* kTrust = "; --trust-units checks it as written";
+
+Finding Refused(std::string text, bool trusted) { return {Finding::Kind::Refusal, std::move(text), trusted}; }
+
+// A length -f times another: "definition.bucklingLengthY = -0.001 (0.001 times
+// definition.memberLength = 6 m: 0.006 m)", held to what a member buckles over.
+void AddRelativeLength(const std::string& field, double value, const std::string& base, double baseLength,
+                       std::vector<Finding>& findings)
+{
+    if (!(value < 0.0) || !(baseLength > 0.0)) return;
+    const double length = -value * baseLength;
+    const std::string shown = field + " = " + NumberText(value) + " (" + NumberText(-value) + " times " + base +
+                              " = " + NumberText(baseLength) + " m: " + NumberText(length) + " m)";
+    if (length < kShortestLength)
+        findings.push_back(Refused(shown + " is shorter than any member buckles over (0.1 m at least)" + kTrust, true));
+    else if (length > kLongestBucklingLength)
+        findings.push_back(
+            Refused(shown + " is longer than any member buckles over (2000 m at most)" + kTrust, true));
+}
+
+// "definition.lengthZ = 6 m", or for a relative length "definition.lengthZ = -1 times
+// definition.referenceLength = 6 m".
+std::string MemberLengthText(const MEMB_CodeCalcData& definition)
+{
+    const std::string lengthZ = "definition.lengthZ = " + NumberText(definition.LengthZ);
+    if (definition.LengthZ >= 0.0) return lengthZ + " m";
+    return lengthZ + " times definition.referenceLength = " + NumberText(definition.ReferenceLength) + " m";
+}
+
+void AddSteelnlRelations(const host::CalcMemberValues& member, std::vector<Finding>& findings)
+{
+    const MEMB_CodeCalcData& definition = member.definition;
+    AddRelativeLength("definition.lengthY", definition.LengthY, "definition.referenceLength",
+                      definition.ReferenceLength, findings);
+    AddRelativeLength("definition.lengthZ", definition.LengthZ, "definition.referenceLength",
+                      definition.ReferenceLength, findings);
+    const double length = SystemLength(definition.LengthZ, definition.ReferenceLength);
+    const std::pair<const char*, double> coefficients[] = {{"ltbCoefA", definition.LtbCoefA},
+                                                           {"ltbCoefB", definition.LtbCoefB}};
+    for (const auto& [key, coefficient] : coefficients) {
+        const double reference = coefficient * length;
+        if (reference > kLongestReferenceLength)
+            findings.push_back(Refused("definition." + std::string(key) + ": a lateral-buckling reference length of " +
+                                           NumberText(reference) + " m, " + key + " " + NumberText(coefficient) +
+                                           " times the member length (" + MemberLengthText(definition) +
+                                           "): it takes at most " + NumberText(kLongestReferenceLength) +
+                                           " m, beyond any member",
+                                       false));
+    }
+}
+
+// Two material values of which the first is never below the second, by host code.
+struct Order {
+    LONG higher;
+    LONG lower;
+    const char* why;
+};
+
+constexpr Order kOrders[] = {
+    {7, 4, "no steel has an ultimate strength below its yield strength"},
+    {2, 11, "no timber has a fifth-percentile modulus E0,05 above its mean modulus E0,mean"},
+};
+
+std::string PathOf(const host::MaterialValues& material, LONG code)
+{
+    const auto named = material.realNames.find(code);
+    return "material.reals." + (named == material.realNames.end() ? std::to_string(code) : named->second);
+}
+
+void AddMaterialOrders(const host::MaterialValues& material, std::vector<Finding>& findings)
+{
+    const std::map<LONG, double>& reals = material.reals;
+    for (const Order& order : kOrders) {
+        const auto higher = reals.find(order.higher);
+        const auto lower = reals.find(order.lower);
+        if (higher == reals.end() || lower == reals.end() || !(higher->second < lower->second)) continue;
+        findings.push_back(Refused(platform::text::Format("%s = %g N/m² is below %s = %g N/m²: %s",
+                                                          PathOf(material, order.higher).c_str(), higher->second,
+                                                          PathOf(material, order.lower).c_str(), lower->second,
+                                                          order.why),
+                                   false));
+    }
+}
+
+// A member shorter than 1 m is at least half as long as its section is deep or wide: a shorter
+// piece is a part of a joint (a stiffener, a bracket). A 12 m beam 0.4 m deep written 0.12 m is far
+// shorter; a deep girder on a short span of a metre or more is left to the codes.
+constexpr double kShortestPerDepth = 0.5;
+constexpr double kShortMember = 1.0;
+
+void AddLengthAgainstSection(const std::string& field, double length, const host::MemberModel& model,
+                             std::vector<Finding>& findings)
+{
+    if (!(length > 0.0) || length >= kShortMember) return;
+    for (const SectionView& view : SectionViews(model)) {
+        std::size_t largest = kNone;
+        for (std::size_t size : {kH, kB})
+            if (Usable(view.values[size]) && (largest == kNone || view.values[size] > view.values[largest]))
+                largest = size;
+        if (largest == kNone || length >= kShortestPerDepth * view.values[largest]) continue;
+        findings.push_back(Refused(platform::text::Format(
+                                       "%s = %g m is shorter than half of %s: a piece shorter than half its section's "
+                                       "depth or width is a part of a joint, not a member; %s--trust-units checks it "
+                                       "as written",
+                                       field.c_str(), length, ValueText(view, largest).c_str(),
+                                       UnitGuess(length, 1, kShortestPerDepth * view.values[largest], 400.0).c_str()),
+                                   true));
+        return;
+    }
+}
+
+}  // namespace
+
+std::vector<Finding> MemberRelationFindings(const host::MemberModel& model)
+{
+    std::vector<Finding> findings;
+    if (model.calcMember) {
+        AddSteelnlRelations(*model.calcMember, findings);
+        AddLengthAgainstSection("definition.lengthY", host::CalcMemberLength(model.calcMember->definition), model,
+                                findings);
+        return findings;
+    }
+    const host::DefinitionValues& definition = model.definition;
+    AddRelativeLength("definition.bucklingLengthY", definition.bucklingLengthY, "definition.memberLength",
+                      definition.memberLength, findings);
+    AddRelativeLength("definition.bucklingLengthZ", definition.bucklingLengthZ, "definition.memberLength",
+                      definition.memberLength, findings);
+    AddLengthAgainstSection("definition.memberLength", definition.memberLength, model, findings);
+    AddMaterialOrders(model.material, findings);
+    return findings;
+}
+
+}  // namespace codecheck

@@ -1,0 +1,26 @@
+// Relations between a member file's values outside its section (section_relations.h), held beside
+// the span of each value (field_table.h):
+// - a length given as -f times another (a buckling length of the member length, a steelnl length
+//   of its reference length) is no shorter than any member buckles over, 0.1 m, and no longer
+//   than the longest buckling length, 2000 m; f itself is held as a length factor;
+// - a steelnl lateral-buckling reference length, ltbCoefA or ltbCoefB times the member length
+//   about z, at most 500 m, beyond any member's;
+// - no steel's ultimate strength below its yield strength, no timber's fifth-percentile modulus
+//   above its mean modulus.
+// A segment's length is no relation: a short segment between restraints is real (a restraint at a
+// column face near the member's end), and its factor is held to its span.
+#pragma once
+
+#include <vector>
+
+#include "host/codecheck/read/span_judge.h"
+#include "host/objects/member_model.h"
+
+namespace codecheck {
+
+// "definition.bucklingLengthZ = -0.01 (0.01 times definition.memberLength = 6 m: 0.06 m) is shorter
+// than any member buckles over (0.1 m at least); --trust-units checks it as written"; one per
+// relation broken, refusals all.
+std::vector<Finding> MemberRelationFindings(const host::MemberModel& model);
+
+}  // namespace codecheck

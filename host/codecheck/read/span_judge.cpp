@@ -1,0 +1,189 @@
+#include "host/codecheck/read/span_judge.h"
+
+#include <cmath>
+
+#include "host/codecheck/read/field_rows.h"
+#include "host/codecheck/read/unit_guess.h"
+#include "platform/text/text.h"
+
+namespace codecheck {
+namespace {
+
+using platform::text::Format;
+
+constexpr const char* kTrust = "--trust-units checks it as written";
+
+// What the file takes of a unit that is not a length's power, said beside a value beyond its span.
+struct UnitWords {
+    std::string_view unit;
+    const char* words;
+};
+
+constexpr UnitWords kUnitWords[] = {
+    {"N/m²", "the file takes N/m² (Pa): 235 N/mm² is written 2.35e8; forces are in N, moments in N·m"},
+    {"N/m³", "the file takes N/m³, a weight: a density of 380 kg/m³ is written 3728"},
+    {"kPa", "a steelnl file takes kPa: 235 N/mm² is written 235000; forces are in kN, moments in kN·m"},
+    {"kN/m³", "a steelnl file takes kN/m³: 78.5 for steel"},
+    {"h", "the file takes hours: 30 minutes is written 0.5"},
+    {"min", "the file takes minutes"},
+    {"rad", "the file takes radians: 10° is written 0.1745"},
+    {"°", "the file takes degrees"},
+    {"mm/min", "the file takes mm per minute"},
+};
+
+// " m²", "" for a factor.
+std::string Spaced(std::string_view unit) { return unit.empty() ? std::string() : " " + std::string(unit); }
+
+// One value being judged: its row, the member's material, its field and value as the file writes
+// them ("definition.bucklingLengthY = -1000 (1000 times the member length)"), and what is held to
+// the span (the magnitude of a direction, the factor of a relative length).
+struct Judged {
+    const FieldRow& row;
+    unsigned materials;
+    std::string shown;
+    double value;
+};
+
+// The row's material names what its span is of: a value only timber has is of timber in a file
+// whose material is not known.
+std::string What(const Judged& j)
+{
+    const unsigned materials = j.row.materials == kEitherMaterial ? j.materials : j.row.materials;
+    return Format(std::string(j.row.what).c_str(), MaterialWordOf(materials).c_str());
+}
+
+// "0 (no fire design) or 0.1 to 8 h", "1 to 2", "at least 0.005".
+std::string TakesText(const FieldRow& row)
+{
+    const double lowest = LowestOf(row);
+    const double highest = HighestOf(row);
+    std::string span;
+    if (highest == kUnbounded) span = Format("at least %g%s", lowest, Spaced(row.unit).c_str());
+    else if (lowest == kUnbounded || lowest <= 0.0) span = Format("up to %g%s", highest, Spaced(row.unit).c_str());
+    else span = Format("%g to %g%s", lowest, highest, Spaced(row.unit).c_str());
+    if (row.zero.empty()) return span;
+    return Format("0 (%s) or %s", std::string(row.zero).c_str(), span.c_str());
+}
+
+std::string SpanText(const FieldRow& row)
+{
+    return Format("%g to %g%s", row.span.floor, row.span.ceiling, Spaced(row.unit).c_str());
+}
+
+// Without the "; " the hints end with.
+std::string Trimmed(std::string hint)
+{
+    if (hint.ends_with("; ")) hint.resize(hint.size() - 2);
+    return hint;
+}
+
+Finding Refusal(std::string text, bool trusted) { return {Finding::Kind::Refusal, std::move(text), trusted}; }
+
+// A factor or share that no engineer means in any unit: "definition.parameters.gammaM0: a partial
+// factor γM of 0.0013: it takes 1 to 2".
+Finding Untrusted(const Judged& j, std::string_view path)
+{
+    return Refusal(Format("%s: %s of %g%s: it takes %s", std::string(path).c_str(), What(j).c_str(), j.value,
+                          Spaced(j.row.unit).c_str(), TakesText(j.row).c_str()),
+                   false);
+}
+
+// A value at or below 0 that the row gives no meaning: no unit makes it real, but a module's own
+// defence may be tried with --trust-units (its check of it is not checkable).
+Finding NotAboveZero(const Judged& j, std::string_view path)
+{
+    if (!j.row.trusted) return Untrusted(j, path);
+    return Refusal(Format("%s%s: %s takes %s; %s", j.shown.c_str(), j.value < 0.0 ? " is below 0" : "",
+                          What(j).c_str(), TakesText(j.row).c_str(), kTrust),
+                   true);
+}
+
+Finding Beyond(const Judged& j, std::string_view path, bool below)
+{
+    const FieldRow& row = j.row;
+    if (!row.trusted) return Untrusted(j, path);
+    const bool explicitBound = below ? row.span.lowest > 0.0 : row.span.highest > 0.0;
+    const double high = HighestOf(row) == kUnbounded ? 0.0 : HighestOf(row);
+    const std::string hint = UnitHint(row, j.value, row.span.floor, high);
+    if (explicitBound)
+        return Refusal(Format("%s is %s %s (%g%s at %s); %s%s", j.shown.c_str(), below ? "below" : "above",
+                              What(j).c_str(), below ? LowestOf(row) : HighestOf(row), Spaced(row.unit).c_str(),
+                              below ? "least" : "most", hint.c_str(), kTrust),
+                       true);
+    return Refusal(Format("%s is more than 2 times %s %s (%s)%s%s%s", j.shown.c_str(), below ? "below" : "above",
+                          What(j).c_str(), SpanText(row).c_str(), hint.empty() ? "; " : ": ", hint.c_str(), kTrust),
+                   true);
+}
+
+Finding Outside(const Judged& j, bool below)
+{
+    const FieldRow& row = j.row;
+    if (!row.trusted)
+        return {Finding::Kind::Warning, Format("%s lies outside the usual span of %s (%s): checked as written",
+                                               j.shown.c_str(), What(j).c_str(), SpanText(row).c_str())};
+    const std::string hint = Trimmed(UnitHint(row, j.value, row.span.floor, row.span.ceiling));
+    return {Finding::Kind::Warning, Format("%s is %s %s (%s)%s%s", j.shown.c_str(), below ? "below" : "above",
+                                           What(j).c_str(), SpanText(row).c_str(), hint.empty() ? "" : ": ",
+                                           hint.c_str())};
+}
+
+Finding JudgeAboveZero(const Judged& j, std::string_view path)
+{
+    const FieldRow& row = j.row;
+    if (j.value <= 0.0) return NotAboveZero(j, path);
+    const double lowest = LowestOf(row);
+    const double highest = HighestOf(row);
+    if (lowest != kUnbounded && j.value < lowest) return Beyond(j, path, true);
+    if (highest != kUnbounded && j.value > highest) return Beyond(j, path, false);
+    if (j.value < row.span.floor) return Outside(j, true);
+    if (j.value > row.span.ceiling) return Outside(j, false);
+    return {};
+}
+
+// The factor row of a relative length -f: f is held as a length factor; the length it gives is
+// held among the relations.
+FieldRow FactorRow(const FieldRow& row)
+{
+    return {row.pattern, row.codes, row.materials, Quantity::LengthFactor, "", "the length factor of any member",
+            Held::Spanned, rows::kLengthFactor, {}, Minus::Below, rows::kLengthFactorWhy};
+}
+
+}  // namespace
+
+std::string UnitHint(const FieldRow& row, double value, double low, double high)
+{
+    if (const int power = MetrePower(row); power > 0) return UnitGuess(value, power, low, high);
+    for (const UnitWords& words : kUnitWords)
+        if (words.unit == row.unit) return std::string(words.words) + "; ";
+    return {};
+}
+
+Finding Judge(const FieldRow& row, unsigned materials, std::string_view path, double value)
+{
+    const std::string shown = Format("%s = %g%s", std::string(path).c_str(), value, Spaced(row.unit).c_str());
+    if (row.held == Held::Unread)
+        return {Finding::Kind::Warning,
+                Format("%s: %s: %s; it changes nothing", shown.c_str(), std::string(row.what).c_str(),
+                       std::string(row.reason).c_str())};
+    if (row.held != Held::Spanned || !std::isfinite(value)) return {};
+    if (value == 0.0 && !row.zero.empty()) return {};
+    if (value >= 0.0) return JudgeAboveZero({row, materials, shown, value}, path);
+    switch (row.minus) {
+    case Minus::Default: return {};
+    case Minus::Magnitude: return JudgeAboveZero({row, materials, shown, -value}, path);
+    case Minus::Relative: {
+        const FieldRow factor = FactorRow(row);
+        return JudgeAboveZero(
+            {factor, materials, Format("%s = %g (%g times the member length)", std::string(path).c_str(), value, -value),
+             -value},
+            path);
+    }
+    case Minus::MinusOne:
+        if (value == -1.0) return {};
+        break;
+    case Minus::Below: break;
+    }
+    return NotAboveZero({row, materials, shown, value}, path);
+}
+
+}  // namespace codecheck

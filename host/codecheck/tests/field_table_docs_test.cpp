@@ -1,0 +1,148 @@
+// The spans docs/member-format.md and each code's keys page give are the door's table's: the table
+// under the marker "<!-- door table: NAME -->" of each page is the one written here from the rows.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/codecheck/read/field_table.h"
+#include "platform/testing/test_paths.h"
+
+namespace field_table_docs {
+
+using codecheck::FieldRow;
+using codecheck::Held;
+using codecheck::Minus;
+
+std::string Number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string Spaced(std::string_view unit) { return unit.empty() ? std::string() : " " + std::string(unit); }
+
+// "0 (no fire design) or 0.25 to 6 h", "free", ...
+std::string SpanCell(const FieldRow& row)
+{
+    switch (row.held) {
+    case Held::Free: return "freely scaled";
+    case Held::Read: return "held where it is read";
+    case Held::Unread: return "read by no module";
+    case Held::Spanned: break;
+    }
+    std::string cell;
+    if (!row.zero.empty()) cell += "0 (" + std::string(row.zero) + "), ";
+    if (row.minus == Minus::MinusOne) cell += "-1 (none), ";
+    if (row.minus == Minus::Default) cell += "below 0 (the module's own), ";
+    if (row.minus == Minus::Relative) cell += "-f (f times the member length, f a length factor), ";
+    if (row.minus == Minus::Magnitude) cell += "either sign, ";
+    return cell + Number(row.span.floor) + " to " + Number(row.span.ceiling) + Spaced(row.unit);
+}
+
+// "below 0.1, above 8 h; whatever the user trusts".
+std::string RefusedCell(const FieldRow& row)
+{
+    if (row.held != Held::Spanned) return "–";
+    std::string cell;
+    if (codecheck::LowestOf(row) != codecheck::kUnbounded && codecheck::LowestOf(row) > 0.0)
+        cell = "below " + Number(codecheck::LowestOf(row));
+    if (codecheck::HighestOf(row) != codecheck::kUnbounded)
+        cell += (cell.empty() ? "above " : ", above ") + Number(codecheck::HighestOf(row));
+    cell += Spaced(row.unit);
+    if (!row.trusted) cell += "; whatever the user trusts";
+    return cell;
+}
+
+std::string MaterialOf(const FieldRow& row)
+{
+    if (row.materials == codecheck::kSteelMaterial) return "steel";
+    if (row.materials == codecheck::kTimberMaterial) return "timber";
+    return "any";
+}
+
+bool IsKeyOrDetail(const FieldRow& row)
+{
+    return row.pattern.starts_with("definition.parameters.") || row.pattern.starts_with("detailedChecks.");
+}
+
+// The table of a member file's fields (of codes, the keys and detailed checks aside), with the
+// material each span is of.
+std::vector<std::string> FieldsTable(unsigned codes)
+{
+    std::vector<std::string> lines = {"| field | of | span real members take | refused | why |", "|---|---|---|---|---|"};
+    for (const FieldRow& row : codecheck::FieldRows())
+        if ((row.codes & codes) != 0 && !IsKeyOrDetail(row))
+            lines.push_back("| `" + std::string(row.pattern) + "` | " + MaterialOf(row) + " | " + SpanCell(row) + " | " +
+                            RefusedCell(row) + " | " + std::string(row.reason) + " |");
+    return lines;
+}
+
+// The table of a code's keys and detailed fields held to a span.
+std::vector<std::string> KeysTable(unsigned code)
+{
+    std::vector<std::string> lines = {"| field | span real members take | refused | why |", "|---|---|---|---|"};
+    for (const FieldRow& row : codecheck::FieldRows()) {
+        if ((row.codes & code) == 0 || !IsKeyOrDetail(row) || row.held == Held::Read) continue;
+        std::string field(row.pattern);
+        if (field.starts_with("definition.parameters.")) field = field.substr(std::string_view("definition.parameters.").size());
+        lines.push_back("| `" + field + "` | " + SpanCell(row) + " | " + RefusedCell(row) + " | " +
+                        std::string(row.reason) + " |");
+    }
+    return lines;
+}
+
+// The table lines right after the page's marker.
+std::vector<std::string> PageTable(const std::string& page, const std::string& name)
+{
+    std::ifstream in(test_paths::FromBin(DOCS_DIR) + page);
+    EXPECT_TRUE(in.good()) << page;
+    const std::string marker = "<!-- door table: " + name + " -->";
+    std::vector<std::string> lines;
+    bool after = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line == marker) {
+            after = true;
+            continue;
+        }
+        if (!after) continue;
+        if (!line.starts_with("|")) break;
+        lines.push_back(line);
+    }
+    EXPECT_TRUE(after) << page << ": no " << marker;
+    return lines;
+}
+
+void ExpectTable(const std::string& page, const std::string& name, const std::vector<std::string>& expected)
+{
+    const std::vector<std::string> given = PageTable(page, name);
+    std::string written;
+    for (const std::string& line : expected) written += line + "\n";
+    EXPECT_EQ(given, expected) << page << " should give under <!-- door table: " << name << " -->:\n" << written;
+}
+
+TEST(FieldTableDocs, TheMemberFormatGivesTheSpansOfTheTable)
+{
+    ExpectTable("member-format.md", "member files", FieldsTable(codecheck::kComCodes));
+    ExpectTable("member-format.md", "steelnl", FieldsTable(codecheck::kSteelnl));
+}
+
+TEST(FieldTableDocs, EachKeysPageGivesItsCodesSpans)
+{
+    const struct {
+        const char* page;
+        const char* code;
+    } pages[] = {
+        {"keys-steeljp.md", "AIJ-ASD 05"}, {"keys-steelru.md", "SNiP II-23-81"}, {"keys-steelno.md", "NS 3472:2001"},
+        {"keys-steeluk.md", "BS 5950:2000"}, {"keys-woodeu.md", "EC5"}, {"keys-woodfr.md", "EC5_FR_12_05_2003"},
+        {"keys-woodpol.md", "PN-B-03150"},
+    };
+    for (const auto& p : pages) ExpectTable(p.page, p.code, KeysTable(codecheck::CodeBitOf(p.code)));
+}
+
+}  // namespace field_table_docs

@@ -1,0 +1,142 @@
+// The door's table is complete: every number the member-file readers take has a row (its quantity
+// and span, or why it is free or held where it is read). The readers say what they take: each
+// object of fixed fields the fields it allows (a field added to a reader is missing from the
+// files below until given there, and then needs its row), each object keyed by the host's codes
+// the names of its table. The keys and detailed checks of each module: field_table_cli_test.cpp.
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "host/codecheck/read/field_table.h"
+#include "host/objects/member_json.h"
+#include "host/objects/member_names.h"
+#include "platform/testing/test_paths.h"
+
+namespace field_table_test {
+
+using Json = nlohmann::json;
+using codecheck::FieldRow;
+using codecheck::Held;
+
+std::string Fixture(const std::string& name) { return test_paths::FromBin(DOOR_FIXTURES) + name; }
+
+host::MemberModel ReadFixture(const std::string& name)
+{
+    std::ifstream in(Fixture(name));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return host::ParseMemberJson(text, name);
+}
+
+Json JsonFixture(const std::string& name) { return Json::parse(std::ifstream(Fixture(name))); }
+
+// "loadCases.cases[0].deflections" as a JSON pointer.
+Json::json_pointer PointerOf(const std::string& path)
+{
+    std::string pointer;
+    std::string segment;
+    for (char c : path + ".") {
+        if (c == '.' || c == '[') {
+            if (!segment.empty()) pointer += "/" + segment;
+            segment.clear();
+        } else if (c != ']') {
+            segment += c;
+        }
+    }
+    return Json::json_pointer(pointer);
+}
+
+// The files give every field each of their objects allows: whatever a reader takes, they hold.
+void ExpectEveryAllowedFieldGiven(const std::string& name, unsigned code)
+{
+    SCOPED_TRACE(name);
+    const host::MemberModel model = ReadFixture(name);
+    ASSERT_TRUE(model.reading);
+    const Json document = JsonFixture(name);
+    for (const auto& [path, allowed] : model.reading->objects) {
+        const Json& object = document.at(PointerOf(path));
+        for (const std::string& field : allowed)
+            EXPECT_TRUE(object.contains(field)) << name << ": " << (path.empty() ? "" : path + ".") << field
+                                                << " is taken by the reader but not given here";
+    }
+    // And every number the readers took has a row of the table.
+    for (const host::ReadNumber& number : model.reading->numbers)
+        EXPECT_TRUE(codecheck::RowOf(number.path, code, codecheck::kEitherMaterial))
+            << number.path << " (" << codecheck::PatternPath(number.path) << ") has no row";
+}
+
+TEST(FieldTable, EveryNumberAMemberFileGivesHasARow)
+{
+    ExpectEveryAllowedFieldGiven("every_field_member.json", codecheck::kWoodeu);
+    ExpectEveryAllowedFieldGiven("every_field_steelnl.json", codecheck::kSteelnl);
+}
+
+// A row that names its field outright: the catch-all rows of codes no module reads ("*") do not
+// count for a name the host gives.
+bool NamedRow(const std::string& path, unsigned code)
+{
+    const std::optional<FieldRow> row = codecheck::RowOf(path, code, codecheck::kEitherMaterial);
+    return row && row->held != Held::Unread && row->pattern.find("*") == std::string_view::npos;
+}
+
+// Each code of the host's named tables has a row of its own: the section's properties, the
+// material's values (by code), the case's reals.
+TEST(FieldTable, EveryNameTheHostGivesACodeHasARowOfItsOwn)
+{
+    for (const auto& [name, code] : host::SectionPropertyNames())
+        EXPECT_TRUE(NamedRow("section.properties." + std::string(name), codecheck::kOtherCode)) << name;
+    for (const auto& [name, code] : host::MaterialRealNames())
+        EXPECT_TRUE(NamedRow("material.reals." + std::string(name), codecheck::kOtherCode)) << name;
+    for (const auto& [name, code] : host::CaseRealNames())
+        EXPECT_TRUE(NamedRow("case.reals." + std::string(name), codecheck::kOtherCode)) << name;
+}
+
+// Every row that holds a span has one: a floor at or below its ceiling, refusals beyond them, a
+// reason; a free row or one held where it is read says why.
+TEST(FieldTable, EveryRowSaysItsSpanAndWhy)
+{
+    for (const FieldRow& row : codecheck::FieldRows()) {
+        SCOPED_TRACE(std::string(row.pattern));
+        EXPECT_FALSE(row.reason.empty());
+        EXPECT_FALSE(row.what.empty());
+        if (row.held != Held::Spanned) continue;
+        EXPECT_LE(row.span.floor, row.span.ceiling);
+        const double lowest = codecheck::LowestOf(row);
+        const double highest = codecheck::HighestOf(row);
+        if (lowest != codecheck::kUnbounded) {
+            EXPECT_LE(lowest, row.span.floor);
+        }
+        if (highest != codecheck::kUnbounded) {
+            EXPECT_GE(highest, row.span.ceiling);
+        }
+    }
+}
+
+// The paths as the patterns write them: an element any, a variable view as the constant section,
+// a code by its name (a material value by its number), a key's doubles as the key.
+TEST(FieldTable, APathIsReadAsItsPattern)
+{
+    const struct {
+        const char* path;
+        const char* pattern;
+    } cases[] = {
+        {"points[4].forces.N", "points[*].forces.N"},
+        {"section.variableProperties.3.21", "section.properties.Iy"},
+        {"section.properties.33", "section.properties.33"},
+        {"material.reals.fy", "material.reals.4"},
+        {"material.reals.E0mean", "material.reals.2"},
+        {"case.reals.2", "case.reals.admissibleRatio"},
+        {"definition.parameters.DeflInstY.doubles[0]", "definition.parameters.DeflInstY"},
+        {"definition.parameters.IntBracesY.longs[1]", "definition.parameters.IntBracesY.longs"},
+        {"frame.y.start.members[0][2].E", "frame.y.start.members[*][*].E"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(codecheck::PatternPath(c.path), c.pattern) << c.path;
+    EXPECT_TRUE(codecheck::PatternHolds("subjects.*[*].factor", "subjects.bucklingY[*].factor"));
+    EXPECT_FALSE(codecheck::PatternHolds("section.properties.*", "section.properties.h.x"));
+    EXPECT_FALSE(codecheck::PatternHolds("points[*].forces.*", "points.forces.N"));
+}
+
+}  // namespace field_table_test

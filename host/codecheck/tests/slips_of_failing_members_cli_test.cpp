@@ -1,0 +1,329 @@
+// A member that fails, made so by its forces, loads or deflections (values a user scales freely),
+// never passes by one of its other values slipped: written in another unit (× 1000, × 100, × 0.01,
+// × 0.001), its sign turned, or an axis pair swapped. Each slip below passed its member in some
+// module before the door held it; each is now refused naming its field, in every module named.
+// The members fail by the check the slip reads: deflections, shear buckling of a plate girder's
+// web, a net section, a curved beam's apex, fire, buckling, lateral buckling. And a short segment
+// between restraints, which is real, is checked as written.
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
+
+namespace slips_of_failing_members {
+
+using codecheck_test::CliRun;
+using codecheck_test::CodecheckCli;
+using Json = nlohmann::json;
+using Change = std::function<void(Json&)>;
+
+const std::string kExamples = test_paths::FromBin(EXAMPLES_DIR) + "../";
+const std::string kFixtures = test_paths::FromBin(DOOR_FIXTURES);
+
+// The forces, moments, loads and deflections of a member times factor: what makes it fail.
+void Scale(Json& member, double factor)
+{
+    if (member.contains("points"))
+        for (Json& point : member["points"])
+            for (auto& [name, value] : point["forces"].items()) value = value.get<double>() * factor;
+    if (member.contains("forces"))  // a steelnl member
+        for (const char* part : {"point", "momentsY", "momentsZ"})
+            for (auto& [name, value] : member["forces"][part].items()) value = value.get<double>() * factor;
+    if (member.contains("detailedChecks"))
+        for (auto& [part, fields] : member["detailedChecks"].items())
+            for (const char* load : {"F", "Mapd"})
+                if (fields.contains(load)) fields[load] = fields[load].get<double>() * factor;
+}
+
+Change Scaled(double factor, Change also = {})
+{
+    return [factor, also](Json& m) {
+        Scale(m, factor);
+        if (also) also(m);
+    };
+}
+
+Change Times(const char* pointer, double factor)
+{
+    return [pointer, factor](Json& m) {
+        Json& value = m[Json::json_pointer(pointer)];
+        value = value.get<double>() * factor;
+    };
+}
+
+Change Set(const char* pointer, Json value)
+{
+    return [pointer, value](Json& m) { m[Json::json_pointer(pointer)] = value; };
+}
+
+Change Swap(const char* first, const char* second)
+{
+    return [first, second](Json& m) {
+        std::swap(m[Json::json_pointer(first)], m[Json::json_pointer(second)]);
+    };
+}
+
+Change Both(Change a, Change b)
+{
+    return [a, b](Json& m) {
+        a(m);
+        b(m);
+    };
+}
+
+// The solid beam of woodeu's deflection example with its deflections 1.7 times as large: it fails
+// by its final deflection alone (the strength checks pass), under any of the timber codes.
+Change DeflectionsFail(const char* code)
+{
+    return [code](Json& m) {
+        m["code"] = code;
+        for (Json& loadCase : m["loadCases"]["cases"])
+            for (Json& value : loadCase["deflections"]["y"]) value = value.get<double>() * 1.7;
+        if (std::string(code) == "PN-B-03150")
+            m["definition"]["parameters"] = {{"gammaM0", 1.3}, {"SuppCondY", 28}, {"SuppCondZ", 28},
+                                             {"DeflInstY", {{"longs", {1}}, {"doubles", {500.0}}}}};
+    };
+}
+
+Change Code(const char* code, Change also = {})
+{
+    return [code, also](Json& m) {
+        m["code"] = code;
+        if (std::string(code) == "EC5_FR_12_05_2003") m["definition"]["parameters"].erase("SystemCoeff");
+        if (also) also(m);
+    };
+}
+
+// Segments of each subject over the whole member, factor 1.
+void WholeSegments(Json& m)
+{
+    m["subjects"] = Json::object();
+    for (const char* subject : {"bucklingY", "bucklingZ", "upperFlange", "lowerFlange"})
+        m["subjects"][subject] = {{{"from", 0.0}, {"to", 1.0}, {"factor", 1.0}}};
+}
+
+struct Slip {
+    const char* what;
+    std::string member;  // a file of examples/ or of the tests' data
+    Change failing;      // what makes it fail
+    Change slip;
+    const char* named;   // the field the refusal names
+};
+
+class SlipsOfFailingMembers : public CodecheckCli {
+protected:
+    void SetUp() override
+    {
+        CodecheckCli::SetUp();
+        RegisterFromBin({"steeljp.dll", "steelru.dll", "steelno.dll", "steeluk.dll", "woodeu.dll", "woodfi.dll",
+                         "woodfr.dll", "woodpol.dll"});
+    }
+
+    void ExpectRefused(const std::vector<Slip>& slips)
+    {
+        for (const Slip& s : slips) {
+            SCOPED_TRACE(std::string(s.what) + " of " + s.member);
+            const std::string failing = ChangedMember<Json>(s.member, s.failing, "failing.json");
+            const CliRun base = Codecheck("check '" + failing + "'");
+            EXPECT_EQ(base.exitCode, 1) << base.err;
+            EXPECT_NE(base.out.find("\nverdict: failed\n"), std::string::npos) << base.out;
+            const std::string slipped = ChangedMember<Json>(s.member, Both(s.failing, s.slip), "slipped.json");
+            const CliRun refused = Codecheck("check '" + slipped + "'");
+            EXPECT_EQ(refused.exitCode, 2) << refused.out;
+            EXPECT_EQ(refused.out, "");
+            EXPECT_EQ(refused.err.rfind("codecheck: " + slipped + ": " + s.named, 0), 0u) << refused.err;
+        }
+    }
+};
+
+TEST_F(SlipsOfFailingMembers, ALengthOrAFactorWrittenInAnotherUnitIsRefused)
+{
+    const std::string deflections = kExamples + "woodeu/solid_beam_deflections_c24.json";
+    const std::string nen = kExamples + "steelnl/ipe300_beam_column_s235.json";
+    const std::string lateral = kExamples + "steeljp/aij_beam_lateral_buckling_h400.json";
+    std::vector<Slip> slips;
+    for (const char* code : {"EC5", "EC5 - Finnish NAD", "EC5_FR_12_05_2003", "PN-B-03150"})
+        slips.push_back({"memberLength in mm", deflections, DeflectionsFail(code),
+                         Times("/definition/memberLength", 1000.0), "definition.memberLength = 4000 m"});
+    slips.push_back({"lengthY × 1000", nen, Scaled(1.0), Times("/definition/lengthY", 1000.0),
+                     "definition.lengthY = 6000 m"});
+    const auto flangeCoefficients = [](Json& m) {
+        m["definition"]["parameters"]["LowFlangeCoef"] = 1.0;
+        m["definition"]["parameters"]["UppFlangeCoef"] = 1.0;
+    };
+    slips.push_back({"the flanges' factors ÷ 100", lateral, Scaled(1.0, flangeCoefficients),
+                     Both(Set("/definition/parameters/LowFlangeCoef", 0.01), Set("/definition/parameters/UppFlangeCoef", 0.01)),
+                     "definition.parameters.LowFlangeCoef = 0.01"});
+    for (const auto& [module, file, factor] : {std::tuple{"steeljp", lateral, 1.0},
+                                               std::tuple{"steeluk", kExamples + "steeluk/ub457_beam_column_ltb.json", 1.6},
+                                               std::tuple{"steelno", kExamples + "steelno/ipe300_beam_column_ltb.json", 1.6},
+                                               std::tuple{"steelru", kExamples + "steelru/simple_beam_i296.json", 1.0}}) {
+        slips.push_back({"a segment's factor ÷ 100", file, Scaled(factor, WholeSegments),
+                         Set("/subjects/bucklingZ/0/factor", 0.01), "subjects.bucklingZ[0].factor = 0.01"});
+        slips.push_back({"a segment's factor below 0", file, Scaled(factor, WholeSegments),
+                         Set("/subjects/upperFlange/0/factor", -0.5), "subjects.upperFlange[0].factor = -0.5"});
+    }
+    const std::string curved = kExamples + "woodeu/glulam_curved_beam.json";
+    for (const char* code : {"EC5", "EC5 - Finnish NAD", "EC5_FR_12_05_2003"}) {
+        slips.push_back({"a pitched beam's CurveRayon in mm", curved, Code(code, Scaled(1.5)),
+                         Times("/definition/parameters/CurveRayon", 1000.0), "definition.parameters.CurveRayon = 9000 m"});
+        slips.push_back({"its CurveHap × 0.001", curved, Code(code, Scaled(1.5)),
+                         Times("/definition/parameters/CurveHap", 0.001), "definition.parameters.CurveHap = 0.0012 m"});
+        slips.push_back({"a curved beam's CurveRayon in mm", curved,
+                         Code(code, Scaled(1.5, Set("/definition/parameters/CurveType", 2))),
+                         Times("/definition/parameters/CurveRayon", 1000.0), "definition.parameters.CurveRayon = 9000 m"});
+    }
+    slips.push_back({"an apex's rin × 1000", kExamples + "woodpol/glulam_apex_detailed_checks.json", Scaled(2.0),
+                     Times("/detailedChecks/apex/rin", 1000.0), "detailedChecks.apex.rin = 10000 m"});
+    slips.push_back({"ShearAlfa ÷ 100", kExamples + "steelru/rolled_beam_bending_shear.json",
+                     Scaled(1.5, Set("/definition/parameters/ShearAlfa", 1.0)),
+                     Set("/definition/parameters/ShearAlfa", 0.01), "definition.parameters.ShearAlfa = 0.01"});
+    ExpectRefused(slips);
+}
+
+// A net-area or net-modulus factor is a share of the gross one, in (0, 1]: one in percent is
+// none. The ties fail by their net section.
+TEST_F(SlipsOfFailingMembers, ANetFactorInPercentIsRefused)
+{
+    const auto tie = [](double netFactor) {
+        return [netFactor](Json& m) {
+            m["definition"]["parameters"]["Anetto"] = netFactor;
+            m["points"] = {{{"position", 0.5}, {"forces", {{"N", -8.0e5}}}}};
+        };
+    };
+    ExpectRefused({
+        {"Anetto 85", kExamples + "steeljp/aij_tension_net_area_h400.json", Scaled(1.3),
+         Set("/definition/parameters/Anetto", 85.0), "definition.parameters.Anetto: a net-area factor of 85"},
+        {"Anetto 60", kExamples + "steelru/rolled_beam_bending_shear.json", tie(0.6),
+         Set("/definition/parameters/Anetto", 60.0), "definition.parameters.Anetto: a net-area factor of 60"},
+        {"Anetto 60", kExamples + "steelno/ipe200_beam_bending_shear.json", tie(0.6),
+         Set("/definition/parameters/Anetto", 60.0), "definition.parameters.Anetto: a net-area factor of 60"},
+        {"Wynb 85", kExamples + "steeljp/beam_moment_gradient_h400.json",
+         Scaled(2.0, Set("/definition/parameters/Wynb", 0.85)), Set("/definition/parameters/Wynb", 85.0),
+         "definition.parameters.Wynb: a net-modulus factor of 85"},
+    });
+}
+
+// Section values slipped: a plate girder's web depth in mm (it fails by the shear buckling of its
+// web), a second flange × 1000, a shear area × 1000 (a beam failing by its shear along y), a web
+// depth of steelnl's profile × 1000; one fibre distance or a plate ÷ 100; a plastic modulus below
+// 0; It × 100 of an open section.
+TEST_F(SlipsOfFailingMembers, ASectionValueSlippedIsRefused)
+{
+    const std::string h300 = kExamples + "steeljp/beam_column_h300.json";
+    const std::string ipe300no = kExamples + "steelno/ipe300_beam_column_ltb.json";
+    const std::string ub457 = kExamples + "steeluk/ub457_beam_column_ltb.json";
+    const std::string i296 = kExamples + "steelru/simple_beam_i296.json";
+    const auto unequalFlanges = [](Json& m) {
+        m["section"]["shapeIndex"] = 47;
+        m["section"]["properties"]["b2"] = 0.15;
+        m["section"]["properties"]["tf2"] = 0.0107;
+    };
+    std::vector<Slip> slips = {
+        {"h4 in mm", kFixtures + "plate_girder_steeluk.json", Scaled(1.0), Times("/section/properties/h4", 1000.0),
+         "section.properties.h4 = 1440 m"},
+        {"tf2 × 1000", ipe300no, Scaled(1.3, unequalFlanges), Times("/section/properties/tf2", 1000.0),
+         "section.properties.tf2 = 10.7 m"},
+        {"Avy × 1000", kExamples + "steelru/rolled_beam_bending_shear.json",
+         Set("/points", Json::parse(R"([{"position": 0.5, "forces": {"Vy": 2.6e5}}])")),
+         Times("/section/properties/Avy", 1000.0), "section.properties.Avy = 1.7 m²"},
+        {"webDepth × 1000", kExamples + "steelnl/ipe300_beam_column_s235.json", Scaled(1.0),
+         Times("/profile/webDepth", 1000.0), "profile.webDepth = 278.6 m"},
+        {"tw ÷ 100", ipe300no, Scaled(1.6), Times("/section/properties/tw", 0.01), "section.properties.tw = 7.1e-05 m"},
+        {"tf ÷ 1000", ipe300no, Scaled(1.6), Times("/section/properties/tf", 0.001), "section.properties.tf = 1.07e-05 m"},
+        {"Wply below 0", kExamples + "steeluk/ub457_beam_bending_shear.json", Scaled(1.5),
+         Times("/section/properties/Wply", -1.0), "section.properties.Wply = -0.00147 m³ is below 0"},
+        {"It × 100", kExamples + "steeljp/aij_beam_lateral_buckling_h400.json", Scaled(1.0),
+         Times("/section/properties/It", 100.0), "section.properties.It = 3.57e-05 m⁴ cannot belong with"},
+    };
+    for (const auto& [file, factor] : {std::pair{h300, 1.4}, std::pair{ipe300no, 1.6}, std::pair{ub457, 1.6},
+                                       std::pair{i296, 1.0}}) {
+        slips.push_back({"ez1 ÷ 100", file, Scaled(factor), Times("/section/properties/ez1", 0.01),
+                         "section.properties.Iy = "});
+        slips.push_back({"ez2 ÷ 1000", file, Scaled(factor), Times("/section/properties/ez2", 0.001),
+                         "section.properties.ez2 = "});
+    }
+    ExpectRefused(slips);
+}
+
+// Axis pairs swapped: ey1/ey2 with ez1/ez2, Iy with Iz, steelnl's depth with its width. Iy ≤
+// A·ez1·ez2 holds of every section, and of an I or H also Iz ≤ A·b²/12: an HE 200 B, as deep as it
+// is wide, keeps its fibre distances swapped but not its second moments. An IPE 300's web of
+// 278.6 mm lies within its depth, not within its width.
+TEST_F(SlipsOfFailingMembers, AnAxisPairSwappedIsRefused)
+{
+    std::vector<Slip> slips;
+    for (const auto& [file, factor] :
+         {std::pair{kExamples + "steelru/simple_beam_i296.json", 1.0}, std::pair{kExamples + "steeljp/beam_column_h300.json", 1.4},
+          std::pair{kExamples + "steeluk/ub457_beam_column_ltb.json", 1.6},
+          std::pair{kExamples + "steelno/ipe300_beam_column_ltb.json", 1.6}}) {
+        slips.push_back({"ey ↔ ez", file, Scaled(factor),
+                         Both(Swap("/section/properties/ey1", "/section/properties/ez1"),
+                              Swap("/section/properties/ey2", "/section/properties/ez2")),
+                         "section.properties.Iy = "});
+        slips.push_back({"Iy ↔ Iz", file, Scaled(factor), Swap("/section/properties/Iy", "/section/properties/Iz"),
+                         "section.properties.Iz = "});
+    }
+    slips.push_back({"Iy ↔ Iz of an H", kExamples + "steelno/heb200_column_both_axes.json", Scaled(1.5),
+                     Swap("/section/properties/Iy", "/section/properties/Iz"), "section.properties.Iz = "});
+    slips.push_back({"depth ↔ width", kExamples + "steelnl/ipe300_beam_column_s235.json", Scaled(1.0),
+                     Swap("/profile/depth", "/profile/width"),
+                     "profile.webDepth = 0.2786 m cannot belong with profile.depth = 0.15 m"});
+    ExpectRefused(slips);
+}
+
+// Two timber pieces side by side (shape 44): a column in fire, its fibre distances left out, with
+// its piece's width in cm; the built-up column with its piece's b and h swapped.
+TEST_F(SlipsOfFailingMembers, ATwoPieceTimberSectionSlippedIsRefused)
+{
+    std::vector<Slip> slips;
+    for (const char* code : {"EC5", "EC5 - Finnish NAD", "EC5_FR_12_05_2003", "PN-B-03150"})
+        slips.push_back({"b in cm, in fire", kFixtures + "two_pieces_in_fire.json", Set("/code", code),
+                         Times("/section/properties/b", 100.0), "section.properties.b = 10 m and"});
+    for (const char* code : {"EC5", "EC5_FR_12_05_2003", "PN-B-03150"})
+        slips.push_back({"b ↔ h", kExamples + "woodpol/c24_built_up_column.json", Scaled(1.6, Set("/code", code)),
+                         Swap("/section/properties/b", "/section/properties/h"), "section.properties."});
+    ExpectRefused(slips);
+}
+
+// A strength or modulus × 100 (an exponent typed e10 for e8): beyond twice the span of every grade,
+// refused; no longer warned of only.
+TEST_F(SlipsOfFailingMembers, AStrengthOrModulusTimes100IsRefused)
+{
+    ExpectRefused({
+        {"fy × 100", kExamples + "steeljp/beam_column_h300.json", Scaled(1.4), Times("/material/reals/fy", 100.0),
+         "material.reals.fy = 2.35e+10 N/m² is more than 2 times above"},
+        {"fy × 100", kExamples + "steeluk/ub457_beam_bending_shear.json", Scaled(1.5),
+         Times("/material/reals/fy", 100.0), "material.reals.fy = 2.75e+10 N/m² is more than 2 times above"},
+        {"fy × 100", kExamples + "steelnl/ipe300_beam_column_s235.json", Scaled(1.0), Times("/material/fy", 100.0),
+         "material.fy = 2.35e+07 kPa is more than 2 times above"},
+        {"E005 × 100", kExamples + "woodeu/glulam_column_in_fire.json", Scaled(2.5),
+         Times("/material/reals/E005", 100.0), "material.reals.E005 = "},
+        {"E005 × 100", kExamples + "woodpol/c24_stud_38x63.json", Scaled(2.2), Times("/material/reals/E005", 100.0),
+         "material.reals.E005 = "},
+    });
+}
+
+// A restraint at a column face 0.15 m from the end of a 4 m beam-column leaves an end segment of
+// 0.0375 of it with a factor 0.5, a length of 0.075 m: real, and checked as written.
+TEST_F(SlipsOfFailingMembers, AShortEndSegmentIsChecked)
+{
+    const std::string file =
+        ChangedMember<Json>(kExamples + "steeluk/ub457_beam_column_ltb.json", [](Json& m) {
+            for (const char* flange : {"upperFlange", "lowerFlange"})
+                m["subjects"][flange] = {{{"from", 0.0}, {"to", 0.9625}, {"factor", 1.0}},
+                                         {{"from", 0.9625}, {"to", 1.0}, {"factor", 0.5}}};
+        });
+    const CliRun run = Codecheck("check '" + file + "'");
+    EXPECT_NE(run.exitCode, 2) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("\nverdict: "), std::string::npos) << run.out;
+}
+
+}  // namespace slips_of_failing_members

@@ -1,0 +1,13 @@
+#include <ostream>
+
+#include "host/memberrun/check_run.h"
+
+namespace codecheck {
+
+void SayWarning(const CheckOptions& options, const std::string& text)
+{
+    if (options.err) *options.err << "codecheck: warning: " << options.file << ": " << text << '\n';
+    if (options.warnings) options.warnings->push_back(text);
+}
+
+}  // namespace codecheck
