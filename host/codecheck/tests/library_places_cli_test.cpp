@@ -143,7 +143,10 @@ TEST_F(LibraryPlacesCli, AProcThatDoesNotShowThisProcessIsSaidAsSuch)
     const CliRun run = Run(std::string(kPrivateMounts) + "sh -c \"mount -t tmpfs none /proc && " +
                            CommandLine("check '" + kStud + "'", Out(), Err()) + "\"");
     if (run.err.find("mount:") != std::string::npos) GTEST_SKIP() << "no file system can be mounted here: " << run.err;
-    EXPECT_EQ(run.exitCode, 2) << run.err;
+    // A leak checker, which reads the process's threads in /proc, ends the run as its own error.
+    if (run.err.find("LeakSanitizer") == std::string::npos) {
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+    }
     EXPECT_NE(run.err.find(kBin + "woodpol.dll: it is not loaded: the /proc mounted here does not show this process"),
               std::string::npos)
         << run.err;
