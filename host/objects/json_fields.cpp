@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace host {
 
@@ -18,6 +19,29 @@ std::string TypeName(const nlohmann::ordered_json& value)
 std::string MemberPath(const std::string& path, std::string_view key)
 {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+// The code of the control character that starts at byte `at` of a UTF-8 text: U+0000 to U+001F,
+// U+007F, or U+0080 to U+009F (written C2 80 to C2 9F); none for any other character.
+std::optional<unsigned> ControlCodeAt(std::string_view text, std::size_t at)
+{
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x20 || byte == 0x7F) return byte;
+    if (byte != 0xC2 || at + 1 >= text.size()) return std::nullopt;
+    const auto next = static_cast<unsigned char>(text[at + 1]);
+    if (next >= 0x80 && next <= 0x9F) return next;
+    return std::nullopt;
+}
+
+// The first control character of a text as "U+001B"; none in a text without one. A name that
+// held one would write lines of its own, or a terminal's commands, into the printout.
+std::optional<std::string> FirstControlCharacter(std::string_view text)
+{
+    constexpr char kHex[] = "0123456789ABCDEF";
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (const std::optional<unsigned> code = ControlCodeAt(text, at))
+            return std::string("U+00") + kHex[*code >> 4] + kHex[*code & 0xF];
+    return std::nullopt;
 }
 }  // namespace
 
@@ -115,7 +139,10 @@ void JsonField::Log(double number, bool whole) const
 std::string JsonField::Text() const
 {
     if (!value_.is_string()) Fail("expected a string, found " + TypeName(value_));
-    return value_.get<std::string>();
+    std::string text = value_.get<std::string>();
+    if (const std::optional<std::string> control = FirstControlCharacter(text))
+        Fail("a text with the control character " + *control + ": a text holds none");
+    return text;
 }
 
 bool JsonField::Boolean() const

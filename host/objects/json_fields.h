@@ -51,7 +51,7 @@ public:
 
     double Number() const;  // finite
     LONG Integer() const;   // a whole number in the 32-bit range
-    std::string Text() const;
+    std::string Text() const;  // without a control character
     bool Boolean() const;  // true or false
 
     // Member key read by the getter, or fallback when the object has no such field.

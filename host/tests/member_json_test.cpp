@@ -335,6 +335,43 @@ TEST(MemberJsonTest, InvalidFilesNameTheFileAndTheField)
     hosttest::ExpectErrors(MinimalMember(), cases);
 }
 
+// A text of the file that holds a control character is refused by its field: a member name with a
+// line break would write lines of its own ("verdict: passed") into the printout, and one with an
+// escape would hide the lines after it on a terminal. Letters beyond ASCII, U+00A0 (C2 A0, just
+// past the controls written C2 80 to C2 9F) among them, stay as written.
+TEST(MemberJsonTest, ATextWithAControlCharacterIsRefusedByItsField)
+{
+    const auto named = [](std::string text) {
+        return [text](json& d) { d["definition"]["name"] = text; };
+    };
+    const std::string refused = ": a text holds none";
+    const BadFile cases[] = {
+        {"a line break", named("B1\nverdict: passed"),
+         "bad.json: definition.name: a text with the control character U+000A" + refused},
+        {"an escape", named("B1\x1b[8m"), "bad.json: definition.name: a text with the control character U+001B" + refused},
+        {"a tab", named("B\t1"), "bad.json: definition.name: a text with the control character U+0009" + refused},
+        {"a nul", named(std::string("B1\0", 3)),
+         "bad.json: definition.name: a text with the control character U+0000" + refused},
+        {"a delete", named("B1\x7f"), "bad.json: definition.name: a text with the control character U+007F" + refused},
+        {"the first of the C1 controls", named("B1\xc2\x80"),
+         "bad.json: definition.name: a text with the control character U+0080" + refused},
+        {"a C1 control sequence introducer", named("\xc2\x9b" "8m"),
+         "bad.json: definition.name: a text with the control character U+009B" + refused},
+        {"in the material's name", [](json& d) { d["material"]["name"] = "S\r355"; },
+         "bad.json: material.name: a text with the control character U+000D" + refused},
+        {"in the code", [](json& d) { d["code"] = "EC5\n"; },
+         "bad.json: code: a text with the control character U+000A" + refused},
+    };
+    hosttest::ExpectErrors(MinimalMember(), cases);
+
+    for (const char* text : {"B1 Träger \xc2\xa0λ 2/3 — ½", "C24 100x200", ""}) {
+        json member = MinimalMember();
+        member["definition"]["name"] = text;
+        EXPECT_EQ(ErrorOf(member.dump()), "") << text;
+        EXPECT_EQ(host::ParseMemberJson(member.dump(), "good.json").definition.name, text);
+    }
+}
+
 TEST(MemberJsonTest, TextThatIsNotJsonNamesWhereItBroke)
 {
     const std::string overflow = R"({"points": [{"forces": {"N": 1.0}}, {"forces": {"My": 1e999}}]})";

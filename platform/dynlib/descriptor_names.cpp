@@ -78,6 +78,8 @@ std::string LoaderNameOf(int descriptor, const std::string& path)
     return KeptDescriptors::Instance().NameOf(descriptor, path);
 }
 
+bool ProcShowsThisProcess() { return !ProcFolder().empty(); }
+
 std::optional<std::string> PathOfLoaderName(const std::string& name)
 {
     return KeptDescriptors::Instance().PathOf(name);

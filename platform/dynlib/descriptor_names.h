@@ -16,6 +16,9 @@ namespace platform::dynlib {
 // The loader's name of the file descriptor is open on, which is loaded as path; empty, with errno
 // set, when no descriptor of it can be kept.
 std::string LoaderNameOf(int descriptor, const std::string& path);
+// Whether the /proc mounted here shows this process (/proc/self), through whose descriptors
+// every library opened first is read and named to the loader.
+bool ProcShowsThisProcess();
 // The path a library the loader knows by name was loaded as through its descriptor; none for a
 // name LoaderNameOf did not give.
 std::optional<std::string> PathOfLoaderName(const std::string& name);
