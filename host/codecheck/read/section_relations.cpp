@@ -13,8 +13,10 @@
 #include "host/codecheck/read/plate_bounds.h"
 #include "host/codecheck/read/rectangle_bounds.h"
 #include "host/codecheck/read/section_view.h"
+#include "host/codecheck/read/shear_area_bounds.h"
 #include "host/codecheck/read/steel_family_bounds.h"
 #include "host/codecheck/read/unit_guess.h"
+#include "host/codecheck/read/zero_section_values.h"
 #include "platform/text/text.h"
 
 namespace codecheck {
@@ -244,9 +246,11 @@ std::vector<std::string> SectionRefusals(const host::MemberModel& model, Section
 {
     std::vector<std::string> refusals;
     for (const SectionView& view : SectionViews(model)) {
+        AddZeroValueRefusals(view, material, refusals);
         AddProportionRefusals(view, refusals);
         AddExtentRefusals(view, material, refusals);
         AddFlangedRefusals(view, refusals);
+        AddShearAreaRefusals(view, refusals);
         AddOpenTorsionRefusal(view, refusals);
         AddPlateRefusals(view, material, refusals);
         AddRectangleRefusals(view, material, refusals);

@@ -11,7 +11,10 @@
 // - a depth and width within the extent across their axis, every plate size within the diagonal
 //   of the extreme fibres, the area at most four times h·b (plate_bounds.h);
 // - of an I or a tee, its flanges centred on its web: Iz ≤ A·b²/12, and the area at most its
-//   plates' (flanges, web and fillets) with 10 % room;
+//   plates' (flanges, web and fillets) with 10 % room; its shear area along the web (Avz) and
+//   along the flanges (Avy) each within its own part of the section (shear_area_bounds.h);
+// - of a steel section with an extent along both axes, no second moment or fibre distance
+//   written 0 (zero_section_values.h);
 // - of a timber rectangle, of two pieces, of a round section: its area, depth and width against
 //   its b and h (rectangle_bounds.h); of a steel bar, flat or tube: its family's size
 //   (steel_family_bounds.h).

@@ -90,7 +90,9 @@ std::vector<SectionView> PropertyViews(const host::SectionValues& section)
         for (std::size_t q = 0; q < kQuantityCount; ++q) {
             if (*kPropertyNames[q] == '\0') continue;
             const auto found = properties.find(CodeOf(kPropertyNames[q]));
-            if (found != properties.end()) view.values[q] = found->second;
+            if (found == properties.end()) continue;
+            view.values[q] = found->second;
+            view.written[q] = true;
         }
         views.push_back(std::move(view));
     }
@@ -101,8 +103,13 @@ SectionView ProfileView(const PROF_ProfData& profile)
 {
     SectionView view{"profile.", kProfileNames};
     SetShape(view, kSteelnlShapes, profile.ShapeCode);
-    for (std::size_t q = 0; q < kQuantityCount; ++q)
-        if (kProfileFields[q]) view.values[q] = profile.*kProfileFields[q];
+    // A profile's field left out reads as written 0: its second moments, fibre distances and area
+    // are fields it requires.
+    for (std::size_t q = 0; q < kQuantityCount; ++q) {
+        if (!kProfileFields[q]) continue;
+        view.values[q] = profile.*kProfileFields[q];
+        view.written[q] = true;
+    }
     return view;
 }
 

@@ -44,6 +44,8 @@ struct SectionView {
     int flanges = 0;
     // A section of thin plates that is open (an I or H, a tee, a channel, an angle).
     bool openPlates = false;
+    // Whether the file writes the value: one it leaves out reads as 0 too.
+    std::array<bool, kQuantityCount> written{};
 };
 
 // Each view of the member's section: a steelnl profile, else the constant section and each view

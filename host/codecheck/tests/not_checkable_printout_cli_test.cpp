@@ -34,7 +34,8 @@ void NoEdgeCoefficientFinnish(json& m)
     m["code"] = "EC5 - Finnish NAD";
 }
 void NoArea(json& m) { m["section"]["properties"]["A"] = 0.0; }
-void NoIz(json& m) { m["section"]["properties"]["Iz"] = 0.0; }
+// Iz left out, which the host answers as 0: written 0 of an I, the door refuses it.
+void NoIz(json& m) { m["section"]["properties"].erase("Iz"); }
 void AsWritten(json&) {}
 
 constexpr const char* kTimberEdge =

@@ -775,7 +775,8 @@ TEST_F(ReportVerdictWords, AFrameworkAPointThatStoppedShowsNoValueItsCheckDidNot
 
 // ---- a point's ratio and what was not checked, as the printout and the JSON say them ----
 
-void NoIz(Json& m) { m["section"]["properties"]["Iz"] = 0.0; }
+// Iz left out, which the host answers as 0: written 0 of an I, the door refuses it.
+void NoIz(Json& m) { m["section"]["properties"].erase("Iz"); }
 // Lateral buckling of the lower edge asked by a length factor of 0: the mid-span point, in bending,
 // is not checked; the end points, in shear, pass at 0.4387.
 void NoLowerEdgeCoefficient(Json& m)

@@ -100,6 +100,16 @@ Change Code(const char* code, Change also = {})
     };
 }
 
+// steeljp's floor beam H-400x200x8x13 of its hostile members.
+const std::string kFloorBeam = kExamples + "../modules/steeljp/tests/hostile_members/floor_beam_net_modulus_h400.json";
+
+// One point at the member's start with a shear force Vz alone: the member fails by its shear along
+// the web.
+Change ShearAlongWeb(double vz)
+{
+    return Set("/points", Json::array({{{"position", 0.0}, {"forces", {{"Vz", vz}}}}}));
+}
+
 // Segments of each subject over the whole member, factor 1.
 void WholeSegments(Json& m)
 {
@@ -272,10 +282,31 @@ TEST_F(SlipsOfFailingMembers, AnAxisPairSwappedIsRefused)
     }
     slips.push_back({"Iy ↔ Iz of an H", kExamples + "steelno/heb200_column_both_axes.json", Scaled(1.5),
                      Swap("/section/properties/Iy", "/section/properties/Iz"), "section.properties.Iz = "});
+    // Beams failing by their shear along the web, its shear area swapped with the flanges'.
+    slips.push_back({"Avy ↔ Avz", kExamples + "steelru/simple_beam_i296.json", ShearAlongWeb(2.5e5),
+                     Swap("/section/properties/Avy", "/section/properties/Avz"),
+                     "section.properties.Avy = 0.00172 m² and section.properties.Avz = 0.00238 m² cannot belong with"});
+    slips.push_back({"Avy ↔ Avz", kFloorBeam, ShearAlongWeb(3.0e5), Swap("/section/properties/Avy", "/section/properties/Avz"),
+                     "section.properties.Avy = 0.00299 m² and section.properties.Avz = 0.0052 m² cannot belong with"});
     slips.push_back({"depth ↔ width", kExamples + "steelnl/ipe300_beam_column_s235.json", Scaled(1.0),
                      Swap("/profile/depth", "/profile/width"),
                      "profile.webDepth = 0.2786 m cannot belong with profile.depth = 0.15 m"});
     ExpectRefused(slips);
+}
+
+// A second moment or fibre distance written 0 of an I: the floor beam failing by its shear along
+// the web (the shear area's formula reads Iy and ez1), the I 296 by its bending.
+TEST_F(SlipsOfFailingMembers, ASecondMomentOrFibreDistanceWritten0IsRefused)
+{
+    const std::string i296 = kExamples + "steelru/simple_beam_i296.json";
+    ExpectRefused({
+        {"Iy 0", kFloorBeam, ShearAlongWeb(3.0e5), Set("/section/properties/Iy", 0.0),
+         "section.properties.Iy = 0 m⁴: every steel I or H has a second moment about y above 0"},
+        {"ez1 0", kFloorBeam, ShearAlongWeb(3.0e5), Set("/section/properties/ez1", 0.0),
+         "section.properties.ez1 = 0 m: every steel I or H has a fibre distance along z above 0"},
+        {"Iy 0", i296, Scaled(1.0), Set("/section/properties/Iy", 0.0), "section.properties.Iy = 0 m⁴"},
+        {"ez2 0", i296, Scaled(1.0), Set("/section/properties/ez2", 0.0), "section.properties.ez2 = 0 m"},
+    });
 }
 
 // Two timber pieces side by side (shape 44): a column in fire, its fibre distances left out, with

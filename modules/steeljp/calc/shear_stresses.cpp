@@ -22,7 +22,8 @@ struct ShearAreas {
 
 using ShearAreaRule = ShearAreas (*)(SHORT shape, const SectionValues& s);
 
-// The plate dimensions a formula's first moment and thickness rest on, as bits.
+// The plate dimensions and fibre distances a formula's first moment and thickness rest on, as
+// bits.
 enum Plate : unsigned {
     kH = 1u << 0,
     kHw = 1u << 1,
@@ -33,11 +34,15 @@ enum Plate : unsigned {
     kTw = 1u << 6,
     kTf = 1u << 7,
     kTf2 = 1u << 8,
+    kEy1 = 1u << 9,
+    kEz1 = 1u << 10,
+    kEz2 = 1u << 11,
 };
 
 constexpr double SectionValues::*kPlates[] = {&SectionValues::h,  &SectionValues::hw, &SectionValues::b,
                                               &SectionValues::b2, &SectionValues::b8, &SectionValues::b9,
-                                              &SectionValues::tw, &SectionValues::tf, &SectionValues::tf2};
+                                              &SectionValues::tw, &SectionValues::tf, &SectionValues::tf2,
+                                              &SectionValues::ey1, &SectionValues::ez1, &SectionValues::ez2};
 
 // Every plate dimension of the set is above 1e-12.
 bool HasPlates(const SectionValues& s, unsigned plates)
@@ -141,9 +146,9 @@ ShearAreas ShearShape48(SHORT, const SectionValues& s)
     return {ItOverS(2.0, s.Iz, s.tf, Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
 }
 
-// A formula with a plate dimension at or below 1e-12 gives no area: the stress falls to the
-// host's shear area (and a shear force without one cannot be checked), never to a first moment
-// made of what is left of the formula.
+// A formula with a plate dimension or fibre distance at or below 1e-12 gives no area: the stress
+// falls to the host's shear area (and a shear force without one cannot be checked), never to a
+// first moment made of what is left of the formula.
 struct ShapeRule {
     SHORT first;
     SHORT last;
@@ -158,38 +163,38 @@ constexpr unsigned kFlangeAndWebZ = kTw | kTf | kB | kH;
 constexpr unsigned kWebsY = kTf | kTw | kH;
 
 constexpr ShapeRule kRules[] = {
-    {1, 1, Shapes1And3, kTf | kB8, kWebZ},
-    {3, 3, Shapes1And3, kTf | kB8, kWebZ},
-    {6, 6, ShearShapes6To9, kFlangeY, kWebZ},
-    {8, 9, ShearShapes6To9, kFlangeY, kWebZ},
-    {82, 83, ShearShapes6To9, kFlangeY, kWebZ},
-    {10, 15, ShearShapes10To25, kFlangeY, kFlangeAndWebZ},
-    {20, 25, ShearShapes10To25, kFlangeY, kFlangeAndWebZ},
-    {30, 30, ShearShapes10To25, kFlangeY, kFlangeAndWebZ},
-    {39, 40, ShearShapes10To25, kFlangeY, kFlangeAndWebZ},
-    {47, 47, ShearShapes10To25, kFlangeY, kFlangeAndWebZ},
-    {76, 76, ShearShapes10To25, kFlangeY, kFlangeAndWebZ},
-    {16, 19, ShearShapes16To19, kTf | kB, kTw | kTf | kB},
-    {77, 77, ShearShapes16To19, kTf | kB, kTw | kTf | kB},
-    {26, 29, Shapes26To29, kFlangeY, kWebZ},
-    {32, 33, Shapes32And33, kFlangeY, kWebZ},
-    {49, 49, Shapes32And33, kFlangeY, kWebZ},
-    {37, 38, Shapes37And38, kTf | kB8, kFlangeAndWebZ},
-    {50, 50, Shapes37And38, kTf | kB8, kFlangeAndWebZ},
-    {52, 52, Shapes37And38, kTf | kB8, kFlangeAndWebZ},
-    {58, 58, Shapes37And38, kTf | kB8, kFlangeAndWebZ},
-    {59, 59, Shape59, kWebsY | kB, kTw | kTf | kH},
-    {31, 31, ShearShapes31To44, kWebsY, kTw | kTf | kB},
-    {35, 35, ShearShapes31To44, kWebsY, kTw | kTf | kB},
-    {42, 44, ShearShapes31To44, kWebsY, kTw | kTf | kB},
-    {53, 53, ShearShapes31To44, kWebsY, kTw | kTf | kB},
-    {60, 60, ShearShapes31To44, kWebsY, kTw | kTf | kB},
-    {75, 75, ShearShapes31To44, kWebsY, kTw | kTf | kB},
+    {1, 1, Shapes1And3, kTf | kB8 | kEy1, kWebZ | kEz1},
+    {3, 3, Shapes1And3, kTf | kB8 | kEy1, kWebZ | kEz1},
+    {6, 6, ShearShapes6To9, kFlangeY, kWebZ | kEz2},
+    {8, 9, ShearShapes6To9, kFlangeY, kWebZ | kEz2},
+    {82, 83, ShearShapes6To9, kFlangeY, kWebZ | kEz2},
+    {10, 15, ShearShapes10To25, kFlangeY, kFlangeAndWebZ | kEz1},
+    {20, 25, ShearShapes10To25, kFlangeY, kFlangeAndWebZ | kEz1},
+    {30, 30, ShearShapes10To25, kFlangeY, kFlangeAndWebZ | kEz1},
+    {39, 40, ShearShapes10To25, kFlangeY, kFlangeAndWebZ | kEz1},
+    {47, 47, ShearShapes10To25, kFlangeY, kFlangeAndWebZ | kEz1},
+    {76, 76, ShearShapes10To25, kFlangeY, kFlangeAndWebZ | kEz1},
+    {16, 19, ShearShapes16To19, kTf | kB, kTw | kTf | kB | kEz1},
+    {77, 77, ShearShapes16To19, kTf | kB, kTw | kTf | kB | kEz1},
+    {26, 29, Shapes26To29, kFlangeY, kWebZ | kEz2},
+    {32, 33, Shapes32And33, kFlangeY, kWebZ | kEz1},
+    {49, 49, Shapes32And33, kFlangeY, kWebZ | kEz1},
+    {37, 38, Shapes37And38, kTf | kB8 | kEy1, kFlangeAndWebZ | kEz1},
+    {50, 50, Shapes37And38, kTf | kB8 | kEy1, kFlangeAndWebZ | kEz1},
+    {52, 52, Shapes37And38, kTf | kB8 | kEy1, kFlangeAndWebZ | kEz1},
+    {58, 58, Shapes37And38, kTf | kB8 | kEy1, kFlangeAndWebZ | kEz1},
+    {59, 59, Shape59, kWebsY | kB | kEy1, kTw | kTf | kH | kEz2},
+    {31, 31, ShearShapes31To44, kWebsY | kEy1, kTw | kTf | kB | kEz1},
+    {35, 35, ShearShapes31To44, kWebsY | kEy1, kTw | kTf | kB | kEz1},
+    {42, 44, ShearShapes31To44, kWebsY | kEy1, kTw | kTf | kB | kEz1},
+    {53, 53, ShearShapes31To44, kWebsY | kEy1, kTw | kTf | kB | kEz1},
+    {60, 60, ShearShapes31To44, kWebsY | kEy1, kTw | kTf | kB | kEz1},
+    {75, 75, ShearShapes31To44, kWebsY | kEy1, kTw | kTf | kB | kEz1},
     {36, 36, ShearShapes36To57, kTw | kB, kTw | kB},
     {46, 46, ShearShapes36To57, kTw | kB, kTw | kB},
     {54, 54, ShearShapes36To57, kTw | kB, kTw | kB},
     {57, 57, ShearShapes36To57, kTw | kB, kTw | kB},
-    {48, 48, ShearShape48, kFlangeY | kTf2 | kB2 | kB9, kTw | kTf | kB},
+    {48, 48, ShearShape48, kFlangeY | kTf2 | kB2 | kB9, kTw | kTf | kB | kEz1},
 };
 
 ShearAreas ShearAreasOf(SHORT shape, const SectionValues& s)

@@ -178,6 +178,34 @@ TEST(SectionStresses, ZeroPlateDimensionGivesNoShearArea)
     }
 }
 
+// A formula with a fibre distance of 0 gives no shear area either (H-400 values, Qy = 20 kN, Qz =
+// 100 kN): what is left of shape 10's Sy with ez1 = 0, tw tf²/2 − b tf²/2 + 2 r² · 0.2146 (h/2 −
+// tf − r) = 6.76e-7 − 1.69e-5 + 1.87898e-5 = 2.5658e-6, would make an area for Qz of Iy tw / Sy =
+// 0.7327 m², nearly the whole shear stress lost. The host's stresses stand: of group 1 (shape 10)
+// tauZ = Qz / (tw hw) = 1e5 / (0.008 · 0.374) = 33.4225 N/mm²; of shape 37 with ey1 = 0, tauY =
+// Qy / Avy = 20e3 / 5.2e-3 = 3.84615 N/mm².
+TEST(SectionStresses, ZeroFibreDistanceGivesNoShearArea)
+{
+    const struct {
+        SHORT shape;
+        int zeroId;
+        bool alongY;  // the area for Qy, else for Qz
+        double tau;
+    } cases[] = {{10, 18, false, 33.4225e6}, {37, 16, true, 3.84615e6}};
+    for (const auto& c : cases) {
+        FakeCheckAccessors a;
+        steeljp::testing::SetH400(a);
+        a.shape = c.shape;
+        a.Sections({{c.zeroId, 0.0}});
+        a.Values({{4, 20e3}, {5, 100e3}});
+        CODE_Calc calc(a);
+        calc.CheckMember();
+        const CODE_Result& r = calc.Result();
+        EXPECT_EQ(c.alongY ? r.shearAreaY : r.shearAreaZ, 0.0) << c.shape;
+        EXPECT_TRUE(Near(c.alongY ? r.tauY : r.tauZ, c.tau)) << c.shape << " " << (c.alongY ? r.tauY : r.tauZ);
+    }
+}
+
 // A shape without its own formula keeps the host's shear areas.
 TEST(SectionStresses, OtherShapesUseTheHostShearAreas)
 {

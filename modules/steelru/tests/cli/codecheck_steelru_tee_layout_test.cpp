@@ -79,8 +79,10 @@ protected:
     std::string Member(const TeeLayoutCase& c, double length, TeeLayoutJson properties, TeeLayoutJson forces,
                        TeeLayoutJson parameters, const TeeLayoutJson& material = nullptr)
     {
-        properties["ez1"] = c.ez1;
-        properties["ez2"] = c.ez2;
+        // A fibre distance of 0 is left out of the file: one written 0 of a tee is refused where
+        // it enters, and the host answers 0 for one left out.
+        if (c.ez1 != 0.0) properties["ez1"] = c.ez1;
+        if (c.ez2 != 0.0) properties["ez2"] = c.ez2;
         forces["My"] = c.my;
         parameters["SuppCondY"] = 0;
         parameters["SuppCondZ"] = 0;
@@ -174,8 +176,8 @@ TEST_F(SteelruTeeLayout, AnglePairFailsAlikeWhicheverWayItIsWritten)
     }
 }
 
-// Fibre distances that do not tell the flange's side: a bent tee is not checkable and says why;
-// in pure compression no check reads the side, and the tee is checked.
+// Fibre distances that do not tell the flange's side (equal, or one left out): a bent tee is not
+// checkable and says why; in pure compression no check reads the side, and the tee is checked.
 TEST_F(SteelruTeeLayout, BentTeeWithoutAFlangeSideIsNotCheckable)
 {
     const TeeLayoutJson plates = {{"h", 0.15}, {"b", 0.3}, {"tw", 0.012}, {"tf", 0.02}, {"ey1", 0.15}, {"ey2", 0.15},
