@@ -19,12 +19,21 @@ inline constexpr std::string_view kLengthFactorWhy =
     "of a member braced at every tenth of its length";
 
 // A member's length: no member a code checks is shorter than 0.1 m (a shorter piece is a part of a
-// joint), none longer than about 150 m (the longest chords, arch ribs and glulam arches). 6 m
-// written in mm is 6000; a member up to 0.4 m long in mm lies within.
+// joint), none longer than about 150 m (the longest steel chords and arch ribs). 6 m written in mm
+// is 6000; a member up to 0.4 m long in mm lies within.
 inline constexpr Span kMemberLength{0.1, 200.0, 0.1, 400.0};
 inline constexpr std::string_view kMemberLengthWhy =
-    "no member is shorter than 0.1 m (a shorter piece is a part of a joint) or longer than the longest chords, "
-    "arch ribs and glulam arches, about 150 m";
+    "no member is shorter than 0.1 m (a shorter piece is a part of a joint) or longer than the longest steel "
+    "chords and arch ribs, about 150 m";
+
+// A timber member's length: no longer than the longest glulam made and carried in one piece, 40 m
+// by road and 50 to 60 m from the longest presses (beams, arch and chord segments; a longer arch
+// or chord is jointed from such members). Refused above 100 m: a 1.2 m member in cm is 120.
+inline constexpr Span kTimberMemberLength{0.1, 60.0, 0.1, 100.0};
+inline constexpr std::string_view kTimberMemberLengthWhy =
+    "no timber member is shorter than 0.1 m or longer than the longest glulam made and carried in one piece, 40 "
+    "m by road and 50 to 60 m from the longest presses (a longer arch or chord is jointed from such members); a "
+    "1.2 m member typed in cm is 120";
 
 constexpr FieldRow Spanned(std::string_view pattern, unsigned codes, unsigned materials, Quantity quantity,
                            std::string_view unit, std::string_view what, Span span, std::string_view reason,

@@ -236,7 +236,8 @@ constexpr FieldRow kRows[] = {
             kLaminationThickness, kLaminationWhy, "none: a double-tapered beam"),
     Spanned("detailedChecks.*.volumeRatio", kWoodpol, kEither, Q::Fraction, "", "the stressed volume of any apex",
             {0.005, 3200.0, 0.005, 0.0},
-            "V/V0 from the smallest apex zone (40 x 50 mm, 0.005 at least) to 32 m³ (3200), beyond any beam's"),
+            "V/V0 from the smallest apex zone (40 x 50 mm, 0.005 at least) to 32 m³ (3200), beyond any beam's; "
+            "held besides to a tenth of b·hap² of its beam"),
 };
 
 }  // namespace

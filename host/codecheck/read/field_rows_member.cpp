@@ -22,9 +22,21 @@ constexpr Span kBucklingLength{0.1, 1000.0, 0.1, 2000.0};
 constexpr std::string_view kBucklingLengthWhy =
     "a length over which a member buckles is no shorter than a member and at most a few times the longest";
 
+// A case's factor in a combination, a partial factor times a combination factor: from ψ2 = 0.2
+// of a quasi-permanent combination (snow above 1000 m; ψ1 = 0.2 of wind; 0.1 with room) to γQ 1.5
+// to 1.6 (BS 5950's imposed loads), 1.65 with K_FI 1.1; 2 with room. 0 is a case that does not act
+// (ψ2 = 0 of wind, of snow below 1000 m), which a host may list. A negative factor reverses the
+// case, which no combination does: its direction is the case's own. ×0.01 of 0.3 lies below.
+constexpr Span kCombinationFactor{0.1, 2.0};
+constexpr std::string_view kCombinationFactorWhy =
+    "a partial factor times a combination factor: from ψ2 = 0.2 (a quasi-permanent combination) to γQ 1.5 to "
+    "1.6, 1.65 with K_FI 1.1; none below 0: a case's direction is its own";
+
 constexpr FieldRow kRows[] = {
-    Spanned("definition.memberLength", kCom, kEither, Q::Length, "m", "the length of any member", kMemberLength,
-            kMemberLengthWhy, "no length"),
+    Spanned("definition.memberLength", kCom, kSteelMaterial, Q::Length, "m", "the length of any member",
+            kMemberLength, kMemberLengthWhy, "no length"),
+    Spanned("definition.memberLength", kCom, kTimberMaterial, Q::Length, "m", "the length of any timber member",
+            kTimberMemberLength, kTimberMemberLengthWhy, "no length"),
     AtRead("definition.memberType", kCom, Q::Code, "the member type", kCode),
     Spanned("definition.bucklingLengthY", kCom, kEither, Q::Length, "m", "the buckling length of any member",
             kBucklingLength, kBucklingLengthWhy, "no length", Minus::Relative),
@@ -130,8 +142,9 @@ constexpr FieldRow kRows[] = {
            "held to 0 to 1 where it is read: a share of the variable action"),
     AtRead("loadCases.combinations[*].kind", kCom, Q::Code, "a combination's kind", kCode),
     AtRead("loadCases.combinations[*].components[*].case", kCom, Q::Count, "a case's number", kNumber),
-    Free("loadCases.combinations[*].components[*].factor", kCom, Q::Load, "", "a load factor of a combination",
-         "a factor of a case's loads scales its deflections as a load does"),
+    {"loadCases.combinations[*].components[*].factor", kCom, kEither, Q::Load, "", "a load factor of a combination",
+     Held::Spanned, kCombinationFactor, "the case does not act in the combination, ψ = 0", Minus::Below,
+     kCombinationFactorWhy, false},
     Free("loadCases.combinations[*].deflections.*", kCom, Q::Deflection, "m", "a deflection of a combination",
          kFreeDeflection),
     Free("loadCases.combinations[*].deflections.*[*]", kCom, Q::Deflection, "m", "a deflection of a combination",

@@ -1,5 +1,6 @@
 #include "host/codecheck/read/member_relations.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -133,6 +134,57 @@ void AddLengthAgainstSection(const std::string& field, double length, const host
     }
 }
 
+// The stressed volume of an apex zone, V = volumeRatio·V0 (V0 = 0.01 m³), against the beam's b
+// and h_ap: a double-tapered apex stresses b·hap²·(1 − tan α/4), at least 0.75·b·hap²; a curved
+// or pitched cambered one its curved part, b·β·hap·(r_in + hap/2), at least a tenth of b·hap² for
+// a curve of 5° or more (β 0.087) whose inner radius is the apex depth or more. V/V0 × 0.01 (V
+// written in m³) or × 0.001 lies below.
+constexpr double kReferenceVolume = 0.01;
+constexpr double kLeastApexShare = 0.1;
+
+const host::DetailedFieldValues* FieldOf(const host::DetailedPartValues& part, const char* name)
+{
+    for (const host::DetailedFieldValues& field : part.fields)
+        if (field.name == name && field.values.size() == 1 && !field.list) return &field;
+    return nullptr;
+}
+
+// The section's width, "section.properties.b = 0.14 m", where a view gives it (the constant
+// section's, else a variable section's first); none: 0.
+std::pair<double, std::string> SectionWidth(const host::MemberModel& model)
+{
+    for (const SectionView& view : SectionViews(model))
+        if (Usable(view.values[kB])) return {view.values[kB], ValueText(view, kB)};
+    return {0.0, {}};
+}
+
+void AddApexVolume(const host::MemberModel& model, std::vector<Finding>& findings)
+{
+    const auto [b, width] = SectionWidth(model);
+    if (!(b > 0.0)) return;
+    for (const host::DetailedPartValues& part : model.detailedChecks) {
+        const host::DetailedFieldValues* ratio = FieldOf(part, "volumeRatio");
+        const host::DetailedFieldValues* depth = FieldOf(part, "hap");
+        if (!ratio || !depth || !Usable(ratio->values[0]) || !Usable(depth->values[0])) continue;
+        const double hap = depth->values[0];
+        const double least = kLeastApexShare * b * hap * hap;
+        const double volume = ratio->values[0] * kReferenceVolume;
+        if (!std::isfinite(least) || volume >= least) continue;
+        const double asVolume = ratio->values[0] / kReferenceVolume;
+        const std::string hint =
+            asVolume * kReferenceVolume >= least
+                ? platform::text::Format("written as V in m³? V = %g m³ is V/V0 = %g; ", ratio->values[0], asVolume)
+                : std::string("the field is V/V0, V0 = 0.01 m³; ");
+        findings.push_back(Refused(
+            platform::text::Format("detailedChecks.%s.volumeRatio = %g (V/V0: a stressed volume V of %g m³) cannot "
+                                   "belong with %s and detailedChecks.%s.hap = %g m: no apex zone is smaller than a "
+                                   "tenth of b·hap² = %g m³; %s--trust-units checks it as written",
+                                   part.name.c_str(), ratio->values[0], volume, width.c_str(), part.name.c_str(), hap,
+                                   least, hint.c_str()),
+            true));
+    }
+}
+
 }  // namespace
 
 std::vector<Finding> MemberRelationFindings(const host::MemberModel& model)
@@ -151,6 +203,7 @@ std::vector<Finding> MemberRelationFindings(const host::MemberModel& model)
                       definition.memberLength, findings);
     AddLengthAgainstSection("definition.memberLength", definition.memberLength, model, findings);
     AddMaterialOrders(model.material, findings);
+    AddApexVolume(model, findings);
     return findings;
 }
 

@@ -6,7 +6,9 @@
 // - a steelnl lateral-buckling reference length, ltbCoefA or ltbCoefB times the member length
 //   about z, at most 500 m, beyond any member's;
 // - no steel's ultimate strength below its yield strength, no timber's fifth-percentile modulus
-//   above its mean modulus.
+//   above its mean modulus;
+// - an apex zone's stressed volume V/V0 (V0 = 0.01 m³) no smaller than a tenth of b·hap², the
+//   section's width times the square of the apex depth.
 // A segment's length is no relation: a short segment between restraints is real (a restraint at a
 // column face near the member's end), and its factor is held to its span.
 #pragma once

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/codecheck/read/door.h"
+
 #include "host/codecheck/tests/section_door_members.h"
 
 namespace member_relations_test {
@@ -56,11 +58,11 @@ TEST(MemberRelations, ALengthSlippedByAThousandIsRefusedNamingItsField)
         const char* said;
     } cases[] = {
         {"a member in km", "/definition/memberLength", 0.006,
-         "definition.memberLength = 0.006 m is below the length of any member (0.1 m at least); the file takes m; "
-         "--trust-units checks it as written"},
+         "definition.memberLength = 0.006 m is below the length of any timber member (0.1 m at least); the file "
+         "takes m; --trust-units checks it as written"},
         {"a member in mm", "/definition/memberLength", 6000.0,
-         "definition.memberLength = 6000 m is above the length of any member (400 m at most); written in mm or cm? "
-         "6000 mm is 6 m, 6000 cm is 60 m; --trust-units checks it as written"},
+         "definition.memberLength = 6000 m is above the length of any timber member (100 m at most); written in mm "
+         "or cm? 6000 mm is 6 m, 6000 cm is 60 m; --trust-units checks it as written"},
         {"a buckling length in km", "/definition/bucklingLengthY", 0.006,
          "definition.bucklingLengthY = 0.006 m is below the buckling length of any member (0.1 m at least); the file "
          "takes m; --trust-units checks it as written"},
@@ -120,6 +122,156 @@ TEST(MemberRelations, AMemberIsAtLeastHalfAsLongAsItsSectionIsDeep)
     EXPECT_EQ(First(member), "definition.memberLength = 0.12 m is shorter than half of section.properties.h = 0.4 m: "
                              "a piece shorter than half its section's depth or width is a part of a joint, not a "
                              "member; the file takes m; --trust-units checks it as written");
+}
+
+// A member's door verdict checked to code: its refusals and its warnings, each joined by " | ".
+struct Said {
+    std::string refusals;
+    std::string warnings;
+};
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (const std::string& text : texts) joined += (joined.empty() ? "" : " | ") + text;
+    return joined;
+}
+
+Said SaidOf(const Json& member, const char* code, bool trustUnits = false)
+{
+    const codecheck::DoorVerdict door = codecheck::AtTheDoor(Read(member), code, trustUnits);
+    return {Joined(door.refusals), Joined(door.warnings)};
+}
+
+// A timber member is no longer than the longest glulam made and carried in one piece (60 m);
+// beyond 100 m it is refused: the shortest example, 1.2 m, typed in cm is 120. A steel member
+// reaches 200 m, refused beyond 400 m; a member of no known material takes the wider span.
+TEST(MemberRelations, ATimberMemberIsNoLongerThanTheLongestGlulam)
+{
+    const struct {
+        const char* code;
+        bool timber;
+        double length;
+        const char* refused;  // empty: read
+        const char* warned;   // empty: none
+    } cases[] = {
+        {"EC5", true, 60.0, "", ""},
+        {"PN-B-03150", true, 0.1, "", ""},
+        {"EC5_FR_12_05_2003", true, 80.0, "",
+         "definition.memberLength = 80 m is above the length of any timber member (0.1 to 60 m): written in cm? 80 cm "
+         "is 0.8 m"},
+        {"EC5 - Finnish NAD", true, 120.0,
+         "definition.memberLength = 120 m is above the length of any timber member (100 m at most); written in cm or "
+         "mm? 120 cm is 1.2 m, 120 mm is 0.12 m; --trust-units checks it as written",
+         ""},
+        {"PN-B-03150", true, 400.0,
+         "definition.memberLength = 400 m is above the length of any timber member (100 m at most); written in cm or "
+         "mm? 400 cm is 4 m, 400 mm is 0.4 m; --trust-units checks it as written",
+         ""},
+        {"BS 5950:2000", false, 150.0, "", ""},
+        {"", false, 300.0, "",
+         "definition.memberLength = 300 m is above the length of any member (0.1 to 200 m): written in cm or mm? 300 "
+         "cm is 3 m, 300 mm is 0.3 m"},
+        {"AIJ-ASD 05", false, 450.0,
+         "definition.memberLength = 450 m is above the length of any member (400 m at most); written in cm or mm? 450 "
+         "cm is 4.5 m, 450 mm is 0.45 m; --trust-units checks it as written",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.length));
+        Json member = Member();
+        if (!c.timber) member["material"]["reals"] = Json::object();
+        member["definition"]["memberLength"] = c.length;
+        const Said said = SaidOf(member, c.code);
+        EXPECT_EQ(said.refusals, c.refused);
+        EXPECT_EQ(said.warnings, c.warned);
+    }
+}
+
+// A case's factor in a combination, a partial factor times a combination factor, lies from ψ2 =
+// 0.2 of a quasi-permanent combination to γQ 1.5 to 1.6 (0.1 to 2 with room; refused below 0.05
+// and above 4); 0 is a case that does not act (ψ = 0). A factor × 0.01, reversed or × 100 is meant
+// by no engineer in any unit: refused whatever the user trusts.
+TEST(MemberRelations, ACombinationFactorIsHeldToRealCombinations)
+{
+    const char* takes = ": it takes 0 (the case does not act in the combination, ψ = 0) or 0.05 to 4";
+    const struct {
+        double factor;
+        std::string refused;  // empty: read
+        std::string warned;   // empty: none
+    } cases[] = {
+        {1.35, "", ""},
+        {1.5, "", ""},
+        {0.2, "", ""},
+        {0.0, "", ""},
+        {2.0, "", ""},
+        {3.0, "",
+         "loadCases.combinations[0].components[1].factor = 3 lies outside the usual span of a load factor of a "
+         "combination (0.1 to 2): checked as written"},
+        {0.0135, std::string("loadCases.combinations[0].components[1].factor: a load factor of a combination of 0.0135") + takes, ""},
+        {0.003, std::string("loadCases.combinations[0].components[1].factor: a load factor of a combination of 0.003") + takes, ""},
+        {-1.5, std::string("loadCases.combinations[0].components[1].factor: a load factor of a combination of -1.5") + takes, ""},
+        {150.0, std::string("loadCases.combinations[0].components[1].factor: a load factor of a combination of 150") + takes, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.factor);
+        Json member = Member();
+        member["loadCases"] = Json::parse(R"({"cases": [{"number": 1, "nature": 0, "durationClass": 1,
+                                                         "deflections": {"y": [0.0, 0.01, 0.0]}},
+                                                        {"number": 2, "nature": 1, "durationClass": 3}],
+                                              "combinations": [{"name": "CO1", "components": [{"case": 1},
+                                                                                              {"case": 2}]}]})");
+        member["loadCases"]["combinations"][0]["components"][1]["factor"] = c.factor;
+        for (bool trustUnits : {false, true}) {
+            const Said said = SaidOf(member, "EC5", trustUnits);
+            EXPECT_EQ(said.refusals, c.refused) << trustUnits;
+            EXPECT_EQ(said.warnings, c.warned) << trustUnits;
+        }
+    }
+}
+
+// The apex zone of a beam b = 0.1 m wide, h_ap = 0.2 m deep stresses no less than a tenth of
+// b·hap² = 0.1 x 0.1 x 0.2² = 0.0004 m³: V/V0 (V0 = 0.01 m³) no less than 0.04. V/V0 = 2 written
+// as V in m³ is 0.02; a deep curved beam (b 0.16 m, h_ap 1 m, a curve of 30° on r_in 12 m: V =
+// 0.16 x 0.5236 x 1 x 12.5 = 1.047 m³) takes at least 0.16 x 1² / 10 = 0.016 m³, V/V0 1.6.
+TEST(MemberRelations, AnApexVolumeIsNoSmallerThanATenthOfItsWidthTimesItsDepthSquared)
+{
+    const struct {
+        double b;
+        double hap;
+        double ratio;
+        const char* refused;  // empty: read
+    } cases[] = {
+        {0.1, 0.2, 2.0, ""},
+        {0.1, 0.2, 0.05, ""},
+        {0.16, 1.0, 104.7, ""},
+        {0.16, 1.0, 1.7, ""},
+        {0.1, 0.2, 0.02,
+         "detailedChecks.apex.volumeRatio = 0.02 (V/V0: a stressed volume V of 0.0002 m³) cannot belong with "
+         "section.properties.b = 0.1 m and detailedChecks.apex.hap = 0.2 m: no apex zone is smaller than a tenth of "
+         "b·hap² = 0.0004 m³; written as V in m³? V = 0.02 m³ is V/V0 = 2; --trust-units checks it as written"},
+        {0.16, 1.0, 1.047,
+         "detailedChecks.apex.volumeRatio = 1.047 (V/V0: a stressed volume V of 0.01047 m³) cannot belong with "
+         "section.properties.b = 0.16 m and detailedChecks.apex.hap = 1 m: no apex zone is smaller than a tenth of "
+         "b·hap² = 0.016 m³; written as V in m³? V = 1.047 m³ is V/V0 = 104.7; --trust-units checks it as written"},
+        {0.16, 1.0, 0.1047,
+         "detailedChecks.apex.volumeRatio = 0.1047 (V/V0: a stressed volume V of 0.001047 m³) cannot belong with "
+         "section.properties.b = 0.16 m and detailedChecks.apex.hap = 1 m: no apex zone is smaller than a tenth of "
+         "b·hap² = 0.016 m³; written as V in m³? V = 0.1047 m³ is V/V0 = 10.47; --trust-units checks it as written"},
+        // Neither as V/V0 nor as V in m³ an apex of the beam (0.01047 m³ is below 0.016 m³).
+        {0.16, 1.0, 0.01047,
+         "detailedChecks.apex.volumeRatio = 0.01047 (V/V0: a stressed volume V of 0.0001047 m³) cannot belong with "
+         "section.properties.b = 0.16 m and detailedChecks.apex.hap = 1 m: no apex zone is smaller than a tenth of "
+         "b·hap² = 0.016 m³; the field is V/V0, V0 = 0.01 m³; --trust-units checks it as written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.b) + " " + std::to_string(c.hap) + " " + std::to_string(c.ratio));
+        Json member = Member();
+        member["section"]["properties"] = {{"h", c.hap}, {"b", c.b}, {"A", c.b * c.hap}};
+        member["detailedChecks"] = {{"apex", {{"type", 2}, {"Mapd", 6.0e3}, {"rin", 12.0}, {"hap", c.hap},
+                                              {"t", 0.04}, {"volumeRatio", c.ratio}}}};
+        EXPECT_EQ(SaidOf(member, "PN-B-03150").refusals, c.refused);
+    }
 }
 
 // A steelnl member's lengths are held as any member's: 6 m written in mm.

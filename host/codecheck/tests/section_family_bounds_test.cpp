@@ -117,6 +117,41 @@ TEST(RectangleBounds, TwoPiecesAndARoundTimberAgreeWithTheirSizes)
     });
 }
 
+// Two pieces are checked by their pieces: a piece's b or h left out or 0 is none, whatever the
+// user trusts. The gap between two 100 mm pieces lies from 0 (pieces side by side) to 6·b = 0.6 m
+// (the free distance between the shafts of a spaced column with gussets; 3·b with packs), refused
+// beyond 12·b = 1.2 m: a 40 mm gap typed in cm is 4 m, 40 times b.
+TEST(RectangleBounds, TwoPiecesAreHeldByTheirPiecesAndTheGapBetweenThem)
+{
+    const Values pieces = {{1, 0.24}, {4, 0.1}, {9, 0.04}, {23, 0.048}};
+    Values leftOut = pieces;
+    leftOut.erase(4);
+    ExpectRefusals({
+        {"pieces side by side", Member(With(pieces, 9, 0.0), kTimber, 44), nullptr},
+        {"a gusset column's widest gap", Member(With(pieces, 9, 0.6), kTimber, 44), nullptr},
+        {"twice that", Member(With(pieces, 9, 1.2), kTimber, 44), nullptr},
+        {"the gap in cm", Member(With(pieces, 9, 4.0), kTimber, 44),
+         "section.properties.tw = 4 m cannot belong with section.properties.b = 0.1 m: the gap between the two pieces "
+         "of a timber section (shape 44) is at most 6·b, the free distance between the shafts of a spaced column with "
+         "gussets (3·b with packs); beyond 12·b = 1.2 m two pieces are two members; written in cm or mm? 4 cm is 0.04 "
+         "m, 4 mm is 0.004 m; --trust-units checks it as written"},
+        {"a piece's width 0", Member(With(pieces, 4, 0.0), kTimber, 44),
+         "section.properties.b = 0 m: a timber section of two pieces b x h, tw apart (shape 44), is checked by its "
+         "pieces, and b, each piece's width, is left out or not above 0: it takes the piece's size in m (a 50 mm piece "
+         "is 0.05)"},
+        {"a piece's width left out", Member(leftOut, kTimber, 44), "section.properties.b = 0 m: a timber section of two"},
+        {"a piece's depth 0", Member(With(pieces, 1, 0.0), kTimber, 44),
+         "section.properties.h = 0 m: a timber section of two pieces b x h, tw apart (shape 44), is checked by its "
+         "pieces, and h, each piece's depth, is left out or not above 0: it takes the piece's size in m (a 200 mm piece "
+         "is 0.2)"},
+        {"one piece of width 0", Member(With(pieces, 4, 0.0), kTimber, 43), nullptr},
+    });
+    // A piece of no width is none in any unit; a gap in cm may be checked as written.
+    const host::MemberModel noWidth = Member(With(pieces, 4, 0.0), kTimber, 44);
+    EXPECT_EQ(codecheck::AtTheDoor(noWidth, "", true).refusals.size(), 1u);
+    EXPECT_TRUE(codecheck::AtTheDoor(Member(With(pieces, 9, 4.0), kTimber, 44), "", true).refusals.empty());
+}
+
 // A solid bar fills at least 3/4 of the rectangle of its extents and has at most 0.3 m²: a round
 // bar of 600 mm has π 0.6²/4 = 0.282743 m², a 500 mm square 0.25 m². A 10 mm round bar typed in
 // cm has π 1²/4 = 0.785398 "m²"; a 10 x 2 flat typed in cm 0.2 "m²", within, but its 2 mm are
