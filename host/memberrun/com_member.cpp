@@ -121,9 +121,12 @@ void ComMember::NameTheLimit(IQDsnMembRes* results, PointResult& point) const
     const SlendernessItems* items = FindSlendernessItems(CodeName());
     const std::vector<AxisSlendernessShown> axes = items ? ReadAxisSlenderness(results, *items)
                                                          : std::vector<AxisSlendernessShown>{};
-    const std::string limit = LimitReachedText(axes, LimitSlendernessValue(CodeName(), *model_));
+    const std::optional<LocalStabilityShown> local =
+        items ? ReadLocalStability(results, items->localStability) : std::nullopt;
+    const LimitFailure failure = NameLimitFailure(axes, LimitSlendernessValue(CodeName(), *model_), local);
+    point.statusWord = failure.word;
     point.governingCheck =
-        LimitGoverningCheck(limit, point.governingCheck, GoverningLineFails(point.lines, point.ratio));
+        LimitGoverningCheck(failure.check, point.governingCheck, GoverningLineFails(point.lines, point.ratio));
 }
 
 std::vector<CheckMessage> ComMember::Messages(bool withKinds) const
