@@ -69,6 +69,28 @@ TEST(LimitSlendernessTest, EachCodeStatesTheLimitItTakes)
     for (const auto& c : cases) EXPECT_EQ(LimitSlendernessText(c.code, c.model), c.text) << c.code;
 }
 
+// A case limit a code never reads (steelru's limits are the settings of its configuration) is
+// warned of, naming where the code takes its limits from; a code that reads it, or a case that
+// gives none, is not.
+TEST(LimitSlendernessTest, ACaseLimitTheCodeDoesNotReadIsWarnedOf)
+{
+    const struct {
+        const char* code;
+        host::MemberModel model;
+        std::optional<std::string> warning;
+    } cases[] = {
+        {"SNiP II-23-81", WithCase({{1, 1}}, {{1, 80.0}}),
+         "case.reals.limitSlenderness: SNiP II-23-81 takes its limit slenderness from its configuration "
+         "(configuration.CompressionLimitKind, configuration.CompressionLimitValue, configuration.TensionLimitKind, "
+         "configuration.TensionLimitValue, configuration.DynamicLoads), and this value changes nothing"},
+        {"SNiP II-23-81", WithCase({{1, 1}}, {}), std::nullopt},
+        {"SNiP II-23-81", host::MemberModel{}, std::nullopt},
+        {"AIJ-ASD 05", WithCase({{1, 1}}, {{1, 80.0}}), std::nullopt},
+        {"PN-B-03150", WithCase({{1, 1}}, {{1, 100.0}}), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(codecheck::UnreadCaseLimitWarning(c.code, c.model), c.warning) << c.code;
+}
+
 // The limit the checks take, where codecheck hands it: none where a code reads its own
 // configuration, where the case gives none, or steelnl's state sets none.
 TEST(LimitSlendernessTest, TheLimitValueIsTheOneStated)
