@@ -5,7 +5,7 @@
 #include "modules/steelru/calc/local_stability.h"
 #include "modules/steelru/calc/local_stability_parts.h"
 #include "modules/steelru/formulas/numeric.h"
-#include "modules/steelru/formulas/section_areas.h"
+#include "modules/steelru/formulas/flange_pair.h"
 
 namespace steelru {
 

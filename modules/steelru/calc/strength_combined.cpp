@@ -3,7 +3,7 @@
 
 #include "modules/steelru/calc/strength_checks.h"
 #include "modules/steelru/formulas/numeric.h"
-#include "modules/steelru/formulas/section_areas.h"
+#include "modules/steelru/formulas/flange_pair.h"
 #include "modules/steelru/formulas/tee_flange.h"
 
 namespace steelru {

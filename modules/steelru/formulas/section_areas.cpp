@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "modules/steelru/formulas/flange_pair.h"
 #include "modules/steelru/formulas/numeric.h"
 
 namespace steelru::formulas {

@@ -20,9 +20,6 @@ struct SectionPlates {
 // plates of its built-up flanges in place of the rolled ones.
 double FlangeArea(int group, int shape, const SectionPlates& s);
 
-// The welded I with unequal flanges (shape code 48): flange b x tf on fibre 1, b2 x tf2 on fibre 2.
-inline constexpr int kUnequalFlangeI = 48;
-
 // Web area Aw by section group and shape code, with hw = h - 2·tf; of the unequal-flange I,
 // h - tf - tf2.
 double WebArea(int group, int shape, const SectionPlates& s);
