@@ -112,6 +112,9 @@ struct PointResult {
     // 1 passed, 0 failed; others as the member's statusWords name them, else -3 limit
     // slenderness reached and -2 not checkable
     LONG status = 0;
+    // The word of its status where the module's results tell more closely what gave it (a point
+    // of the limit's status failed by its local stability); empty: the status's own word.
+    std::string statusWord;
     double ratio = 0.0;
     std::vector<std::string> lines;  // the verification lines that are present
     // What the check asked of the host that the member file does not give (host/objects/forces_data.h).

@@ -62,6 +62,9 @@ struct SlendernessItems {
     LONG lambdaZ;
     LONG limitY = 0;
     LONG limitZ = 0;
+    // The item of the module's local stability of its plates, whose failure the module reports
+    // by the limit's status (0: none).
+    LONG localStability = 0;
 };
 
 // Null for a code that shows no slenderness codecheck reads.

@@ -49,7 +49,8 @@ ComMember::ComMember(CodeLink& link, std::shared_ptr<const host::MemberModel> mo
     WarnOfUnusedKeys();
 }
 
-// A key of another module that this one takes and ignores, said on stderr with the keys it uses.
+// A key of another module that this one takes and ignores, said on stderr with the keys it uses;
+// a case limit slenderness the code does not read, with where it takes its limits from.
 void ComMember::WarnOfUnusedKeys() const
 {
     if (!options_.err && !options_.warnings) return;
@@ -59,6 +60,8 @@ void ComMember::WarnOfUnusedKeys() const
     for (const std::string& key : UnusedKeys(model_->definition, keys))
         SayWarning(options_, "definition.parameters." + key + ": " + link_.Code().codeName +
                                  " does not use this key, and it changes nothing (its keys: " + list + ")");
+    if (std::optional<std::string> limit = UnreadCaseLimitWarning(link_.Code().codeName, *model_))
+        SayWarning(options_, *limit);
 }
 
 void ComMember::Bind()
@@ -121,9 +124,12 @@ void ComMember::NameTheLimit(IQDsnMembRes* results, PointResult& point) const
     const SlendernessItems* items = FindSlendernessItems(CodeName());
     const std::vector<AxisSlendernessShown> axes = items ? ReadAxisSlenderness(results, *items)
                                                          : std::vector<AxisSlendernessShown>{};
-    const std::string limit = LimitReachedText(axes, LimitSlendernessValue(CodeName(), *model_));
+    const std::optional<LocalStabilityShown> local =
+        items ? ReadLocalStability(results, items->localStability) : std::nullopt;
+    const LimitFailure failure = NameLimitFailure(axes, LimitSlendernessValue(CodeName(), *model_), local);
+    point.statusWord = failure.word;
     point.governingCheck =
-        LimitGoverningCheck(limit, point.governingCheck, GoverningLineFails(point.lines, point.ratio));
+        LimitGoverningCheck(failure.check, point.governingCheck, GoverningLineFails(point.lines, point.ratio));
 }
 
 std::vector<CheckMessage> ComMember::Messages(bool withKinds) const

@@ -148,6 +148,19 @@ std::optional<double> LimitSlendernessValue(std::string_view codeName, const hos
     return std::nullopt;
 }
 
+std::optional<std::string> UnreadCaseLimitWarning(std::string_view codeName, const host::MemberModel& model)
+{
+    const LimitSlendernessOfCode* code = SourceOf(codeName);
+    if (!code || code->source != LimitSource::configuration) return std::nullopt;
+    if (!CaseLimit(model.calcParams ? &*model.calcParams : nullptr)) return std::nullopt;
+    std::string settings;
+    for (const std::string_view setting : code->settings)
+        settings += (settings.empty() ? "configuration." : ", configuration.") + std::string(setting);
+    return "case.reals.limitSlenderness: " + std::string(codeName) +
+           " takes its limit slenderness from its configuration (" + settings +
+           "), and this value changes nothing";
+}
+
 void CarryCaseLimit(std::string_view codeName, host::CaseValues& params)
 {
     const LimitSlendernessOfCode* code = SourceOf(codeName);

@@ -21,6 +21,11 @@ std::string LimitSlendernessText(std::string_view codeName, const host::MemberMo
 // configuration, and where none is set.
 std::optional<double> LimitSlendernessValue(std::string_view codeName, const host::MemberModel& model);
 
+// The warning of a case limit the code never reads (steelru takes its limits from the settings
+// of its configuration): "case.reals.limitSlenderness: ... changes nothing ..."; none where the
+// case gives none or the code reads it.
+std::optional<std::string> UnreadCaseLimitWarning(std::string_view codeName, const host::MemberModel& model);
+
 // A code that reads the case's limit only while the host holds a configuration of it confirmed
 // (one whose data holds a long) takes the case's limit as the host carries it: a case that gives
 // limitSlenderness, with data that hold no long, gets the long a configuration confirmed in the

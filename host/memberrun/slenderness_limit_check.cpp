@@ -1,6 +1,8 @@
 #include "host/memberrun/slenderness_limit_check.h"
 
 #include "host/objects/number_text.h"
+#include "hostapi/iqdsn_memb_res.h"
+#include "platform/com/bstr.h"
 
 namespace codecheck {
 namespace {
@@ -27,7 +29,38 @@ std::optional<std::string> AxisReached(const AxisSlendernessShown& axis, std::op
     return std::string("\u03bb") + axis.axis + " " + axis.lambda->text + comparison + limitText;
 }
 
+constexpr const char* kLimitWord = "limit slenderness reached";
+constexpr const char* kLocalStabilityWord = "local stability not satisfied";
+constexpr LONG kSymbolColumn = 1;
+
+bool AnyAxisReached(std::span<const AxisSlendernessShown> axes, std::optional<double> limit)
+{
+    for (const AxisSlendernessShown& axis : axes)
+        if (AxisReached(axis, limit)) return true;
+    return false;
+}
+
 }  // namespace
+
+std::optional<LocalStabilityShown> ReadLocalStability(IQDsnMembRes* results, LONG item)
+{
+    if (item == 0) return std::nullopt;
+    const std::optional<ItemValue> value = PresentItemValue(results, item);
+    if (!value || !value->number) return std::nullopt;
+    platform::BStr symbol;
+    results->GetLineText(item, kSymbolColumn, symbol.Out());
+    return LocalStabilityShown{symbol.ToUtf8(), *value->number};
+}
+
+LimitFailure NameLimitFailure(std::span<const AxisSlendernessShown> axes, std::optional<double> limit,
+                              const std::optional<LocalStabilityShown>& localStability)
+{
+    if (!AnyAxisReached(axes, limit) && localStability && localStability->ratio > 1.0) {
+        const std::string symbol = localStability->symbol.empty() ? "" : localStability->symbol + " ";
+        return {kLocalStabilityWord, "local stability: " + symbol + host::NumberText(localStability->ratio) + " > 1"};
+    }
+    return {kLimitWord, LimitReachedText(axes, limit)};
+}
 
 std::vector<AxisSlendernessShown> ReadAxisSlenderness(IQDsnMembRes* results, const SlendernessItems& items)
 {

@@ -19,6 +19,10 @@ std::string LoaderNameOf(int descriptor, const std::string& path);
 // Whether the /proc mounted here shows this process (/proc/self), through whose descriptors
 // every library opened first is read and named to the loader.
 bool ProcShowsThisProcess();
+// Why a library is refused where it does not, said of the library after its path.
+inline constexpr const char* kNotLoadedWithoutProc =
+    "it is not loaded: the /proc mounted here does not show this process, through whose "
+    "/proc/self/fd a library is read and named to the system loader (mount a /proc of its PID namespace)";
 // The path a library the loader knows by name was loaded as through its descriptor; none for a
 // name LoaderNameOf did not give.
 std::optional<std::string> PathOfLoaderName(const std::string& name);

@@ -14,9 +14,6 @@ namespace {
 
 constexpr std::streamsize kHeadSize = 64;
 constexpr std::streamsize kMaxScriptSize = 64 * 1024 * 1024;
-constexpr const char* kNoProcOfThisProcess =
-    "it is not loaded: the /proc mounted here does not show this process, through whose "
-    "/proc/self/fd a library is read and named to the system loader (mount a /proc of its PID namespace)";
 
 bool ReadHead(const std::string& path, std::string& head)
 {
@@ -85,7 +82,7 @@ HMODULE LoadOpenedFile(const LibraryFile& file)
     if (!ReadHead(opened, head)) {
         // The file is there and open: what fails is the /proc it is read through.
         if (!ProcShowsThisProcess())
-            return FailLoad(ERROR_FILE_INVALID, file.Path() + ": " + kNoProcOfThisProcess);
+            return FailLoad(ERROR_FILE_INVALID, file.Path() + ": " + kNotLoadedWithoutProc);
         return FailLoad(ERROR_MOD_NOT_FOUND, file.Path() + ": cannot be read");
     }
     if (resources::IsResourceScript(head)) return LoadResourceLibrary({file.Path(), opened, true});

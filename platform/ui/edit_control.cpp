@@ -113,7 +113,7 @@ LRESULT SetText(WindowRecord& record, EditData& data, LPARAM text)
     return TRUE;
 }
 
-UINT DialogCode(const WindowRecord& record)
+UINT EditDialogCode(const WindowRecord& record)
 {
     const UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     return IsMultiline(record) ? code | DLGC_WANTALLKEYS : code;
@@ -128,7 +128,7 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     EditData& data = EnsureControlData<EditData>(*record);
     switch (message) {
     case WM_SETTEXT: return SetText(*record, data, lParam);
-    case WM_GETDLGCODE: return DialogCode(*record);
+    case WM_GETDLGCODE: return EditDialogCode(*record);
     case EM_SETSEL: SetSelection(*record, data, static_cast<LONG_PTR>(static_cast<int>(wParam)), lParam); return 0;
     case EM_GETSEL: return GetSelection(data, wParam, lParam);
     case EM_REPLACESEL: ReplaceSelection(*record, data, lParam != 0 ? reinterpret_cast<const char*>(lParam) : ""); return 0;

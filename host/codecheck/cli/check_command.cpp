@@ -30,6 +30,7 @@
 #include "host/memberrun/member_definition.h"
 #include "host/objects/application_state.h"
 #include "host/objects/calc_member.h"
+#include "platform/text/shown_text.h"
 
 namespace codecheck {
 namespace {
@@ -287,7 +288,7 @@ int CheckFiles(const CheckArguments& arguments, const CommandContext& context)
             checked = document.str();
         } catch (const std::runtime_error& error) {
             context.out.flush();
-            context.err << "codecheck: " << error.what() << '\n';
+            context.err << "codecheck: " << platform::text::ControlEscaped(error.what()) << '\n';
             rows.push_back(ErrorRow(file, error.what()));
         }
         printout->Member(rows.back(), checked);

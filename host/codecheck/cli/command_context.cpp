@@ -3,12 +3,13 @@
 #include <ostream>
 
 #include "host/codecheck/cli/exit_codes.h"
+#include "platform/text/shown_text.h"
 
 namespace codecheck {
 
 int Fail(const CommandContext& context, const std::string& message)
 {
-    context.err << "codecheck: " << message << '\n';
+    context.err << "codecheck: " << platform::text::ControlEscaped(message) << '\n';
     return kExitError;
 }
 

@@ -10,6 +10,7 @@
 #include "host/codecheck/cli/registry_choice.h"
 #include "host/objects/host_classes.h"
 #include "platform/registry/registry.h"
+#include "platform/text/shown_text.h"
 
 namespace codecheck {
 namespace {
@@ -31,7 +32,7 @@ const CommandSpec* MeantCommand(std::span<const std::string> args)
 
 int UsageFailure(const std::string& problem, const CommandSpec* command, std::ostream& err)
 {
-    err << "codecheck: " << problem << "; ";
+    err << "codecheck: " << platform::text::ControlEscaped(problem) << "; ";
     if (command) err << "usage: " << Synopsis(*command) << '\n';
     else err << "codecheck --help lists the commands and options\n";
     return kExitError;
@@ -105,7 +106,7 @@ int RunCodecheck(std::span<const std::string> args, const HostSetting& setting, 
     } catch (const UsageError& e) {
         return UsageFailure(e.what(), command, err);
     } catch (const std::exception& e) {
-        err << "codecheck: " << e.what() << '\n';
+        err << "codecheck: " << platform::text::ControlEscaped(e.what()) << '\n';
         return kExitError;
     } catch (...) {
         err << "codecheck: an unknown failure\n";

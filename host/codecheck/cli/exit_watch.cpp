@@ -11,6 +11,7 @@
 #include "host/codecheck/cli/descendants.h"
 #include "host/codecheck/cli/exit_codes.h"
 #include "host/codecheck/cli/sanitizer_end.h"
+#include "platform/text/shown_text.h"
 
 namespace codecheck {
 namespace {
@@ -65,7 +66,7 @@ void Flush()
             }
         }
         Flush();
-        const std::string line = "codecheck: " + why + "\n";
+        const std::string line = "codecheck: " + platform::text::ControlEscaped(why) + "\n";
         WriteAll(line.data(), line.size());
     }
     Flush();

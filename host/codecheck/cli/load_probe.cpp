@@ -9,6 +9,7 @@
 
 #include "host/codecheck/cli/executable_directory.h"
 #include "host/codecheck/cli/test_process.h"
+#include "platform/dynlib/descriptor_names.h"
 #include "platform/registry/registry.h"
 
 namespace codecheck {
@@ -72,6 +73,10 @@ ProbeOutcome Read(probe::Task task, const ProcessEnd& end, std::chrono::seconds 
 
 ProbeOutcome RunInTestProcess(probe::Task task, const platform::dynlib::LibraryFile& file, std::chrono::seconds wait)
 {
+    // Without this process in /proc, neither the test program beside it nor the library can be
+    // named: the library is refused as what it is, as its load here would be.
+    if (!platform::dynlib::ProcShowsThisProcess())
+        return {ProbeOutcome::kNotRun, platform::dynlib::kNotLoadedWithoutProc};
     // Beside the running executable: codecheck, or a test that runs it in its own process.
     const std::string program = ExecutableDirectory() + std::string(probe::kProgram);
     const std::vector<std::string> args = {std::string(probe::kProgram), std::string(probe::TaskName(task)),

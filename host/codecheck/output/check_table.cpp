@@ -7,6 +7,7 @@
 #include "host/codecheck/output/check_output.h"
 #include "host/codecheck/output/summary_output.h"
 #include "platform/text/text.h"
+#include "platform/text/shown_text.h"
 
 namespace codecheck {
 namespace {
@@ -47,7 +48,7 @@ void PrintTable(const std::vector<MemberRow>& rows, std::ostream& out)
 {
     out << "members: file | code | governing ratio | verdict\n";
     for (const MemberRow& row : rows)
-        out << "  " << row.file << " | " << (row.code.empty() ? "-" : row.code) << " | "
+        out << "  " << platform::text::ControlEscaped(row.file) << " | " << (row.code.empty() ? "-" : row.code) << " | "
             << (row.ratio ? RatioText(*row.ratio) : std::string("-")) << " | " << row.verdict << '\n';
 }
 
@@ -61,7 +62,7 @@ std::string SummaryLine(const MemberRow& row)
             check = row.governing->check->text +
                     (row.governing->check->clause.empty() ? "" : " [" + row.governing->check->clause + "]");
     }
-    return "  " + row.file + " | " + (row.code.empty() ? "-" : row.code) + " | " + point + " | " + check + " | " +
+    return "  " + platform::text::ControlEscaped(row.file) + " | " + (row.code.empty() ? "-" : row.code) + " | " + point + " | " + check + " | " +
            (row.ratio ? RatioText(*row.ratio) : std::string("-")) + " | " + row.verdict + "\n";
 }
 

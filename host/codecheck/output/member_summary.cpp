@@ -99,7 +99,8 @@ const char* OutcomeWord(Outcome outcome)
 std::string PointWord(const PointResult& point, const CheckedMember& member)
 {
     const Outcome outcome = OutcomeOf(point, member);
-    return StrengthOutcome(point.status, member) == outcome ? WordOfStatus(point.status, member) : OutcomeWord(outcome);
+    if (StrengthOutcome(point.status, member) != outcome) return OutcomeWord(outcome);
+    return point.statusWord.empty() ? WordOfStatus(point.status, member) : point.statusWord;
 }
 
 std::optional<double> ShownRatio(const PointResult& point, const CheckedMember& member)

@@ -28,8 +28,9 @@ Outcome OutcomeOf(const PointResult& point, const CheckedMember& member);
 // "passed", "failed", "not checked".
 const char* OutcomeWord(Outcome outcome);
 
-// The word a point is headed with: its status's own word where its outcome is its status's,
-// else the word of its outcome (failed deflections beside a status that passed).
+// The word a point is headed with: its status's own word (the point's statusWord first) where its
+// outcome is its status's, else the word of its outcome (failed deflections beside a status that
+// passed).
 std::string PointWord(const PointResult& point, const CheckedMember& member);
 
 // The ratio a point is headed with, the same in the printout, the report and the JSON: its

@@ -139,6 +139,7 @@ TEST_F(TimberPrintout, AJsonDocumentStoppedMidwayIsClosedWithTheError)
     printer->PointChecked(passed_);
     printer->Stop(why);
     const std::string stopped = out_.str();
+    EXPECT_TRUE(stopped.ends_with("\n}\n")) << stopped;
     const auto json = nlohmann::json::parse(stopped);
     EXPECT_EQ(json.at("file"), "b.json");
     ASSERT_EQ(json.at("points").size(), 1u);

@@ -131,27 +131,37 @@ TEST_F(LibraryPlacesCli, ModulesLoadInAPidNamespaceWithoutAProcOfItsOwn)
 }
 
 // A /proc that does not show codecheck's process (an empty one mounted over it in a mount
-// namespace of its own): a registered module, a sound file, is refused as what it is, a /proc
-// through which no library can be read, never as a file that cannot be read and is to be built and
-// registered again.
+// namespace of its own): a registered module, a sound file, and steelnl.dll are refused as what
+// they are, libraries that a /proc without this process gives no way to read, never as a file that
+// cannot be read and is to be built and registered again, nor by a path under /proc/self.
 TEST_F(LibraryPlacesCli, AProcThatDoesNotShowThisProcessIsSaidAsSuch)
 {
     constexpr const char* kPrivateMounts = "unshare -Urm --propagation private ";
     if (std::system((std::string(kPrivateMounts) + "true >/dev/null 2>&1").c_str()) != 0)
         GTEST_SKIP() << "no mount namespace can be made here (unshare -Urm)";
     RegisterFromBin({"woodpol.dll"});
-    const CliRun run = Run(std::string(kPrivateMounts) + "sh -c \"mount -t tmpfs none /proc && " +
-                           CommandLine("check '" + kStud + "'", Out(), Err()) + "\"");
-    if (run.err.find("mount:") != std::string::npos) GTEST_SKIP() << "no file system can be mounted here: " << run.err;
-    // A leak checker, which reads the process's threads in /proc, ends the run as its own error.
-    if (run.err.find("LeakSanitizer") == std::string::npos) {
-        EXPECT_EQ(run.exitCode, 2) << run.err;
+    const std::string noProc = "it is not loaded: the /proc mounted here does not show this process";
+    const struct {
+        const std::string& member;
+        std::string said;
+    } cases[] = {
+        {kStud, kBin + "woodpol.dll: " + noProc},
+        {kNen, "cannot load '" + kBin + "steelnl.dll': " + noProc},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Run(std::string(kPrivateMounts) + "sh -c \"mount -t tmpfs none /proc && " +
+                               CommandLine("check '" + c.member + "'", Out(), Err()) + "\"");
+        if (run.err.find("mount:") != std::string::npos)
+            GTEST_SKIP() << "no file system can be mounted here: " << run.err;
+        // A leak checker, which reads the process's threads in /proc, ends the run as its own error.
+        if (run.err.find("LeakSanitizer") == std::string::npos) {
+            EXPECT_EQ(run.exitCode, 2) << run.err;
+        }
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("cannot be read"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("build it"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("/proc/self/codecheck"), std::string::npos) << run.err;
     }
-    EXPECT_NE(run.err.find(kBin + "woodpol.dll: it is not loaded: the /proc mounted here does not show this process"),
-              std::string::npos)
-        << run.err;
-    EXPECT_EQ(run.err.find("cannot be read"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find("build it"), std::string::npos) << run.err;
 }
 
 // Libraries named as codecheck's own and as those they link, each of which would end the process

@@ -69,6 +69,28 @@ TEST(LimitSlendernessTest, EachCodeStatesTheLimitItTakes)
     for (const auto& c : cases) EXPECT_EQ(LimitSlendernessText(c.code, c.model), c.text) << c.code;
 }
 
+// A case limit a code never reads (steelru's limits are the settings of its configuration) is
+// warned of, naming where the code takes its limits from; a code that reads it, or a case that
+// gives none, is not.
+TEST(LimitSlendernessTest, ACaseLimitTheCodeDoesNotReadIsWarnedOf)
+{
+    const struct {
+        const char* code;
+        host::MemberModel model;
+        std::optional<std::string> warning;
+    } cases[] = {
+        {"SNiP II-23-81", WithCase({{1, 1}}, {{1, 80.0}}),
+         "case.reals.limitSlenderness: SNiP II-23-81 takes its limit slenderness from its configuration "
+         "(configuration.CompressionLimitKind, configuration.CompressionLimitValue, configuration.TensionLimitKind, "
+         "configuration.TensionLimitValue, configuration.DynamicLoads), and this value changes nothing"},
+        {"SNiP II-23-81", WithCase({{1, 1}}, {}), std::nullopt},
+        {"SNiP II-23-81", host::MemberModel{}, std::nullopt},
+        {"AIJ-ASD 05", WithCase({{1, 1}}, {{1, 80.0}}), std::nullopt},
+        {"PN-B-03150", WithCase({{1, 1}}, {{1, 100.0}}), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(codecheck::UnreadCaseLimitWarning(c.code, c.model), c.warning) << c.code;
+}
+
 // The limit the checks take, where codecheck hands it: none where a code reads its own
 // configuration, where the case gives none, or steelnl's state sets none.
 TEST(LimitSlendernessTest, TheLimitValueIsTheOneStated)
@@ -117,6 +139,39 @@ TEST(LimitSlendernessTest, TheLimitReachedNamesTheAxesBeyondIt)
         {"nothing known", {}, std::nullopt, "limit slenderness reached"},
     };
     for (const auto& c : cases) EXPECT_EQ(codecheck::LimitReachedText(c.axes, c.limit), c.text) << c.name;
+}
+
+// A module that reports its plates' local stability by the limit's status (steelru) has the point
+// named by that check where no axis shows its slenderness at the limit and the check's ratio is
+// above 1; an axis at the limit names the limit, whatever the plates show.
+TEST(LimitSlendernessTest, ALocalStabilityFailureIsNamedAsSuch)
+{
+    using Axis = codecheck::AxisSlendernessShown;
+    const std::vector<Axis> shown{{"y", Shown("45.1848", 45.1848), {}}};
+    const codecheck::LocalStabilityShown failing{"UFS[LocStab]", 1.15435};
+    const codecheck::LocalStabilityShown within{"UFS[LocStab]", 0.916265};
+    const struct {
+        const char* name;
+        std::vector<Axis> axes;
+        std::optional<double> limit;
+        std::optional<codecheck::LocalStabilityShown> local;
+        const char* word;
+        const char* check;
+    } cases[] = {
+        {"plates beyond, no axis at the limit", shown, 200.0, failing, "local stability not satisfied",
+         "local stability: UFS[LocStab] 1.15435 > 1"},
+        {"plates beyond, no slenderness shown", {}, std::nullopt, failing, "local stability not satisfied",
+         "local stability: UFS[LocStab] 1.15435 > 1"},
+        {"an axis at the limit", shown, 40.0, failing, "limit slenderness reached",
+         "limit slenderness: \u03bby 45.1848 > 40"},
+        {"plates within", shown, 200.0, within, "limit slenderness reached", "limit slenderness 200 reached"},
+        {"no plates shown", {}, std::nullopt, std::nullopt, "limit slenderness reached", "limit slenderness reached"},
+    };
+    for (const auto& c : cases) {
+        const codecheck::LimitFailure failure = codecheck::NameLimitFailure(c.axes, c.limit, c.local);
+        EXPECT_EQ(failure.word, c.word) << c.name;
+        EXPECT_EQ(failure.check, c.check) << c.name;
+    }
 }
 
 // The limit governs; the check of the point's ratio follows it, with its clause, only where it

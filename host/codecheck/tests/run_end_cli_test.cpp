@@ -180,6 +180,7 @@ TEST_F(RunEndCli, WhatWasPrintedBeforeAModulesExitStays)
 
     const CliRun document = Alone("check --format json" + files);
     EXPECT_EQ(document.exitCode, 2);
+    EXPECT_TRUE(document.out.ends_with("\n}\n")) << document.out;  // closed, its last line ended
     const json printed = json::parse(document.out);
     ASSERT_EQ(printed.at("members").size(), 1u) << document.out;
     EXPECT_EQ(printed.at("members")[0].at("file"), failing_);
@@ -194,6 +195,7 @@ TEST_F(RunEndCli, WhatWasPrintedBeforeAModulesExitStays)
 
     const CliRun summary = Alone("check --summary --format json" + files);
     EXPECT_EQ(summary.exitCode, 2);
+    EXPECT_TRUE(summary.out.ends_with("\n}\n")) << summary.out;
     const json rows = json::parse(summary.out);
     ASSERT_EQ(rows.at("members").size(), 2u) << summary.out;
     EXPECT_EQ(rows.at("members")[0].at("verdict"), "failed");

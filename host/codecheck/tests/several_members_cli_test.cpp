@@ -106,6 +106,32 @@ TEST_F(CodecheckEngineer, AFileNameNotUtf8IsWrittenEscapedAndEveryMemberKept)
     }
 }
 
+// A file name that holds control characters (a line break, an escape that would colour the
+// terminal, a carriage return) is shown with each written \xHH in the table, the summary and on
+// stderr, never breaking a line or steering the terminal; the member is checked all the same.
+TEST_F(CodecheckEngineer, AFileNameWithControlCharactersIsShownEscaped)
+{
+    const std::string name = (dir_ / "beam\n\x1B[31m.json").string();
+    std::filesystem::copy_file(kSteel, name);
+    const std::string missing = (dir_ / "gone\r.json").string();
+    const std::string shown = (dir_ / "beam").string() + "\\x0A\\x1B[31m.json";
+    const std::string shownMissing = (dir_ / "gone").string() + "\\x0D.json";
+    const CliRun table = Codecheck("check " + Quoted(name) + " " + Quoted(missing));
+    EXPECT_EQ(table.exitCode, 2) << table.err;
+    EXPECT_TRUE(table.out.ends_with("members: file | code | governing ratio | verdict\n"
+                                    "  " + shown + " | AIJ-ASD 05 | 0.9007 | passed\n"
+                                    "  " + shownMissing + " | - | - | error\n"))
+        << table.out;
+    EXPECT_EQ(table.err, "codecheck: " + shownMissing + ": no such file\n");
+    const CliRun summary = Codecheck("check --summary " + Quoted(name) + " " + Quoted(missing));
+    EXPECT_NE(summary.out.find("\n  " + shown + " | AIJ-ASD 05 | point "), std::string::npos) << summary.out;
+    EXPECT_NE(summary.out.find("\n  " + shownMissing + " | - | - | - | - | error\n"), std::string::npos) << summary.out;
+    for (const CliRun& run : {table, summary}) {
+        EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << run.out;
+        EXPECT_EQ(run.err.find('\r'), std::string::npos) << run.err;
+    }
+}
+
 // The keys the module names, which a member file's definition.parameters takes.
 TEST_F(CodecheckEngineer, InfoKeysListsTheModulesParameterKeys)
 {

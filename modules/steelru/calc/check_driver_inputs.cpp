@@ -55,6 +55,7 @@ StrengthSection CheckDriverStrengthSection(const PointInput& in, const PointClas
     out.modulusZ2 = r.ModulusZ2;
     out.webRatio = r.WebRatio;
     out.flangeRatio = r.FlangeRatio;
+    out.flangeRatio2 = r.FlangeRatio3;
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "modules/steelru/formulas/eccentric_factors.h"
+#include "modules/steelru/formulas/flange_pair.h"
 #include "modules/steelru/formulas/numeric.h"
 #include "modules/steelru/formulas/out_of_plane_bound.h"
 #include "modules/steelru/formulas/out_of_plane_factor.h"
@@ -12,7 +13,7 @@ namespace steelru {
 namespace {
 
 constexpr int kOutOfPlaneCodeFromDesign = 1;  // moment-diagram code 1: m and M of the design step
-constexpr int kOutOfPlaneShapeWelded = 48;     // unequal-flange welded I-section
+constexpr int kOutOfPlaneShapeWelded = formulas::kUnequalFlangeI;
 
 // The value ids of the out-of-plane moments of one axis.
 struct OutOfPlaneIds {

@@ -5,6 +5,7 @@
 #include "modules/steelru/calc/local_stability.h"
 #include "modules/steelru/calc/local_stability_parts.h"
 #include "modules/steelru/formulas/numeric.h"
+#include "modules/steelru/formulas/flange_pair.h"
 
 namespace steelru {
 
@@ -82,6 +83,25 @@ void CompressionFlangeLimit(const StrengthInput& in, double* limit)
     }
 }
 
+// Whether a flange on one fibre is compressed at either tip (a positive stress compresses).
+bool FlangeCompressed(const StrengthStresses& t, double sigmaY)
+{
+    return std::max(t.sigmaN + sigmaY + t.sigmaZ1, t.sigmaN + sigmaY + t.sigmaZ2) > kAbsent;
+}
+
+// The overhang ratio checked: of the unequal-flange I, the larger of its compressed flanges'
+// (b x tf on fibre 1, b2 x tf2 on fibre 2), whichever is written first; of others, FlangeRatio.
+double CheckedFlangeRatio(const StrengthInput& in)
+{
+    const StrengthSection& s = in.section;
+    if (s.shapeCode != formulas::kUnequalFlangeI) return s.flangeRatio;
+    const bool first = FlangeCompressed(in.stresses, in.stresses.sigmaY1);
+    const bool second = FlangeCompressed(in.stresses, in.stresses.sigmaY2);
+    // both compressed, or neither found so: the worse of the two
+    if (first == second) return std::max(s.flangeRatio, s.flangeRatio2);
+    return first ? s.flangeRatio : s.flangeRatio2;
+}
+
 }  // namespace
 
 StrengthFault FlangeSlendernessLimit(const StrengthInput& in, CODE_Result& result)
@@ -98,7 +118,7 @@ StrengthFault FlangeSlendernessLimit(const StrengthInput& in, CODE_Result& resul
     if (!bending && !compressed) return StrengthFault::None;
     const double k = PlateFactorK(in.material);
     if (k <= 0.0) return StrengthFault::DesignStrength;
-    result.WebLimits[1] = s.flangeRatio;
+    result.WebLimits[1] = CheckedFlangeRatio(in);
     double limit = result.WebLimits[5];
     if (compressed) {
         CompressionFlangeLimit(in, &limit);

@@ -4,6 +4,7 @@
 
 #include "modules/steelru/calc/local_stability_parts.h"
 #include "modules/steelru/formulas/numeric.h"
+#include "modules/steelru/formulas/flange_pair.h"
 
 namespace steelru {
 
@@ -24,11 +25,17 @@ struct TensionWebGradient {
     double alpha = 0.0;
 };
 
-// Stresses at the inner faces of the flanges (H less the flange and root radius from each end).
-TensionWebGradient TensionWebGradientOf(const TensionWebEnds& ends, double h, double d)
+// How far the web's edges lie in from its two ends: the flange and root radius at each end.
+struct TensionWebInset {
+    double atEnd1;
+    double atEnd2;
+};
+
+// Stresses at the inner faces of the flanges.
+TensionWebGradient TensionWebGradientOf(const TensionWebEnds& ends, double h, TensionWebInset d)
 {
-    const double e1 = ends.s2 + (ends.s1 - ends.s2) * (h - d) / h;
-    const double e2 = ends.s2 + (ends.s1 - ends.s2) * d / h;
+    const double e1 = ends.s2 + (ends.s1 - ends.s2) * (h - d.atEnd1) / h;
+    const double e2 = ends.s2 + (ends.s1 - ends.s2) * d.atEnd2 / h;
     double sigma = e2;
     double sigma1 = e1;
     if (e1 > kAbsent && e2 > kAbsent) {
@@ -90,7 +97,10 @@ bool PartlyTensionedWebLimit(const StrengthInput& in, WebLoadCase loadCase, doub
 
     const double h = yWeb ? s.depth : s.flangeWidth;
     if (!formulas::IsDivisor(h)) return false;
-    const double d = s.flangeThickness + s.rootRadius;
+    // the unequal-flange I's web ends at each flange's own inner face
+    const double d1 = s.flangeThickness + s.rootRadius;
+    const bool unequal = yWeb && s.shapeCode == formulas::kUnequalFlangeI;
+    const TensionWebInset d{d1, unequal ? s.flangeThickness2 + s.rootRadius : d1};
     const double s0 = st.sigmaN;
     std::array<TensionWebEnds, 2> ends{};
     if (yWeb && !box) {

@@ -18,7 +18,7 @@ constexpr int kLtbBracedCode = 5;
 constexpr int kLtbCompressedFlange1 = 1;
 constexpr int kLtbChannelGroup = 8;
 constexpr int kLtbTeeGroup = 7;
-constexpr int kLtbUnequalShape = 48;
+constexpr int kLtbUnequalShape = formulas::kUnequalFlangeI;
 
 struct LtbFlange {
     double width;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "modules/steelru/calc/section_tables.h"
+#include "modules/steelru/formulas/flange_pair.h"
 #include "modules/steelru/formulas/numeric.h"
 
 namespace steelru {
@@ -130,7 +131,7 @@ bool PlateSlendernessRatios(int shape, const SectionValues& s, const SectionPart
     const double flange = row->flange(d);
     const double web = row->web(d);
     // The second flange of the unequal I section.
-    const double flange3 = shape == 48 ? d.Over(d.b2 - d.tw, 2 * d.tf2) : r.FlangeRatio3;
+    const double flange3 = shape == formulas::kUnequalFlangeI ? d.Over(d.b2 - d.tw, 2 * d.tf2) : r.FlangeRatio3;
     if (!d.divisible) return false;
     r.FlangeRatio = flange;
     r.WebRatio = web;

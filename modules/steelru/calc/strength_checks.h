@@ -57,7 +57,12 @@ struct EquivalentStressResult {
     double sigma = 0.0;  // normal stress of the governing point
     LONG point = 1;
 };
-bool EquivalentStress(const StrengthSection& s, double s0, double sy, double sz, double tauA, double tauB,
+// A bending stress and the fibre (1 or 2) it is taken at.
+struct FibreStress {
+    double sigma = 0.0;
+    int fibre = 2;
+};
+bool EquivalentStress(const StrengthSection& s, double s0, FibreStress sy, double sz, double tauA, double tauB,
                       EquivalentStressResult* out);
 
 // "UFS[Mises]": writes MisesPoint and MisesSigma when the check runs.

@@ -3,6 +3,7 @@
 
 #include "modules/steelru/calc/strength_checks.h"
 #include "modules/steelru/formulas/numeric.h"
+#include "modules/steelru/formulas/flange_pair.h"
 #include "modules/steelru/formulas/tee_flange.h"
 
 namespace steelru {
@@ -37,6 +38,22 @@ double CombinedFlangeFibre(const StrengthSection& s)
     return formulas::FlangeFibreDistance(s.flangeFibre, s.fibreY1, s.fibreY2);
 }
 
+// The fibre distance and the plate thickness of point 0's inner face. Of the unequal-flange I,
+// the flange on the fibre whose stress governs (b x tf on fibre 1, b2 x tf2 on fibre 2), so the
+// girder is checked alike whichever flange it is written with first.
+void CombinedInnerPlate(const StrengthSection& s, int yFibre, double* d, double* t)
+{
+    if (s.shapeCode == formulas::kUnequalFlangeI) {
+        const bool first = yFibre == 1;
+        *d = first ? s.fibreY1 : s.fibreY2;
+        *t = first ? s.flangeThickness : s.flangeThickness2;
+        return;
+    }
+    const bool twoFlanges = IsOneOf(s.shapeCode, {42, 44, 46, 47, 61});
+    *d = CombinedFlangeFibre(s);
+    *t = twoFlanges ? std::max(s.flangeThickness, s.flangeThickness2) : s.flangeThickness;
+}
+
 // (d - t)/d: how far towards the fibre d the point at the plate's inner face lies.
 bool CombinedInnerFace(double d, double t, double* k)
 {
@@ -46,12 +63,13 @@ bool CombinedInnerFace(double d, double t, double* k)
 }
 
 // ky and kz of the two points; a factor whose stress is absent is not needed and stays 0.
-bool CombinedPointFactors(const StrengthSection& s, bool needY, bool needZ, double* ky, double* kz)
+bool CombinedPointFactors(const StrengthSection& s, int yFibre, bool needY, bool needZ, double* ky, double* kz)
 {
     const int shape = s.shapeCode;
-    const bool twoFlanges = IsOneOf(shape, {42, 44, 46, 47, 48, 61});
-    const double t = twoFlanges ? std::max(s.flangeThickness, s.flangeThickness2) : s.flangeThickness;
-    if (needY && !CombinedInnerFace(CombinedFlangeFibre(s), t, ky)) return false;
+    double d = 0.0;
+    double t = 0.0;
+    CombinedInnerPlate(s, yFibre, &d, &t);
+    if (needY && !CombinedInnerFace(d, t, ky)) return false;
     if (!needZ || CombinedPairWithoutZ(shape)) {
         *kz = 0.0;
     } else if ((shape >= 16 && shape <= 19) || shape == 77) {
@@ -68,10 +86,10 @@ double CombinedPointStress(double sigma, double tau)
     return std::sqrt(sigma * sigma + 3.0 * tau * tau);
 }
 
-// The bending stress of the fibre that adds most to the axial stress; the first of equals.
-double CombinedWorseFibre(double s0, double first, double second)
+// The fibre (1 or 2) whose bending stress adds most to the axial stress; the first of equals.
+int CombinedWorseFibre(double s0, double first, double second)
 {
-    return std::fabs(s0 + second) > std::fabs(s0 + first) ? second : first;
+    return std::fabs(s0 + second) > std::fabs(s0 + first) ? 2 : 1;
 }
 
 bool CombinedApplies(const StrengthInput& in)
@@ -84,15 +102,16 @@ bool CombinedApplies(const StrengthInput& in)
 
 }  // namespace
 
-bool EquivalentStress(const StrengthSection& s, double s0, double sy, double sz, double tauA, double tauB,
+bool EquivalentStress(const StrengthSection& s, double s0, FibreStress sy, double sz, double tauA, double tauB,
                       EquivalentStressResult* out)
 {
     double ky = 0.0;
     double kz = 0.0;
     const bool yOnly = CombinedBendsAboutYOnly(s.shapeCode);
-    if (!CombinedPointFactors(s, std::fabs(sy) > kAbsent, !yOnly && std::fabs(sz) > kAbsent, &ky, &kz)) return false;
-    const double sigma1 = std::fabs(s0) + (yOnly ? 0.0 : std::fabs(sz)) + std::fabs(sy) * ky;
-    const double sigma2 = std::fabs(s0) + std::fabs(sy) + (yOnly ? 0.0 : std::fabs(sz) * kz);
+    const bool needY = std::fabs(sy.sigma) > kAbsent;
+    if (!CombinedPointFactors(s, sy.fibre, needY, !yOnly && std::fabs(sz) > kAbsent, &ky, &kz)) return false;
+    const double sigma1 = std::fabs(s0) + (yOnly ? 0.0 : std::fabs(sz)) + std::fabs(sy.sigma) * ky;
+    const double sigma2 = std::fabs(s0) + std::fabs(sy.sigma) + (yOnly ? 0.0 : std::fabs(sz) * kz);
     const double eq1 = CombinedPointStress(sigma1, tauB);
     const double eq2 = CombinedPointStress(sigma2, tauA);
     *out = eq1 > eq2 ? EquivalentStressResult{eq1, sigma1, 0} : EquivalentStressResult{eq2, sigma2, 1};
@@ -106,8 +125,9 @@ StrengthOutcome CombinedStressCheck(const StrengthInput& in, CODE_Result& result
     if (!CombinedApplies(in)) return {};
     const StrengthStresses& s = in.stresses;
     const double s0 = s.sigmaN;
-    const double sy = CombinedWorseFibre(s0, s.sigmaY1, s.sigmaY2);
-    const double sz = CombinedWorseFibre(s0, s.sigmaZ1, s.sigmaZ2);
+    const int yFibre = CombinedWorseFibre(s0, s.sigmaY1, s.sigmaY2);
+    const FibreStress sy{yFibre == 1 ? s.sigmaY1 : s.sigmaY2, yFibre};
+    const double sz = CombinedWorseFibre(s0, s.sigmaZ1, s.sigmaZ2) == 1 ? s.sigmaZ1 : s.sigmaZ2;
     EquivalentStressResult eq;
     if (!EquivalentStress(in.section, s0, sy, sz, s.tauYMid, s.tauZMid, &eq)) return {0.0, StrengthFault::SectionValue};
     result.MisesPoint = eq.point;

@@ -63,6 +63,7 @@ struct StrengthSection {
     double modulusZ2 = 0.0;
     double webRatio = 0.0;     // WebRatio hw/tw
     double flangeRatio = 0.0;  // FlangeRatio b/tf
+    double flangeRatio2 = 0.0; // FlangeRatio3: b2/tf2 of the unequal-flange I's flange on fibre 2
 };
 
 // Table 66 and the plastic design switch.

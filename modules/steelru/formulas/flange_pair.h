@@ -4,6 +4,9 @@
 
 namespace steelru::formulas {
 
+// The welded I with unequal flanges (shape code 48): flange b x tf on fibre 1, b2 x tf2 on fibre 2.
+inline constexpr int kUnequalFlangeI = 48;
+
 // The two flanges of an I-section or tee: flange 1 (b1 x t1, extreme fibre at d18 from the
 // centroid) and flange 2 (b2 x t2, at d19).
 struct FlangePair {

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "modules/steelru/formulas/flange_pair.h"
 #include "modules/steelru/formulas/numeric.h"
 
 namespace steelru::formulas {
@@ -55,6 +56,8 @@ double FlangeArea(int group, int shape, const SectionPlates& s)
 double WebArea(int group, int shape, const SectionPlates& s)
 {
     const double hw = s.h - 2.0 * s.tf;
+    // the unequal-flange I: the web between its two flanges, whichever is written first
+    if (group == 9 && shape == kUnequalFlangeI) return (s.h - s.tf - s.tf2) * s.tw;
     switch (group) {
     case 1:
     case 7:

@@ -20,7 +20,8 @@ struct SectionPlates {
 // plates of its built-up flanges in place of the rolled ones.
 double FlangeArea(int group, int shape, const SectionPlates& s);
 
-// Web area Aw by section group and shape code, with hw = h - 2·tf.
+// Web area Aw by section group and shape code, with hw = h - 2·tf; of the unequal-flange I,
+// h - tf - tf2.
 double WebArea(int group, int shape, const SectionPlates& s);
 
 // The working areas that index the shape-factor and plastic-factor tables.

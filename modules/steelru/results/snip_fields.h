@@ -115,7 +115,13 @@ inline double LambdaLimitZ(const R& r) { return r.LimitSlendernessZ; }
 // Local stability: plate thicknesses (m), actual and limit slenderness, the area of the
 // stability checks.
 inline double WebThickness(const R& r) { return r.SectionProp10; }
-inline double FlangeThickness(const R& r) { return r.SectionProp11; }
+// The thickness of the flange whose overhang was checked: of the unequal-flange I (the one section
+// with a FlangeRatio3), its second flange's when that one's ratio was the one checked.
+inline double FlangeThickness(const R& r)
+{
+    const bool second = r.FlangeRatio3 > 0.0 && r.WebLimits[1] == r.FlangeRatio3 && r.WebLimits[1] != r.FlangeRatio;
+    return second ? r.SectionProp13 : r.SectionProp11;
+}
 inline double WebSlenderness(const R& r) { return r.WebLimits[0]; }
 inline double FlangeSlenderness(const R& r) { return r.WebLimits[1]; }
 inline double WebLambdaBar(const R& r) { return r.WebLimits[2]; }

@@ -133,7 +133,8 @@ static constexpr Row kRows[] = {
     Heading(S, When(BuckledY), Str(21031)),
     Value(When(BuckledY), Str(21126), Val(BuckLengthY, kLen), kLen, Str(21128), Lit("[6]")),
     Value(When(BuckledY), Str(21129), Val(EffectiveLengthY, kLen), kLen, Str(21131), Lit("[6]")),
-    Value(When(BuckledY), Str(21132), Fld<&R::LambdaY>(kNone), kNone, Str(21134), Lit("[6]")),
+    // the slenderness wherever its limit is shown: a tie's limit slenderness is checked against it
+    Value(When(AxialBuckledY), Str(21132), Fld<&R::LambdaY>(kNone), kNone, Str(21134), Lit("[6]")),
     Value(When(AxialBuckledY), Str(21249), Of<snip::LambdaLimitY>(kNone), kNone, Str(21250), Txt(SlendernessClause)),
     Value(When(BuckledY), Str(21135), Fld<&R::LambdaBarY>(kNone), kNone, Str(21137), Lit("[5.3]")),
     Value(When(BuckledY), Str(21138), Fld<&R::PhiY>(kNone), kNone, Str(21140), Lit("[6]")),
@@ -145,7 +146,7 @@ static constexpr Row kRows[] = {
     Heading(S, When(BuckledZ), Str(21032)),
     Value(When(BuckledZ), Str(21127), Val(BuckLengthZ, kLen), kLen, Str(21128), Lit("[6]")),
     Value(When(BuckledZ), Str(21130), Val(EffectiveLengthZ, kLen), kLen, Str(21131), Lit("[6]")),
-    Value(When(BuckledZ), Str(21133), Fld<&R::LambdaZ>(kNone), kNone, Str(21134), Lit("[6]")),
+    Value(When(AxialBuckledZ), Str(21133), Fld<&R::LambdaZ>(kNone), kNone, Str(21134), Lit("[6]")),
     Value(When(AxialBuckledZ), Str(21255), Of<snip::LambdaLimitZ>(kNone), kNone, Str(21250), Txt(SlendernessClause)),
     Value(When(BuckledZ), Str(21136), Fld<&R::LambdaBarZ>(kNone), kNone, Str(21137), Lit("[5.3]")),
     Value(When(BuckledZ), Str(21139), Fld<&R::PhiZ>(kNone), kNone, Str(21140), Lit("[6]")),

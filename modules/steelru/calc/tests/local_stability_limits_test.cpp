@@ -273,6 +273,40 @@ TEST(FlangeSlendernessLimit, Compression)
     }
 }
 
+// The welded I with unequal flanges (shape code 48): its flanges 8 (fibre 1) and 15 (fibre 2) as
+// bef/tf; a flange is checked where either of its tips is compressed (a positive stress), the
+// larger of two compressed ones, both where neither is found so.
+TEST(FlangeSlendernessLimit, UnequalFlangesCheckTheirCompressedFlanges)
+{
+    const struct {
+        const char* name;
+        int state;
+        double sigmaN, sigmaY1, sigmaY2;
+        double checked;
+    } cases[] = {
+        {"bending, fibre 1 compressed", 1, 0.0, 1.0e8, -2.0e8, 8.0},
+        {"bending, fibre 2 compressed", 1, 0.0, -1.0e8, 2.0e8, 15.0},
+        {"compression with bending, only fibre 1 compressed", 5, 5.0e7, 1.0e8, -2.0e8, 8.0},
+        {"compression with bending, both compressed", 5, 5.0e7, 1.0e7, -2.0e7, 15.0},
+        {"central compression", 4, 5.0e7, 0.0, 0.0, 15.0},
+    };
+    for (const auto& c : cases) {
+        StrengthInput in = CompressedI(c.state, 0.0);
+        if (c.state == 1) in.forces.N = 0.0;
+        in.section.group = 9;
+        in.section.family = 18;
+        in.section.shapeCode = 48;
+        in.section.flangeRatio = 8.0;
+        in.section.flangeRatio2 = 15.0;
+        in.stresses.sigmaN = c.sigmaN;
+        in.stresses.sigmaY1 = c.sigmaY1;
+        in.stresses.sigmaY2 = c.sigmaY2;
+        CODE_Result r = PreparedRecord(in);
+        ASSERT_EQ(FlangeSlendernessLimit(in, r), StrengthFault::None) << c.name;
+        EXPECT_EQ(r.WebLimits[1], c.checked) << c.name;
+    }
+}
+
 TEST(FlangeSlendernessLimit, NoneForTubesOrTension)
 {
     StrengthInput in = Tube();

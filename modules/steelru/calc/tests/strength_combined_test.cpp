@@ -47,10 +47,41 @@ TEST(EquivalentStress, PointsByShape)
         s.fibreY2 = c.turned ? 0.12 : 0.15;
         s.fibreZ2 = 0.10;
         EquivalentStressResult out;
-        ASSERT_TRUE(EquivalentStress(s, 1.0e7, 1.0e8, -5.0e7, 2.0e7, 3.0e7, &out)) << c.shape;
+        ASSERT_TRUE(EquivalentStress(s, 1.0e7, {1.0e8}, -5.0e7, 2.0e7, 3.0e7, &out)) << c.shape;
         EXPECT_NEAR(out.sigmaEq, c.sigmaEq, 10.0) << c.shape << " turned " << c.turned;
         EXPECT_NEAR(out.sigma, c.sigma, 10.0) << c.shape << " turned " << c.turned;
         EXPECT_EQ(out.point, c.point) << c.shape << " turned " << c.turned;
+    }
+}
+
+// The welded I with unequal flanges (shape code 48), 500 x 30 and 250 x 15, its fibres 0.24 and
+// 0.56 m from the centroid; s0 10, sy 100 MPa at the far fibre, tau_b 30 MPa: point 0 lies at the
+// inner face of the far fibre's flange, ky = (0.56 - 0.015)/0.56 = 0.973214, whichever fibre the
+// far flange is written on; s1 = 10 + 97.3214 = 107.3214 -> sqrt(107.3214² + 3·30²) = 119.2388 MPa
+// above s2 = 110 with tau_a 20: 115.3256 MPa.
+TEST(EquivalentStress, UnequalFlangesTakeTheFarFibresFlange)
+{
+    const struct {
+        const char* what;
+        double tf, tf2, d18, d19;
+        int fibre;
+    } cases[] = {
+        {"large flange on fibre 1", 0.03, 0.015, 0.24, 0.56, 2},
+        {"large flange on fibre 2", 0.015, 0.03, 0.56, 0.24, 1},
+    };
+    for (const auto& c : cases) {
+        StrengthSection s;
+        s.shapeCode = 48;
+        s.flangeThickness = c.tf;
+        s.flangeThickness2 = c.tf2;
+        s.webThickness = 0.01;
+        s.fibreY1 = c.d18;
+        s.fibreY2 = c.d19;
+        EquivalentStressResult out;
+        ASSERT_TRUE(EquivalentStress(s, 1.0e7, {1.0e8, c.fibre}, 0.0, 2.0e7, 3.0e7, &out)) << c.what;
+        EXPECT_NEAR(out.sigmaEq, 1.192388e8, 50.0) << c.what;
+        EXPECT_NEAR(out.sigma, 1.0732143e8, 10.0) << c.what;
+        EXPECT_EQ(out.point, 0) << c.what;
     }
 }
 
@@ -65,10 +96,10 @@ TEST(EquivalentStress, APointWithoutShearCounts0)
     EquivalentStressResult out;
     // tau_b = 0: the first point gives 0 however large its normal stress; equal 0 and 0 takes
     // the second point.
-    ASSERT_TRUE(EquivalentStress(s, 1.0e7, 1.0e8, 5.0e7, 2.0e7, 0.0, &out));
+    ASSERT_TRUE(EquivalentStress(s, 1.0e7, {1.0e8}, 5.0e7, 2.0e7, 0.0, &out));
     EXPECT_EQ(out.point, 1);
     EXPECT_NEAR(out.sigmaEq, 1.5979987484e8, 10.0);
-    ASSERT_TRUE(EquivalentStress(s, 1.0e7, 1.0e8, 5.0e7, 0.0, 0.0, &out));
+    ASSERT_TRUE(EquivalentStress(s, 1.0e7, {1.0e8}, 5.0e7, 0.0, 0.0, &out));
     EXPECT_EQ(out.point, 1);
     EXPECT_EQ(out.sigmaEq, 0.0);
 }

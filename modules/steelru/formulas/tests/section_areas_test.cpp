@@ -57,6 +57,7 @@ TEST(WebArea, EveryGroupAndShapeRow)
         {1, 10, 0.002208},      // 0.276 * 0.008
         {7, 26, 0.002208},
         {9, 47, 0.002208},
+        {9, 48, 0.002224},      // (0.3 - 0.012 - 0.01) * 0.008: the web between unequal flanges
         {2, 16, 0.004416},      // 2 * 0.276 * 0.008
         {3, 31, 0.004608},      // 2 * 0.008 * (0.3 - 0.012)
         {4, 34, 0.0031830989},  // 2 * 0.005 / pi
@@ -76,6 +77,28 @@ TEST(WebArea, EveryGroupAndShapeRow)
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(WebArea(c.group, c.shape, Plates()), c.aw, 1e-10) << c.group << "/" << c.shape;
+    }
+}
+
+// The girder 800 of flanges 500 x 30 and 250 x 15 and a web 10 mm thick, either flange written
+// first: Af = 15 000 + 3 750 = 18 750 mm², Aw = (800 - 30 - 15) x 10 = 7 550 mm² both ways.
+TEST(WebArea, UnequalFlangesGiveOneAreaEitherWayUp)
+{
+    SectionPlates largeFirst;
+    largeFirst.h = 0.8;
+    largeFirst.tw = 0.01;
+    largeFirst.b = 0.5;
+    largeFirst.tf = 0.03;
+    largeFirst.b2 = 0.25;
+    largeFirst.tf2 = 0.015;
+    SectionPlates largeSecond = largeFirst;
+    largeSecond.b = 0.25;
+    largeSecond.tf = 0.015;
+    largeSecond.b2 = 0.5;
+    largeSecond.tf2 = 0.03;
+    for (const SectionPlates& s : {largeFirst, largeSecond}) {
+        EXPECT_NEAR(FlangeArea(9, 48, s), 0.01875, 1e-12);
+        EXPECT_NEAR(WebArea(9, 48, s), 0.00755, 1e-12);
     }
 }
 

@@ -132,9 +132,10 @@ const PresenceCase kPresenceCases[] = {
          h.Record().Stresses[4] = 35e6;
          h.Record().BucklingOnY = h.Record().BucklingOnZ = 0;
      }, {}, {61, 62, 74}},
-    // Tension: no buckling group, but the limit slenderness rows follow the magnitude of N.
-    {"tension about both axes", [](SnipItemsHost& h) { h.Forces().axial = -1e5; }, {66, 78},
-     {61, 62, 63, 65, 74, 77}},
+    // Tension: no buckling group, but the slenderness and its limit rows follow the magnitude of N
+    // (a tie's limit slenderness is checked against them).
+    {"tension about both axes", [](SnipItemsHost& h) { h.Forces().axial = -1e5; }, {65, 66, 77, 78},
+     {61, 62, 63, 74}},
     {"eccentric about y", [](SnipItemsHost& h) {
          h.Forces().axial = 1e5;
          h.Record().StressState = 5;

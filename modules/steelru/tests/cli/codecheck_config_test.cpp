@@ -1,6 +1,7 @@
 // steelru's calculation configuration from a member file: each setting, by name or by its place
 // among the longs and doubles, changes the check as the SNiP rules say; a value outside what a
 // setting takes is refused at the door, naming the field.
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -121,6 +122,28 @@ TEST_F(SteelruConfiguration, TensionLimitKindAndDynamicLoadsChooseTheLimitSlende
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         EXPECT_TRUE(ConfigHas(run, c.ratio)) << run.out;
     }
+}
+
+// The case's limit slenderness is not one steelru reads: its limits are its configuration's. A
+// file that gives one is warned, on stderr and in the JSON, and is checked as without it:
+// lambda_z = 111.98 of the column in tension stays below kind 0's 250 (0.447922), the case's 100
+// notwithstanding.
+TEST_F(SteelruConfiguration, ACaseLimitSlendernessIsWarnedOfAsNotRead)
+{
+    const std::string member =
+        ChangedMember<ConfigJson>(Configured("rolled_column_both_axes", ConfigJson::object(), true),
+                                  [](ConfigJson& m) { m["case"]["reals"]["limitSlenderness"] = 100.0; });
+    const std::string warning = "case.reals.limitSlenderness: SNiP II-23-81 takes its limit slenderness from its "
+                                "configuration (configuration.CompressionLimitKind, configuration.CompressionLimitValue, "
+                                "configuration.TensionLimitKind, configuration.TensionLimitValue, "
+                                "configuration.DynamicLoads), and this value changes nothing";
+    const CliRun run = Checked(member);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("codecheck: warning: " + member + ": " + warning + "\n"), std::string::npos) << run.err;
+    EXPECT_TRUE(ConfigHas(run, "| UFB[Lambda] | 0.447922 | Satisfied |")) << run.out;
+    const CliRun json = Codecheck("check --format json '" + member + "'");
+    const ConfigJson warnings = ConfigJson::parse(json.out).at("warnings");
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), warning), warnings.end()) << json.out;
 }
 
 // Each setting refuses what it does not take, by name or by place, naming the field; nothing is

@@ -112,4 +112,22 @@ TEST_F(SteelruEdges, AnAxialForceWithinOneMillionthIsNoTension)
     }
 }
 
+// The same column as a tie, N = -300 kN, its limit 100 for tension members: lambda_y = 3/sqrt(1.943e-5
+// /2.849e-3) = 36.3271 and lambda_z = 111.98 shown as they are for a column, and the point named by
+// the axis beyond the limit, as every module names it.
+TEST_F(SteelruEdges, ATieBeyondItsLimitSlendernessIsNamedByItsSlenderness)
+{
+    const std::string member = ChangedMember<RuEdgeJson>(Example("rolled_column_both_axes"), [](RuEdgeJson& m) {
+        m["configuration"] = {{"TensionLimitKind", 7}, {"TensionLimitValue", 100}};
+        m["points"] = {{{"position", 0.5}, {"forces", {{"N", -3.0e5}}}}};
+    });
+    const RuEdgeJson out = Checked(member, 1);
+    ASSERT_TRUE(out.contains("points"));
+    EXPECT_EQ(out["points"][0]["verdict"], "limit slenderness reached");
+    EXPECT_NEAR(FirstPointItemValue(out, 65, "Lam,y"), 36.3271, 5e-4);
+    EXPECT_NEAR(FirstPointItemValue(out, 77, "Lam,z"), 111.98, 5e-3);
+    const CliRun summary = Codecheck("check --summary '" + member + "'");
+    EXPECT_NE(summary.out.find("| limit slenderness: \u03bbz 111.98 > 100 |"), std::string::npos) << summary.out;
+}
+
 }  // namespace

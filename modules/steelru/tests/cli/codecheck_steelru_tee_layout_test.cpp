@@ -2,6 +2,7 @@
 // flange lies on the fibre nearer the centroid, so one member gives one verdict whichever fibre
 // (ez1 or ez2) the file gives the flange and whichever tee index it names. A welded I with
 // unequal flanges likewise, whichever fibre its larger flange is written on.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -378,6 +379,116 @@ TEST_F(SteelruTeeLayout, WeldedGirderWithUnequalFlangesGivesOneVerdictEitherWayU
             EXPECT_NEAR(FirstPointItemValue(out, 56, "psi"), l.psi, 5e-6);
             EXPECT_NEAR(FirstPointItemValue(out, 59, "Fib"), l.phiB, 5e-7);
             EXPECT_NEAR(FirstPointItemValue(out, 116, "UFB[My]"), l.ratio, 5e-6);
+        }
+    }
+}
+
+// The girder above in C345 (Ry 305 MPa), 3 m, its lateral buckling not asked, bent by My with
+// N = -2000 kN pulling it (no stability check runs), its small flange's fibre in tension: the
+// plastic interaction of SNiP formula 49 (state 5, |N|/(A Ry) = 0.249 above 0.1). Worked by hand:
+//   Af = 500·30 + 250·15 = 18 750 mm², over 1.5 for unequal flanges: 12 500 mm²; Aw = (800 - 30
+//   - 15)·10 = 7 550 mm², the web between the flanges whichever is written first;
+//   Af/Aw = 1.655629: cx = 1.28 + (1.18 - 1.28)·0.655629 = 1.214437 (table 66, between 1 and 2);
+//   n = 2 (state 5); e = 2e6/(26 300·305) = 0.249330, e² = 0.062165;
+//   the small flange's fibre: |My|·561.463878/(Iy·cx·305) = 0.612281·|My| in MN·m;
+//   1530 kN·m: 0.062165 + 0.936790 = 0.998955; 1550 kN·m: 0.062165 + 0.949035 = 1.011201.
+// (Taken from the first flange written, h - 2 tf, Aw was 7 400 or 7 700 mm², cx 1.211081 or
+// 1.217662: 1.001551 and 0.996475 at 1530 kN·m, a failure one way up and a pass the other.)
+TEST_F(SteelruTeeLayout, WeldedGirderUnderTensionAndBendingGivesOneVerdictEitherWayUp)
+{
+    constexpr double kLargeFibre = 0.238536121673;
+    constexpr double kSmallFibre = 0.561463878327;
+    const TeeLayoutJson section = {{"h", 0.8},           {"h4", 0.755},           {"tw", 0.01},
+                                   {"ey1", 0.25},        {"ey2", 0.25},           {"It", 5.0329166667e-6},
+                                   {"Iy", 2.475690307351e-3}, {"Iz", 3.320941666667e-4}, {"A", 0.0263},
+                                   {"Avy", 0.01875},     {"Avz", 0.00755}};
+    const TeeLayoutJson largeFirst = {{"b", 0.5}, {"tf", 0.03}, {"b2", 0.25}, {"tf2", 0.015}};
+    const TeeLayoutJson largeSecond = {{"b", 0.25}, {"tf", 0.015}, {"b2", 0.5}, {"tf2", 0.03}};
+    const TeeLayoutJson c345 = {{"name", "C345"}, {"reals", {{"E", 2.06e11}, {"fy", 3.45e8}, {"7", 4.9e8}}}};
+    const struct {
+        double moment;
+        const char* verdict;
+        double ratio;
+    } moments[] = {{1.53e6, "passed", 0.998955}, {1.55e6, "failed", 1.011201}};
+    for (const auto& m : moments) {
+        // a positive My compresses fibre 1: the small flange's fibre is pulled either way up
+        const std::pair<TeeLayoutCase, const TeeLayoutJson*> layouts[] = {
+            {{"large flange on fibre 1", 47, kLargeFibre, kSmallFibre, m.moment}, &largeFirst},
+            {{"large flange on fibre 2", 47, kSmallFibre, kLargeFibre, -m.moment}, &largeSecond},
+        };
+        for (const auto& [c, plates] : layouts) {
+            SCOPED_TRACE(c.what + ", My " + std::to_string(m.moment));
+            TeeLayoutJson properties = section;
+            properties.update(*plates);
+            const std::string member =
+                Member(c, 3.0, properties, {{"N", -2.0e6}}, {{"LaterBuck", 3}}, c345);
+            const TeeLayoutJson out = CheckedAt(member, m.verdict, m.ratio);
+            EXPECT_NEAR(FirstPointItemValue(out, 30, "cy"), 1.214437, 5e-6);
+            EXPECT_NEAR(FirstPointItemValue(out, 106, "UFS[NMypl]"), m.ratio, 5e-6);
+        }
+    }
+}
+
+// A girder of a 500 x 30 and a thin 250 x 8 flange, web 762 x 10, h 800, in C345 (Ry 305 MPa by
+// its 30 mm plate), 3 m, bent by My = 900 kN·m alone, its lateral buckling not asked; written with
+// the large flange on fibre 1 and on fibre 2. Worked by hand:
+//   A = 15 000 + 7 620 + 2 000 = 24 620 mm², the centroid (15 000·15 + 7 620·411 + 2 000·796)/
+//   24 620 = 201.008123 mm from the large flange's face, 598.991877 mm from the thin one's;
+//   Iy = 500·30³/12 + 15 000·186.008123² + 10·762³/12 + 7 620·209.991877² + 250·8³/12
+//   + 2 000·594.991877² = 1 932 876 605 mm⁴; Iz = (30·500³ + 762·10³ + 8·250³)/12 = 322 980 167 mm⁴;
+//   It = (762·10³ + 250·8³ + 500·30³)/3 = 4 796 666.7 mm⁴;
+//   k = sqrt(305/206 000) = 0.0384783; a flange of a beam without plastic design, a = L: limit
+//   0.5, (bef/tf)u = 0.5/k = 12.99433;
+//   the thin flange compressed: bef/tf = (250 - 10)/(2·8) = 15: 15/12.99433 = 1.154350 > 1, the
+//   plates fail; the large one compressed: (500 - 10)/(2·30) = 8.166667: 0.628480, and the thin
+//   flange, in tension, is not checked;
+//   UFS[My] = 900e6·598.991877/(Iy·305) = 0.914449 either way, web (762/10)·k/3.2 = 0.916265.
+TEST_F(SteelruTeeLayout, EachCompressedFlangeOfAnUnequalGirderIsCheckedForItsOverhang)
+{
+    constexpr double kLargeFibre = 0.201008123477;
+    constexpr double kThinFibre = 0.598991876523;
+    const TeeLayoutJson section = {{"h", 0.8},           {"h4", 0.762},        {"tw", 0.01},
+                                   {"ey1", 0.25},        {"ey2", 0.25},        {"It", 4.7966666667e-6},
+                                   {"Iy", 1.932876605042e-3}, {"Iz", 3.229801666667e-4}, {"A", 0.02462},
+                                   {"Avy", 0.017},       {"Avz", 0.00762}};
+    const TeeLayoutJson largeFirst = {{"b", 0.5}, {"tf", 0.03}, {"b2", 0.25}, {"tf2", 0.008}};
+    const TeeLayoutJson largeSecond = {{"b", 0.25}, {"tf", 0.008}, {"b2", 0.5}, {"tf2", 0.03}};
+    const TeeLayoutJson c345 = {{"name", "C345"}, {"reals", {{"E", 2.06e11}, {"fy", 3.45e8}, {"7", 4.9e8}}}};
+    const struct {
+        const char* what;
+        double myLargeFirst;  // My of the layout with the large flange on fibre 1
+        const char* verdict;
+        double tf, slenderness, local;
+    } cases[] = {
+        {"thin flange compressed", -9.0e5, "local stability not satisfied", 8.0, 15.0, 1.154350},
+        {"large flange compressed", 9.0e5, "passed", 30.0, 8.166667, 0.628480},
+    };
+    for (const auto& k : cases) {
+        const std::pair<TeeLayoutCase, const TeeLayoutJson*> layouts[] = {
+            {{"large flange on fibre 1", 47, kLargeFibre, kThinFibre, k.myLargeFirst}, &largeFirst},
+            {{"large flange on fibre 2", 47, kThinFibre, kLargeFibre, -k.myLargeFirst}, &largeSecond},
+        };
+        for (const auto& [c, plates] : layouts) {
+            SCOPED_TRACE(c.what + ", " + k.what);
+            TeeLayoutJson properties = section;
+            properties.update(*plates);
+            const std::string member = Member(c, 3.0, properties, TeeLayoutJson::object(), {{"LaterBuck", 3}}, c345);
+            const CliRun run = Codecheck("check --items --format json '" + member + "'");
+            const bool passes = std::string(k.verdict) == "passed";
+            ASSERT_EQ(run.exitCode, passes ? 0 : 1) << run.err;
+            const TeeLayoutJson out = TeeLayoutJson::parse(run.out);
+            EXPECT_EQ(out["points"][0]["verdict"], k.verdict);
+            EXPECT_NEAR(out["points"][0]["ratio"].get<double>(), 0.914449, 5e-6);
+            EXPECT_NEAR(FirstPointItemValue(out, 21, "tf"), k.tf, 1e-9);
+            EXPECT_NEAR(FirstPointItemValue(out, 22, "bef/tf"), k.slenderness, 5e-6);
+            EXPECT_NEAR(FirstPointItemValue(out, 89, "UFS[LocStab]"), std::max(k.local, 0.916265), 5e-6);
+            if (passes) continue;
+            // the plates fail the point: named as the check they fail, not as a limit slenderness
+            const CliRun summary = Codecheck("check --summary '" + member + "'");
+            EXPECT_NE(summary.out.find("| local stability: UFS[LocStab] 1.15435 > 1 | 0.9144 | failed\n"),
+                      std::string::npos)
+                << summary.out;
+            EXPECT_EQ(summary.out.find("limit slenderness"), std::string::npos) << summary.out;
         }
     }
 }
