@@ -31,12 +31,19 @@ FieldRow RowOf(const Json& entry)
 {
     if (!entry.is_object() || !entry.contains("field") || !entry.at("field").is_string())
         throw std::runtime_error("a row without its \"field\": " + entry.dump());
-    FieldRow row{entry.at("field").get<std::string>(), entry.value("freelyScaled", false)};
+    FieldRow row{entry.at("field").get<std::string>(), entry.value("freelyScaled", false),
+                 entry.value("heldWhereRead", false)};
     PatternNames(row.pattern, "");  // throws on a pattern that cannot be read
     return row;
 }
 
 }  // namespace
+
+RowNaming PathNaming()
+{
+    return {[](std::string_view field) { return ElementsAsAny(field); },
+            [](std::string_view pattern, std::string_view written) { return PatternNames(pattern, written); }};
+}
 
 SlipOutcome OutcomeOf(const CheckRun& failing, const CheckRun& slipped)
 {
@@ -66,7 +73,7 @@ std::vector<FieldRow> ReadFieldRows(const std::filesystem::path& file)
 void SlipReach::Given(const Json& member)
 {
     for (const FieldPath& field : EveryNumber(member))
-        given_.emplace(ElementsAsAny(field.name), ListsField(table_.freelyScaled, field.name));
+        given_.emplace(naming_.written(field.name), ListsField(table_.freelyScaled, field.name));
 }
 
 bool SlipReach::Told(const FieldRow& row) const
@@ -76,13 +83,13 @@ bool SlipReach::Told(const FieldRow& row) const
         std::any_of(table_.slipsAllowed.begin(), table_.slipsAllowed.end(), [&row](const FieldList& list) {
             return list.slips.empty() && ListsField({list}, row.pattern);
         });
-    return !row.freelyScaled && !(rule && rule->kind == FieldKind::Code) && !everySlipAllowed;
+    return !row.freelyScaled && !row.heldWhereRead && !(rule && rule->kind == FieldKind::Code) && !everySlipAllowed;
 }
 
 void SlipReach::Record(const std::vector<std::string>& fields, SlipOutcome outcome)
 {
     for (const std::string& field : fields) {
-        Reach& reach = reach_[ElementsAsAny(field)];
+        Reach& reach = reach_[naming_.written(field)];
         ++reach.slips;
         if (outcome == SlipOutcome::Refused) ++reach.refused;
         if (outcome == SlipOutcome::Moved) ++reach.moved;
@@ -92,7 +99,7 @@ void SlipReach::Record(const std::vector<std::string>& fields, SlipOutcome outco
 std::vector<FieldRow> SlipReach::GivenRows() const
 {
     std::vector<FieldRow> rows;
-    for (const auto& [field, freelyScaled] : given_) rows.push_back({field, freelyScaled});
+    for (const auto& [field, freelyScaled] : given_) rows.push_back({field, freelyScaled, false});
     return rows;
 }
 
@@ -100,7 +107,7 @@ SlipReach::Reach SlipReach::ReachOf(const FieldRow& row) const
 {
     Reach total;
     for (const auto& [field, reach] : reach_)
-        if (PatternNames(row.pattern, field)) {
+        if (naming_.holds(row.pattern, field)) {
             total.slips += reach.slips;
             total.refused += reach.refused;
             total.moved += reach.moved;
@@ -119,6 +126,10 @@ std::vector<std::string> SlipReach::Unreached(const std::vector<FieldRow>& rows)
         else if (reach.moved == 0 && reach.refused == 0)
             lines.push_back(row.pattern + ": " + std::to_string(reach.slips) +
                             " slips left every member made to fail as it was: no check that fails them reads it");
+        else if (reach.moved == 0 && reach.refused < reach.slips)
+            lines.push_back(row.pattern + ": " + std::to_string(reach.refused) + " of " + std::to_string(reach.slips) +
+                            " slips refused, the others left every member made to fail as it was: no check that "
+                            "fails them reads it");
     }
     return lines;
 }
@@ -131,10 +142,11 @@ std::string SlipReach::Summary(const std::vector<FieldRow>& rows) const
         ++slipped;
         const Reach reach = ReachOf(row);
         if (reach.moved > 0) ++read;
-        else if (reach.refused > 0) ++held;
+        else if (reach.slips > 0 && reach.refused == reach.slips) ++held;
         else ++unreached;
     }
-    return std::to_string(slipped) + " fields neither freely scaled nor codes: " + std::to_string(read) + " read by a check that fails, " +
+    return std::to_string(slipped) + " rows neither freely scaled, held where read nor codes: " + std::to_string(read) +
+           " read by a check that fails, " +
            std::to_string(held) + " held at the door, " + std::to_string(unreached) + " not reached";
 }
 
