@@ -157,7 +157,7 @@ private:
             const std::size_t i = all.wayOf.at(slip.Name());
             const hostile::CheckRun run = runner.Check(hostile::Mutated(ways[i].member, slip), kVerdict);
             const auto faults = judges[i].Faults(run, slip.FieldNames(), slip.pass);
-            reach_.Record(slip.FieldNames(), hostile::OutcomeOf(ways[i].run, run));
+            reach_.Record(slip.FieldNames(), hostile::OutcomeOf(ways[i].run, run), hostile::SlipKindOf(slip.Name()));
             made.insert(Named(slip));
             Report(Named(slip), faults);
             ++count[i];

@@ -27,6 +27,14 @@ RunShown ShownBy(const CheckRun& run)
     return shown;
 }
 
+// " (× 100, × -1)": the kinds of the slips that left the members as they were.
+std::string KindsShown(const std::set<std::string>& kinds)
+{
+    std::string shown;
+    for (const std::string& kind : kinds) shown += (shown.empty() ? " (" : ", ") + kind;
+    return shown.empty() ? shown : shown + ")";
+}
+
 FieldRow RowOf(const Json& entry)
 {
     if (!entry.is_object() || !entry.contains("field") || !entry.at("field").is_string())
@@ -86,13 +94,14 @@ bool SlipReach::Told(const FieldRow& row) const
     return !row.freelyScaled && !row.heldWhereRead && !(rule && rule->kind == FieldKind::Code) && !everySlipAllowed;
 }
 
-void SlipReach::Record(const std::vector<std::string>& fields, SlipOutcome outcome)
+void SlipReach::Record(const std::vector<std::string>& fields, SlipOutcome outcome, const std::string& kind)
 {
     for (const std::string& field : fields) {
         Reach& reach = reach_[naming_.written(field)];
         ++reach.slips;
         if (outcome == SlipOutcome::Refused) ++reach.refused;
         if (outcome == SlipOutcome::Moved) ++reach.moved;
+        if (outcome == SlipOutcome::Unmoved && !kind.empty()) reach.unmovedBy.insert(kind);
     }
 }
 
@@ -111,6 +120,7 @@ SlipReach::Reach SlipReach::ReachOf(const FieldRow& row) const
             total.slips += reach.slips;
             total.refused += reach.refused;
             total.moved += reach.moved;
+            total.unmovedBy.insert(reach.unmovedBy.begin(), reach.unmovedBy.end());
         }
     return total;
 }
@@ -125,11 +135,12 @@ std::vector<std::string> SlipReach::Unreached(const std::vector<FieldRow>& rows)
             lines.push_back(row.pattern + ": never slipped: no member made to fail gives it other than 0");
         else if (reach.moved == 0 && reach.refused == 0)
             lines.push_back(row.pattern + ": " + std::to_string(reach.slips) +
-                            " slips left every member made to fail as it was: no check that fails them reads it");
+                            " slips left every member made to fail as it was: no check that fails them reads it" +
+                            KindsShown(reach.unmovedBy));
         else if (reach.moved == 0 && reach.refused < reach.slips)
             lines.push_back(row.pattern + ": " + std::to_string(reach.refused) + " of " + std::to_string(reach.slips) +
                             " slips refused, the others left every member made to fail as it was: no check that "
-                            "fails them reads it");
+                            "fails them reads it" + KindsShown(reach.unmovedBy));
     }
     return lines;
 }

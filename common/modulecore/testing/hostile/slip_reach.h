@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,8 +64,8 @@ public:
 
     // The numbers a member gives, as rows of the list the sweep answers for when it is given none.
     void Given(const Json& member);
-    // A slip of fields (as codecheck's errors name them) and what it did.
-    void Record(const std::vector<std::string>& fields, SlipOutcome outcome);
+    // A slip of fields (as codecheck's errors name them), of its kind ("× 1000", "↔"), and what it did.
+    void Record(const std::vector<std::string>& fields, SlipOutcome outcome, const std::string& kind = {});
 
     // The rows of the fields the members gave, each once, elements as "[*]".
     std::vector<FieldRow> GivenRows() const;
@@ -82,6 +83,7 @@ private:
         std::size_t slips = 0;
         std::size_t refused = 0;
         std::size_t moved = 0;
+        std::set<std::string> unmovedBy;  // the kinds of the slips that left a failing member as it was
     };
     Reach ReachOf(const FieldRow& row) const;
     // Whether the reach tells of the row: a quantity, neither freely scaled nor free of slips.

@@ -58,8 +58,9 @@ TEST(SlipReach, TheRowsNoSlipReachedAreToldWithWhy)
     reach.Record({"section.properties.Iy", "section.properties.b2"}, SlipOutcome::Unmoved);
     reach.Record({"section.properties.Iy"}, SlipOutcome::Moved);
     reach.Record({"memberNumber"}, SlipOutcome::Unmoved);
-    reach.Record({"section.properties.tf"}, SlipOutcome::Refused);
-    reach.Record({"section.properties.tf"}, SlipOutcome::Unmoved);
+    reach.Record({"section.properties.tf"}, SlipOutcome::Refused, "× 1000");
+    reach.Record({"section.properties.tf"}, SlipOutcome::Unmoved, "× 0.01");
+    reach.Record({"section.properties.tf"}, SlipOutcome::Unmoved, "× -1");
 
     const std::vector<hostile::FieldRow> rows = reach.GivenRows();
     ASSERT_EQ(rows.size(), 9u);
@@ -69,8 +70,8 @@ TEST(SlipReach, TheRowsNoSlipReachedAreToldWithWhy)
                   "section.properties.b2: 1 slips left every member made to fail as it was: no check that fails them "
                   "reads it",
                   "section.properties.r: never slipped: no member made to fail gives it other than 0",
-                  "section.properties.tf: 1 of 2 slips refused, the others left every member made to fail as it was: "
-                  "no check that fails them reads it"}));
+                  "section.properties.tf: 1 of 3 slips refused, the others left every member made to fail as it was: "
+                  "no check that fails them reads it (× -1, × 0.01)"}));
     EXPECT_EQ(reach.Summary(rows), "6 rows neither freely scaled, held where read nor codes: 1 read by a check that "
                                    "fails, 1 held at the door, 4 not reached");
 
