@@ -84,14 +84,31 @@ void SlipReach::Given(const Json& member)
         given_.emplace(naming_.written(field.name), ListsField(table_.freelyScaled, field.name));
 }
 
+bool SlipReach::EverySlipAllowed(const std::string& field) const
+{
+    return std::any_of(table_.slipsAllowed.begin(), table_.slipsAllowed.end(), [&field](const FieldList& list) {
+        return list.slips.empty() && ListsField({list}, field);
+    });
+}
+
+bool SlipReach::FreeOfSlips(const FieldRow& row) const
+{
+    if (EverySlipAllowed(row.pattern)) return true;
+    // A row wider than the table's lists ("detailedChecks.*.x"): free where every field of it
+    // the members gave is.
+    bool given = false;
+    for (const auto& [field, freelyScaled] : given_) {
+        if (!naming_.holds(row.pattern, field)) continue;
+        if (!EverySlipAllowed(field)) return false;
+        given = true;
+    }
+    return given;
+}
+
 bool SlipReach::Told(const FieldRow& row) const
 {
     const FieldRule* rule = RuleOf(table_, row.pattern);
-    const bool everySlipAllowed =
-        std::any_of(table_.slipsAllowed.begin(), table_.slipsAllowed.end(), [&row](const FieldList& list) {
-            return list.slips.empty() && ListsField({list}, row.pattern);
-        });
-    return !row.freelyScaled && !row.heldWhereRead && !(rule && rule->kind == FieldKind::Code) && !everySlipAllowed;
+    return !row.freelyScaled && !row.heldWhereRead && !(rule && rule->kind == FieldKind::Code) && !FreeOfSlips(row);
 }
 
 void SlipReach::Record(const std::vector<std::string>& fields, SlipOutcome outcome, const std::string& kind)

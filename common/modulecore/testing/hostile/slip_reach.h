@@ -88,6 +88,10 @@ private:
     Reach ReachOf(const FieldRow& row) const;
     // Whether the reach tells of the row: a quantity, neither freely scaled nor free of slips.
     bool Told(const FieldRow& row) const;
+    // Whether the table lets a member have every slip of the field, or of each field of the row
+    // the members gave.
+    bool EverySlipAllowed(const std::string& field) const;
+    bool FreeOfSlips(const FieldRow& row) const;
 
     const HostileTable& table_;
     RowNaming naming_;

@@ -43,7 +43,8 @@ TEST(SlipReach, ASlipIsRefusedMovesTheFailingMemberOrLeavesIt)
 
 // A row is reached by a slip of a field it names that moved a failing member, or where the door
 // refused every slip of it; the others are told with why. Freely scaled rows, codes and fields free
-// of slips are not slipped, and not told.
+// of slips (a row wider than the table's list, each field of it the members gave) are not slipped,
+// and not told.
 TEST(SlipReach, TheRowsNoSlipReachedAreToldWithWhy)
 {
     hostile::HostileTable table;
@@ -78,7 +79,8 @@ TEST(SlipReach, TheRowsNoSlipReachedAreToldWithWhy)
     // Rows of a list of their own: a pattern names every field it matches; a row no member gives.
     const std::vector<hostile::FieldRow> table_rows{{"section.properties.*"}, {"points[*].forces.N", true},
                                                     {"definition.parameters.CurveRayon"},
-                                                    {"definition.parameters.Shape", false, true}};
+                                                    {"definition.parameters.Shape", false, true},
+                                                    {"detailedChecks.*.x"}};
     EXPECT_EQ(reach.Unreached(table_rows),
               std::vector<std::string>{
                   "definition.parameters.CurveRayon: never slipped: no member made to fail gives it other than 0"});
