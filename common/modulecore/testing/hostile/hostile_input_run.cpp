@@ -8,8 +8,9 @@
 // --slips makes the member fail by each kind of its loads in turn, once for each check that fails
 // it, then checks at most COUNT (or all) of the slips of each: its numbers × 1000, × 0.001, × 100,
 // × 0.01 and × -1, and its section's axes swapped, one at a time: none may pass it. --slips=all
-// ends with the fields the slips never reached in a member a check reading them fails: of those
-// the members give, or of the rows of --fields ([{"field": PATTERN, "freelyScaled": BOOL}, ...]).
+// ends with the rows the slips never reached in a member a check reading them fails: of the
+// door's table, those of the members' code the door holds to a span, or of the rows of --fields
+// ([{"field": PATTERN, "freelyScaled": BOOL, "heldWhereRead": BOOL}, ...]).
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include "common/modulecore/testing/hostile/check_runner.h"
+#include "common/modulecore/testing/hostile/door_field_rows.h"
 #include "common/modulecore/testing/hostile/failing_member.h"
 #include "common/modulecore/testing/hostile/hostile_table.h"
 #include "common/modulecore/testing/hostile/mutation_sample.h"
@@ -48,7 +50,7 @@ struct RunSetting {
     hostile::SampleSetting sample;
     bool slips = false;  // the slip sweep, of slipSample's count (0: every slip)
     hostile::SampleSetting slipSample;
-    fs::path fields;  // the rows the slips' reach is told against; none: the fields the members give
+    fs::path fields;  // the rows the slips' reach is told against; none: the door's of the members' code
 };
 
 // "by points[*].forces.Vz × 6.72717, Fvz/Vb [4.4.5] at 1.1421": what made it fail, and how.
@@ -155,7 +157,7 @@ private:
             const std::size_t i = all.wayOf.at(slip.Name());
             const hostile::CheckRun run = runner.Check(hostile::Mutated(ways[i].member, slip), kVerdict);
             const auto faults = judges[i].Faults(run, slip.FieldNames(), slip.pass);
-            reach_.Record(slip.FieldNames(), hostile::OutcomeOf(ways[i].run, run));
+            reach_.Record(slip.FieldNames(), hostile::OutcomeOf(ways[i].run, run), hostile::SlipKindOf(slip.Name()));
             made.insert(Named(slip));
             Report(Named(slip), faults);
             ++count[i];
@@ -266,13 +268,23 @@ std::map<std::string, fs::path> MembersOf(const RunSetting& setting)
     return members;
 }
 
-// Where the slips of a whole sweep did not reach, against the rows of --fields or the fields the
-// members gave.
-void PrintReach(const RunSetting& setting, const hostile::SlipReach& reach)
+// The code the members are checked under: --code, else the one the first member names.
+std::string CodeOfRun(const RunSetting& setting, const std::map<std::string, fs::path>& members)
+{
+    if (!setting.code.empty() || members.empty()) return setting.code.string();
+    std::ifstream in(members.begin()->second);
+    const hostile::Json member = hostile::Json::parse(in, nullptr, false);
+    return member.is_object() ? member.value("code", "") : "";
+}
+
+// Where the slips of a whole sweep did not reach, against the rows of --fields or the door's.
+void PrintReach(const RunSetting& setting, const std::string& code, const hostile::SlipReach& reach)
 {
     const std::vector<hostile::FieldRow> rows =
-        setting.fields.empty() ? reach.GivenRows() : hostile::ReadFieldRows(setting.fields);
-    std::printf("slip reach of %s: %s\n", setting.module.stem().string().c_str(), reach.Summary(rows).c_str());
+        setting.fields.empty() ? hostile::DoorFieldRows(code) : hostile::ReadFieldRows(setting.fields);
+    const std::string against = setting.fields.empty() ? "the door's rows of " + code : setting.fields.string();
+    std::printf("slip reach of %s against %s: %s\n", setting.module.stem().string().c_str(), against.c_str(),
+                reach.Summary(rows).c_str());
     for (const std::string& line : reach.Unreached(rows)) std::printf("slip reach: %s\n", line.c_str());
 }
 
@@ -307,7 +319,8 @@ int main(int argc, char** argv)
         return 2;
     }
     // The tests run within main, so they may hold setting, table and reach by reference.
-    hostile::SlipReach reach(table);
+    const std::string code = CodeOfRun(setting, members);
+    hostile::SlipReach reach(table, setting.fields.empty() ? hostile::DoorNaming() : hostile::PathNaming());
     const std::string suite = "HostileInput_" + setting.module.stem().string();
     for (const auto& member : members) {
         const fs::path file = member.second;
@@ -318,6 +331,6 @@ int main(int argc, char** argv)
                                 });
     }
     const int result = RUN_ALL_TESTS();
-    if (setting.slips && setting.slipSample.count == 0) PrintReach(setting, reach);
+    if (setting.slips && setting.slipSample.count == 0) PrintReach(setting, code, reach);
     return result;
 }

@@ -27,16 +27,31 @@ RunShown ShownBy(const CheckRun& run)
     return shown;
 }
 
+// " (× 100, × -1)": the kinds of the slips that left the members as they were.
+std::string KindsShown(const std::set<std::string>& kinds)
+{
+    std::string shown;
+    for (const std::string& kind : kinds) shown += (shown.empty() ? " (" : ", ") + kind;
+    return shown.empty() ? shown : shown + ")";
+}
+
 FieldRow RowOf(const Json& entry)
 {
     if (!entry.is_object() || !entry.contains("field") || !entry.at("field").is_string())
         throw std::runtime_error("a row without its \"field\": " + entry.dump());
-    FieldRow row{entry.at("field").get<std::string>(), entry.value("freelyScaled", false)};
+    FieldRow row{entry.at("field").get<std::string>(), entry.value("freelyScaled", false),
+                 entry.value("heldWhereRead", false)};
     PatternNames(row.pattern, "");  // throws on a pattern that cannot be read
     return row;
 }
 
 }  // namespace
+
+RowNaming PathNaming()
+{
+    return {[](std::string_view field) { return ElementsAsAny(field); },
+            [](std::string_view pattern, std::string_view written) { return PatternNames(pattern, written); }};
+}
 
 SlipOutcome OutcomeOf(const CheckRun& failing, const CheckRun& slipped)
 {
@@ -66,33 +81,51 @@ std::vector<FieldRow> ReadFieldRows(const std::filesystem::path& file)
 void SlipReach::Given(const Json& member)
 {
     for (const FieldPath& field : EveryNumber(member))
-        given_.emplace(ElementsAsAny(field.name), ListsField(table_.freelyScaled, field.name));
+        given_.emplace(naming_.written(field.name), ListsField(table_.freelyScaled, field.name));
+}
+
+bool SlipReach::EverySlipAllowed(const std::string& field) const
+{
+    return std::any_of(table_.slipsAllowed.begin(), table_.slipsAllowed.end(), [&field](const FieldList& list) {
+        return list.slips.empty() && ListsField({list}, field);
+    });
+}
+
+bool SlipReach::FreeOfSlips(const FieldRow& row) const
+{
+    if (EverySlipAllowed(row.pattern)) return true;
+    // A row wider than the table's lists ("detailedChecks.*.x"): free where every field of it
+    // the members gave is.
+    bool given = false;
+    for (const auto& [field, freelyScaled] : given_) {
+        if (!naming_.holds(row.pattern, field)) continue;
+        if (!EverySlipAllowed(field)) return false;
+        given = true;
+    }
+    return given;
 }
 
 bool SlipReach::Told(const FieldRow& row) const
 {
     const FieldRule* rule = RuleOf(table_, row.pattern);
-    const bool everySlipAllowed =
-        std::any_of(table_.slipsAllowed.begin(), table_.slipsAllowed.end(), [&row](const FieldList& list) {
-            return list.slips.empty() && ListsField({list}, row.pattern);
-        });
-    return !row.freelyScaled && !(rule && rule->kind == FieldKind::Code) && !everySlipAllowed;
+    return !row.freelyScaled && !row.heldWhereRead && !(rule && rule->kind == FieldKind::Code) && !FreeOfSlips(row);
 }
 
-void SlipReach::Record(const std::vector<std::string>& fields, SlipOutcome outcome)
+void SlipReach::Record(const std::vector<std::string>& fields, SlipOutcome outcome, const std::string& kind)
 {
     for (const std::string& field : fields) {
-        Reach& reach = reach_[ElementsAsAny(field)];
+        Reach& reach = reach_[naming_.written(field)];
         ++reach.slips;
         if (outcome == SlipOutcome::Refused) ++reach.refused;
         if (outcome == SlipOutcome::Moved) ++reach.moved;
+        if (outcome == SlipOutcome::Unmoved && !kind.empty()) reach.unmovedBy.insert(kind);
     }
 }
 
 std::vector<FieldRow> SlipReach::GivenRows() const
 {
     std::vector<FieldRow> rows;
-    for (const auto& [field, freelyScaled] : given_) rows.push_back({field, freelyScaled});
+    for (const auto& [field, freelyScaled] : given_) rows.push_back({field, freelyScaled, false});
     return rows;
 }
 
@@ -100,10 +133,11 @@ SlipReach::Reach SlipReach::ReachOf(const FieldRow& row) const
 {
     Reach total;
     for (const auto& [field, reach] : reach_)
-        if (PatternNames(row.pattern, field)) {
+        if (naming_.holds(row.pattern, field)) {
             total.slips += reach.slips;
             total.refused += reach.refused;
             total.moved += reach.moved;
+            total.unmovedBy.insert(reach.unmovedBy.begin(), reach.unmovedBy.end());
         }
     return total;
 }
@@ -118,7 +152,12 @@ std::vector<std::string> SlipReach::Unreached(const std::vector<FieldRow>& rows)
             lines.push_back(row.pattern + ": never slipped: no member made to fail gives it other than 0");
         else if (reach.moved == 0 && reach.refused == 0)
             lines.push_back(row.pattern + ": " + std::to_string(reach.slips) +
-                            " slips left every member made to fail as it was: no check that fails them reads it");
+                            " slips left every member made to fail as it was: no check that fails them reads it" +
+                            KindsShown(reach.unmovedBy));
+        else if (reach.moved == 0 && reach.refused < reach.slips)
+            lines.push_back(row.pattern + ": " + std::to_string(reach.refused) + " of " + std::to_string(reach.slips) +
+                            " slips refused, the others left every member made to fail as it was: no check that "
+                            "fails them reads it" + KindsShown(reach.unmovedBy));
     }
     return lines;
 }
@@ -131,10 +170,11 @@ std::string SlipReach::Summary(const std::vector<FieldRow>& rows) const
         ++slipped;
         const Reach reach = ReachOf(row);
         if (reach.moved > 0) ++read;
-        else if (reach.refused > 0) ++held;
+        else if (reach.slips > 0 && reach.refused == reach.slips) ++held;
         else ++unreached;
     }
-    return std::to_string(slipped) + " fields neither freely scaled nor codes: " + std::to_string(read) + " read by a check that fails, " +
+    return std::to_string(slipped) + " rows neither freely scaled, held where read nor codes: " + std::to_string(read) +
+           " read by a check that fails, " +
            std::to_string(held) + " held at the door, " + std::to_string(unreached) + " not reached";
 }
 

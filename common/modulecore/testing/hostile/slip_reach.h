@@ -6,8 +6,12 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/modulecore/testing/hostile/field_paths.h"
@@ -23,37 +27,55 @@ enum class SlipOutcome { Refused, Moved, Unmoved };
 SlipOutcome OutcomeOf(const CheckRun& failing, const CheckRun& slipped);
 
 // A field a member file may give, as a pattern ("section.properties.Iy", "points[*].forces.*"), and
-// whether a user may scale it freely (a force, a load, a deflection), which the sweep does not slip.
+// whether a user may scale it freely (a force, a load, a deflection), which the sweep does not slip,
+// or the door holds it where it is read (a code, a count, a place within the member) or no module
+// reads it: neither is a quantity whose slips the reach tells of.
 struct FieldRow {
     std::string pattern;
     bool freelyScaled = false;
+    bool heldWhereRead = false;
 };
 
-// The rows of a list of fields: [{"field": PATTERN, "freelyScaled": true}, ...] ("freelyScaled"
-// false when left out). Throws std::runtime_error naming the file and what is wrong in it.
+// The rows of a list of fields: [{"field": PATTERN, "freelyScaled": true, "heldWhereRead": true}, ...]
+// (false when left out). Throws std::runtime_error naming the file and what is wrong in it.
 std::vector<FieldRow> ReadFieldRows(const std::filesystem::path& file);
+
+// How the rows of a list name the fields a member file gives: the field as the rows write it
+// ("points[*].forces.N" of "points[3].forces.N"), and whether a row's pattern holds it.
+struct RowNaming {
+    std::function<std::string(std::string_view field)> written;
+    std::function<bool(std::string_view pattern, std::string_view written)> holds;
+};
+
+// The naming of field_paths.h: elements as "[*]", "*" for one key.
+RowNaming PathNaming();
 
 // The reach of the slips of one module's members, by the module's table: a field the table holds
 // to codes is no quantity a unit can slip, and one whose every slip a member may have is slipped
 // by none; neither is a row of the reach.
 class SlipReach {
 public:
-    explicit SlipReach(const HostileTable& table) : table_(table) {}
+    // The rows told of are named as naming names them (the door's table writes a material value
+    // by its number, a section property by its name).
+    explicit SlipReach(const HostileTable& table, RowNaming naming = PathNaming())
+        : table_(table), naming_(std::move(naming))
+    {
+    }
 
     // The numbers a member gives, as rows of the list the sweep answers for when it is given none.
     void Given(const Json& member);
-    // A slip of fields (as codecheck's errors name them) and what it did.
-    void Record(const std::vector<std::string>& fields, SlipOutcome outcome);
+    // A slip of fields (as codecheck's errors name them), of its kind ("× 1000", "↔"), and what it did.
+    void Record(const std::vector<std::string>& fields, SlipOutcome outcome, const std::string& kind = {});
 
     // The rows of the fields the members gave, each once, elements as "[*]".
     std::vector<FieldRow> GivenRows() const;
-    // One line for each row told of (neither freely scaled, a code, nor free of slips) that no
-    // slip reached, with why: no member made to
-    // fail gives it other than 0, or no check that fails them reads it (every slip of it left the
-    // failing member as it was). A row is reached where a slip of a field it names moved the
-    // failing member, or was refused.
+    // One line for each row told of (neither freely scaled, held where read, a code, nor free of
+    // slips) that no slip reached, with why: no member made to fail gives it other than 0, or no
+    // check that fails them reads it (every slip of it the door let through left the failing
+    // member as it was). A row is reached where a slip of a field it names moved a failing
+    // member, or the door refused every slip of it.
     std::vector<std::string> Unreached(const std::vector<FieldRow>& rows) const;
-    // "48 rows: 30 read by a check that fails, 10 held at the door, 8 not reached".
+    // "48 fields ...: 30 read by a check that fails, 10 held at the door, 8 not reached".
     std::string Summary(const std::vector<FieldRow>& rows) const;
 
 private:
@@ -61,15 +83,21 @@ private:
         std::size_t slips = 0;
         std::size_t refused = 0;
         std::size_t moved = 0;
+        std::set<std::string> unmovedBy;  // the kinds of the slips that left a failing member as it was
     };
     Reach ReachOf(const FieldRow& row) const;
     // Whether the reach tells of the row: a quantity, neither freely scaled nor free of slips.
     bool Told(const FieldRow& row) const;
+    // Whether the table lets a member have every slip of the field, or of each field of the row
+    // the members gave.
+    bool EverySlipAllowed(const std::string& field) const;
+    bool FreeOfSlips(const FieldRow& row) const;
 
     const HostileTable& table_;
+    RowNaming naming_;
 
-    std::map<std::string, bool> given_;  // elements as "[*]", and whether freely scaled
-    std::map<std::string, Reach> reach_;  // by field, elements as "[*]"
+    std::map<std::string, bool> given_;  // as the rows write them, and whether freely scaled
+    std::map<std::string, Reach> reach_;  // by field, as the rows write them
 };
 
 }  // namespace hostile

@@ -151,6 +151,15 @@ bool NamesSlip(std::string_view name)
            name.find(" " + std::string(kSwapped) + " ") != std::string_view::npos;
 }
 
+std::string SlipKindOf(std::string_view name)
+{
+    if (!NamesSlip(name)) return {};
+    if (name.find(" " + std::string(kSwapped) + " ") != std::string_view::npos) return std::string(kSwapped);
+    for (const SlipKind& kind : kSlipKinds)
+        if (name.ends_with(kind.label)) return std::string(kind.label);
+    return {};
+}
+
 bool NamesSlipKind(std::string_view kind)
 {
     return kind == kSwapped || std::any_of(std::begin(kSlipKinds), std::end(kSlipKinds),

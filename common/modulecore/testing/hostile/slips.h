@@ -22,6 +22,9 @@ std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table, co
 // Whether a mutation's name is a slip's ("section.properties.A × 1000", "by N: ... ↔ ...").
 bool NamesSlip(std::string_view name);
 
+// The kind of the slip named name ("× 1000", "↔"); empty for a name that is no slip's.
+std::string SlipKindOf(std::string_view name);
+
 // The names a table's slipsAllowed may give its slips: "× 1000", "× 0.001", "× 100", "× 0.01",
 // "× -1" and "↔" (a swap).
 bool NamesSlipKind(std::string_view kind);

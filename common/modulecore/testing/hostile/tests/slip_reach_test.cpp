@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
+
+#include "common/modulecore/testing/hostile/door_field_rows.h"
 
 namespace {
 
@@ -37,8 +41,9 @@ TEST(SlipReach, ASlipIsRefusedMovesTheFailingMemberOrLeavesIt)
     for (const auto& each : cases) EXPECT_EQ(hostile::OutcomeOf(failing, each.slipped), each.outcome) << each.slipped.out;
 }
 
-// A row is reached by a slip of a field it names that moved a failing member or was refused; the
-// others are told with why. Freely scaled rows, codes and fields free of slips are not slipped,
+// A row is reached by a slip of a field it names that moved a failing member, or where the door
+// refused every slip of it; the others are told with why. Freely scaled rows, codes and fields free
+// of slips (a row wider than the table's list, each field of it the members gave) are not slipped,
 // and not told.
 TEST(SlipReach, TheRowsNoSlipReachedAreToldWithWhy)
 {
@@ -47,30 +52,64 @@ TEST(SlipReach, TheRowsNoSlipReachedAreToldWithWhy)
     table.rules.push_back({"definition.parameters.LaterBuck", hostile::FieldKind::Code, {{0, 3}}});
     table.slipsAllowed.push_back({{"detailedChecks.notch.x"}, "over the support"});
     hostile::SlipReach reach(table);
-    reach.Given(Json::parse(R"({"section": {"properties": {"A": 0.01, "Iy": 1e-4, "r": 0.0, "b2": 0.2}},
+    reach.Given(Json::parse(R"({"section": {"properties": {"A": 0.01, "Iy": 1e-4, "r": 0.0, "b2": 0.2, "tf": 0.01}},
                                 "definition": {"parameters": {"LaterBuck": 0}}, "detailedChecks": {"notch": {"x": 0.1}},
                                 "memberNumber": 3, "points": [{"forces": {"N": 1.0}}, {"forces": {"N": 2.0}}]})"));
     reach.Record({"section.properties.A"}, SlipOutcome::Refused);
     reach.Record({"section.properties.Iy", "section.properties.b2"}, SlipOutcome::Unmoved);
     reach.Record({"section.properties.Iy"}, SlipOutcome::Moved);
     reach.Record({"memberNumber"}, SlipOutcome::Unmoved);
+    reach.Record({"section.properties.tf"}, SlipOutcome::Refused, "× 1000");
+    reach.Record({"section.properties.tf"}, SlipOutcome::Unmoved, "× 0.01");
+    reach.Record({"section.properties.tf"}, SlipOutcome::Unmoved, "× -1");
 
     const std::vector<hostile::FieldRow> rows = reach.GivenRows();
-    ASSERT_EQ(rows.size(), 8u);
+    ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(reach.Unreached(rows),
               (std::vector<std::string>{
                   "memberNumber: 1 slips left every member made to fail as it was: no check that fails them reads it",
                   "section.properties.b2: 1 slips left every member made to fail as it was: no check that fails them "
                   "reads it",
-                  "section.properties.r: never slipped: no member made to fail gives it other than 0"}));
-    EXPECT_EQ(reach.Summary(rows), "5 fields neither freely scaled nor codes: 1 read by a check that fails, 1 held at the door, 3 not reached");
+                  "section.properties.r: never slipped: no member made to fail gives it other than 0",
+                  "section.properties.tf: 1 of 3 slips refused, the others left every member made to fail as it was: "
+                  "no check that fails them reads it (× -1, × 0.01)"}));
+    EXPECT_EQ(reach.Summary(rows), "6 rows neither freely scaled, held where read nor codes: 1 read by a check that "
+                                   "fails, 1 held at the door, 4 not reached");
 
     // Rows of a list of their own: a pattern names every field it matches; a row no member gives.
     const std::vector<hostile::FieldRow> table_rows{{"section.properties.*"}, {"points[*].forces.N", true},
-                                                    {"definition.parameters.CurveRayon"}};
+                                                    {"definition.parameters.CurveRayon"},
+                                                    {"definition.parameters.Shape", false, true},
+                                                    {"detailedChecks.*.x"}};
     EXPECT_EQ(reach.Unreached(table_rows),
               std::vector<std::string>{
                   "definition.parameters.CurveRayon: never slipped: no member made to fail gives it other than 0"});
+}
+
+// The door's rows of a code: those it holds to a span are told of, its freely scaled rows and those
+// it holds where read are not; a field is named as the rows write it (a material value by its
+// number), so a slip of "material.reals.fy" reaches the row "material.reals.4".
+TEST(SlipReach, TheDoorsRowsOfTheMembersCodeAreToldOf)
+{
+    const std::vector<hostile::FieldRow> rows = hostile::DoorFieldRows("NS 3472:2001");
+    const auto row = [&rows](const std::string& pattern) {
+        const auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.pattern == pattern; });
+        return found == rows.end() ? std::optional<hostile::FieldRow>() : std::optional<hostile::FieldRow>(*found);
+    };
+    ASSERT_TRUE(row("section.properties.Iy") && row("material.reals.4") && row("definition.parameters.LaterBuck") &&
+                row("definition.parameters.Anetto"));
+    EXPECT_FALSE(row("section.properties.Iy")->freelyScaled || row("section.properties.Iy")->heldWhereRead);
+    EXPECT_TRUE(row("definition.parameters.LaterBuck")->heldWhereRead);
+    EXPECT_FALSE(row("definition.parameters.CurveRayon")) << "a key of another code";
+
+    hostile::HostileTable table;
+    hostile::SlipReach reach(table, hostile::DoorNaming());
+    reach.Record({"material.reals.fy"}, SlipOutcome::Moved);
+    reach.Record({"section.properties.Iy"}, SlipOutcome::Unmoved);
+    const std::vector<hostile::FieldRow> told{{"material.reals.4"}, {"section.properties.Iy"}};
+    EXPECT_EQ(reach.Unreached(told),
+              std::vector<std::string>{"section.properties.Iy: 1 slips left every member made to fail as it was: no "
+                                       "check that fails them reads it"});
 }
 
 TEST(SlipReach, TheRowsAreReadFromAListOfFields)

@@ -137,4 +137,12 @@ TEST(Slips, ASlipIsToldByItsName)
     for (const char* kind : {"× 1000", "× 0.001", "× 100", "× 0.01", "× -1", "↔"})
         EXPECT_TRUE(hostile::NamesSlipKind(kind)) << kind;
     EXPECT_FALSE(hostile::NamesSlipKind("× 10"));
+    const struct {
+        const char* name;
+        const char* kind;
+    } kinds[] = {{"section.properties.A × 1000", "× 1000"}, {"by N: section.properties.A × 100", "× 100"},
+                 {"as written: section.properties.tf × 0.001", "× 0.001"}, {"section.properties.tf × 0.01", "× 0.01"},
+                 {"by its loads: profile.depth ↔ width", "↔"}, {"definition.memberLength × -1", "× -1"},
+                 {"section.properties.A = -1", ""}};
+    for (const auto& each : kinds) EXPECT_EQ(hostile::SlipKindOf(each.name), each.kind) << each.name;
 }

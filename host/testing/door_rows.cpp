@@ -1,0 +1,54 @@
+#include "host/testing/door_rows.h"
+
+#include <algorithm>
+
+#include "host/codecheck/read/field_table.h"
+
+namespace codecheck_test {
+namespace {
+
+DoorHeld HeldOf(codecheck::Held held)
+{
+    switch (held) {
+    case codecheck::Held::Spanned: return DoorHeld::Spanned;
+    case codecheck::Held::Free: return DoorHeld::Free;
+    case codecheck::Held::Read: return DoorHeld::Read;
+    case codecheck::Held::Unread: break;
+    }
+    return DoorHeld::Unread;
+}
+
+// A steel code's member is of steel, a timber code's of timber; one of a code the table does not
+// know may be either.
+unsigned MaterialsOf(unsigned code)
+{
+    if ((code & (codecheck::kSteelCodes | codecheck::kSteelnl)) != 0) return codecheck::kSteelMaterial;
+    if ((code & codecheck::kTimberCodes) != 0) return codecheck::kTimberMaterial;
+    return codecheck::kEitherMaterial;
+}
+
+}  // namespace
+
+std::vector<DoorRow> DoorRowsOf(std::string_view codeName)
+{
+    const unsigned code = codecheck::CodeBitOf(codeName);
+    const unsigned materials = MaterialsOf(code);
+    std::vector<DoorRow> rows;
+    for (const codecheck::FieldRow& row : codecheck::FieldRows()) {
+        if ((row.codes & code) == 0 || (row.materials & materials) == 0) continue;
+        const bool known = std::any_of(rows.begin(), rows.end(), [&row](const DoorRow& kept) {
+            return kept.pattern == row.pattern;
+        });
+        if (!known) rows.push_back({std::string(row.pattern), HeldOf(row.held)});
+    }
+    return rows;
+}
+
+std::string DoorPatternPath(std::string_view field) { return codecheck::PatternPath(field); }
+
+bool DoorPatternHolds(std::string_view pattern, std::string_view patternPath)
+{
+    return codecheck::PatternHolds(pattern, patternPath);
+}
+
+}  // namespace codecheck_test
