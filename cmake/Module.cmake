@@ -436,3 +436,26 @@ function(codecheck_add_hostile_run name)
   endforeach()
   add_dependencies(hostile_input_run ${name})
 endfunction()
+
+# The built-up column test of a timber module (common/timbercommon/testing/built_up_piece_test.cpp):
+# its member of two pieces (MEMBER) checked in the process past codecheck's door with a piece
+# width or depth of nothing, each not checkable with the module's reason (WIDTH_REASON,
+# DEPTH_REASON: texts of its English language library).
+function(codecheck_add_built_up_piece_test module)
+  if(NOT CODECHECK_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "MEMBER;WIDTH_REASON;DEPTH_REASON" "" ${ARGN})
+  set(name ${module}_built_up_piece_tests)
+  codecheck_add_test(${name} SOURCES ${PROJECT_SOURCE_DIR}/common/timbercommon/testing/built_up_piece_test.cpp
+                     LIBS module_threads_support hostilerun)
+  add_dependencies(${name} ${module} host_languages)
+  string(SUBSTRING ${module} 0 1 first)
+  string(TOUPPER ${first} first)
+  string(SUBSTRING ${module} 1 -1 rest)
+  target_compile_definitions(${name} PRIVATE PIECE_MODULE="$<TARGET_FILE_NAME:${module}>"
+                                             PIECE_SUITE=${first}${rest}
+                                             PIECE_WIDTH_REASON="${ARG_WIDTH_REASON}"
+                                             PIECE_DEPTH_REASON="${ARG_DEPTH_REASON}")
+  codecheck_test_path(${name} PIECE_MEMBER ${ARG_MEMBER})
+endfunction()

@@ -9,8 +9,10 @@
 #include "common/timberfw/ec5_buckling_left_out.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_section_kinds.h"
 #include "common/timberfw/ec5_stability_table.h"
+#include "common/timberfw/ec5_stop_reasons.h"
 #include "common/timberfw/engine_profile.h"
 #include "hostapi/memb_definition.h"
 
@@ -41,12 +43,19 @@ double Slenderness(double effectiveLength, double I, double A)
     return std::fabs(effectiveLength) / std::sqrt(I / A);
 }
 
-// One part of a built-up column between two connections: sqrt(12) l1 / h1; 0 for a part
-// without width.
-double SinglePartSlenderness(double bay, double partWidth)
+// One part of a built-up column between two connections: sqrt(12) l1 / h1, over a part width
+// above 1e-12 (the caller stops the run on any other).
+double SinglePartSlenderness(double bay, double partWidth) { return kSqrt12 * std::fabs(bay) / partWidth; }
+
+// A built-up axis the check uses (compression, buckling about it) needs its part dimension: one
+// not above 1e-12, negative or no number stops the run naming it, never drops lambda1.
+bool PartMissing(EC5_CalcEngine& engine, double partDimension, SHORT axisActive, EC5_StopReason reason)
 {
-    if (partWidth <= kZeroTolerance) return 0.0;
-    return kSqrt12 * std::fabs(bay) / partWidth;
+    if (IsPositiveQuantity(partDimension)) return false;
+    EC5_CalcRecord& r = engine.GetResultsRecord();
+    const bool used = engine.PointForces().N > kZeroTolerance && axisActive != 0;
+    if (used && !RunStopped(r.CheckFlags)) StopFor(r, kFlagDesignDataInvalid, reason);
+    return true;
 }
 
 timbercommon::BuiltUpFastener FastenerZ(SHORT bits)
@@ -59,8 +68,11 @@ timbercommon::BuiltUpFastener FastenerZ(SHORT bits)
 // One part between two connections governs about y when it is the more slender.
 void BuiltUpAboutY(EC5_CalcEngine& engine, double& lambdaY)
 {
+    const double partDepth = engine.Section().hEnd;
+    if (PartMissing(engine, partDepth, engine.GetResultsRecord().BuckYActive, EC5_StopReason::kBuiltUpPieceDepth))
+        return;
     const double l1 = engine.IntBraceBayY();
-    const double lambda1 = SinglePartSlenderness(l1, engine.Section().hEnd);
+    const double lambda1 = SinglePartSlenderness(l1, partDepth);
     if (lambdaY < lambda1) {
         lambdaY = lambda1;
         engine.GetResultsRecord().BuckLay = l1;
@@ -74,6 +86,7 @@ void BuiltUpAboutZ(EC5_CalcEngine& engine, double& lambdaZ)
     EC5_CalcRecord& r = engine.GetResultsRecord();
     const MEMB_Definition& d = *engine.Definition();
     const double partWidth = r.IsFire ? std::min(r.FirePartB2a, r.FirePartB2b) : engine.Section().bEnd;
+    if (PartMissing(engine, partWidth, r.BuckZActive, EC5_StopReason::kBuiltUpPieceWidth)) return;
     const auto connection = (d.FourrTypeBits & kGussetsZ) ? timbercommon::kConnectionGussets
                                                           : timbercommon::kConnectionPacks;
     const LONG duration = engine.GetForcesInfo(EC5_HostData::kInfoLoadDuration);

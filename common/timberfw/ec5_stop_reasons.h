@@ -17,6 +17,8 @@ enum class EC5_StopReason : int {
     kBucklingFactorZ = 5,
     kUppFlangeCoef = 6,      // the compressed upper edge's lateral-buckling coefficient not above 0
     kLowFlangeCoef = 7,
+    kBuiltUpPieceDepth = 8,  // a built-up column about y whose piece depth h is not above 1e-12
+    kBuiltUpPieceWidth = 9,  // a built-up column about z whose piece width b is not above 1e-12
 };
 
 // Sets the stopping bit; the first reason of a run is the one kept.

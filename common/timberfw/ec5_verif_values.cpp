@@ -30,8 +30,8 @@ constexpr StopReason kStopReasons[] = {
     {kFlagTaperNotGlulam, 21779},
 };
 
-// The texts of the reasons that name a field, by EC5_StopReason 1 to 7.
-constexpr UINT kStopReasonTexts[] = {21783, 21784, 21785, 21786, 21787, 21788, 21789};
+// The texts of the reasons that name a field, by EC5_StopReason 1 to 9.
+constexpr UINT kStopReasonTexts[] = {21783, 21784, 21785, 21786, 21787, 21788, 21789, 21797, 21798};
 }  // namespace
 
 UINT StopReasonText(const EC5_CalcRecord& record)

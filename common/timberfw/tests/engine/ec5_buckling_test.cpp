@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_stop_reasons.h"
 #include "common/timberfw/tests/ec5_stability_fixture.h"
 
 namespace {
@@ -493,6 +495,54 @@ TEST_F(StabilityCombinationTest, ZeroCompressionStrengthUnderAnAxialStressMakesT
     engine_.CheckStabilityY();
     EXPECT_EQ(record_.CheckFlags, kFlagDesignDataInvalid);
     EXPECT_TRUE(std::isfinite(record_.RatioCombinedBuck));
+}
+
+// A piece of no depth (about y) or width (about z) would lose lambda1 = sqrt(12) l1 / piece: in
+// compression about an axis that buckles the run stops naming the piece; where the axis is not
+// used (tension, no buckling about it) the slenderness of the whole section stays, 51.96152
+// about y and 103.92305 about z over 3 m (as the solid 100 x 200 end section gives).
+TEST_F(BucklingTest, BuiltUpPieceOfNoWidthStopsTheRunWhereBucklingUsesIt)
+{
+    using timberfw::EC5_StopReason;
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        SHORT fireBits;  // 0x8 about y, 0x10 about z
+        double piece;    // h about y, b about z
+        double N;
+        SHORT active;
+        bool stops;
+        EC5_StopReason reason;
+    } cases[] = {
+        {"width 0", 0x10, 0.0, 1e5, 1, true, EC5_StopReason::kBuiltUpPieceWidth},
+        {"width -0.05", 0x10, -0.05, 1e5, 1, true, EC5_StopReason::kBuiltUpPieceWidth},
+        {"width 1e-13", 0x10, 1e-13, 1e5, 1, true, EC5_StopReason::kBuiltUpPieceWidth},
+        {"width NaN", 0x10, kNaN, 1e5, 1, true, EC5_StopReason::kBuiltUpPieceWidth},
+        {"depth 0", 0x8, 0.0, 1e5, 1, true, EC5_StopReason::kBuiltUpPieceDepth},
+        {"depth -0.2", 0x8, -0.2, 1e5, 1, true, EC5_StopReason::kBuiltUpPieceDepth},
+        {"width 0 in tension", 0x10, 0.0, -1e5, 1, false, EC5_StopReason::kNone},
+        {"width 0, no buckling about z", 0x10, 0.0, 1e5, 0, false, EC5_StopReason::kNone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BindColumn(44);
+        SolidEndSection();
+        (c.fireBits == 0x8 ? section_.hEnd : section_.bEnd) = c.piece;
+        engine_.SetPointForces({c.N, 0.0, 0.0});
+        definition_.FireBits = c.fireBits;
+        definition_.LengthFactor = {3.0, 3.0, 0.0, 0.0};
+        definition_.CodeData.IntBracesBits = 0x3;
+        definition_.CodeData.IntBracesY = {0.5};
+        definition_.CodeData.IntBracesZ = {0.5};
+        record_.CheckFlags = 0;
+        timberfw::SetStopCode(record_, 0);
+        record_.BuckYActive = record_.BuckZActive = c.active;
+        Slenderness(3.0, 3.0, 1.0, 1.0);
+        EXPECT_EQ(record_.CheckFlags, c.stops ? kFlagDesignDataInvalid : 0);
+        EXPECT_EQ(timberfw::StopCode(record_), static_cast<unsigned>(c.reason));
+        EXPECT_NEAR(record_.LambdaY, 51.96152, 1e-4);
+        EXPECT_NEAR(record_.LambdaZ, 103.92305, 1e-4);
+    }
 }
 
 }  // namespace
