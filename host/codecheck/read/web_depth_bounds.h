@@ -19,10 +19,9 @@
 namespace codecheck {
 
 // "section.properties.hw = 0.0012 m cannot belong with section.properties.h = 1.245 m, ...: no
-// steel I has a web depth below its straight part between the flanges and root radii
-// h − tf − tf2 − 2·r = 1.2 m; × 1000 it is 1.2 m, between that and h: a depth in m divided again
-// as if in mm? the file takes m; --trust-units checks it as written"; one per web depth of the
-// view below its bound.
+// steel I has a web depth below its straight part between the flanges, h − tf − tf2 = 1.2 m;
+// × 1000 it is 1.2 m, between that and h: a depth in m divided again as if in mm? the file takes
+// m; --trust-units checks it as written"; one per web depth of the view below its bound, of steel.
 void AddWebDepthRefusals(const SectionView& view, SectionMaterial material, std::vector<std::string>& refusals);
 
 }  // namespace codecheck
