@@ -16,6 +16,7 @@
 #include "host/codecheck/read/shear_area_bounds.h"
 #include "host/codecheck/read/steel_family_bounds.h"
 #include "host/codecheck/read/unit_guess.h"
+#include "host/codecheck/read/web_depth_bounds.h"
 #include "host/codecheck/read/zero_section_values.h"
 #include "platform/text/text.h"
 
@@ -61,7 +62,7 @@ constexpr SectionBound kBounds[] = {
     // A shear area is the part of the area that carries the shear.
     {kAvy, "a shear area", 1.0, {kArea1}},
     {kAvz, "a shear area", 1.0, {kArea1}},
-    // A web's depth lies within the depth.
+    // A web's depth lies within the depth (and above its straight part: web_depth_bounds.h).
     {kHw, "a web depth", 1.0, {Term{kH}}},
     {kH4, "a web depth", 1.0, {Term{kH}}},
     // The depth (the width) of an I or a tee lies within the extent across its axis. Depth and
@@ -251,6 +252,7 @@ std::vector<std::string> SectionRefusals(const host::MemberModel& model, Section
         AddExtentRefusals(view, material, refusals);
         AddFlangedRefusals(view, refusals);
         AddShearAreaRefusals(view, refusals);
+        AddWebDepthRefusals(view, material, refusals);
         AddOpenTorsionRefusal(view, refusals);
         AddPlateRefusals(view, material, refusals);
         AddRectangleRefusals(view, material, refusals);

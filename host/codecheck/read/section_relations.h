@@ -12,7 +12,9 @@
 //   of the extreme fibres, the area at most four times h·b (plate_bounds.h);
 // - of an I or a tee, its flanges centred on its web: Iz ≤ A·b²/12, and the area at most its
 //   plates' (flanges, web and fillets) with 10 % room; its shear area along the web (Avz) and
-//   along the flanges (Avy) each within its own part of the section (shear_area_bounds.h);
+//   along the flanges (Avy) each within its own part of the section (shear_area_bounds.h); of a
+//   steel one, a web's depth (hw, h4) at least its straight part h − Σ tf − r at each flange
+//   (web_depth_bounds.h);
 // - of a steel section with an extent along both axes, no second moment or fibre distance
 //   written 0 (zero_section_values.h);
 // - of a timber rectangle, of two pieces, of a round section: its area, depth and width against

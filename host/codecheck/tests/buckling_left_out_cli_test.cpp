@@ -1,6 +1,7 @@
 // A framework-A column whose definition leaves buckling about y out on purpose (a factor of
 // exactly 0, or the module's no-buckling type): the printout and the JSON say so in a
 // verification line, and the other axis is still checked; a factor of 1 says nothing of the kind.
+// steeluk's check of both axes says so in its own line too, Pcy being the section's Pc.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -36,10 +37,14 @@ struct ModuleColumn {
 //   0.4·0.256698)·235/1.671132 = 126.184 MPa; Sig,c = 42.7533 MPa: Sig,c/f,cz = 0.338817.
 // steelru: buckling about z governs the column (examples/steelru/README.md: 0.935904).
 // steelno: n_z = N/NkdZ = 1 600 000/1 909 556 = 0.837891 (examples/steelno/README.md).
+// steeluk: Fc/min(Pcy, Pcz) with Pcy the section's Pc = 2560.25 kN, its axis not buckling, and
+//   Pcz = 2239.65 kN: 1800/2239.65 = 0.803698 (examples/steeluk/README.md); the line says Pcy is Pc.
 const ModuleColumn kColumns[] = {
     {"steeljp.dll", "steeljp/beam_column_h300.json", 17, "Lam,z = 60.6916 < 200 = Lam,zmax", 0.338817},
     {"steelru.dll", "steelru/rolled_column_both_axes.json", 28, "Lamz = 111.98 < Lamz,max", 0.935904},
     {"steelno.dll", "steelno/heb200_column_both_axes.json", 28, "Nf/min(Nkd,y;Nkd,z)", 0.837891},
+    {"steeluk.dll", "steeluk/uc254_column_both_axes.json", 28,
+     "Fc/min(Pcy,Pcz) (Pcy is the section's Pc: buckling about y not asked) = 0.803698 < 1", 0.803698},
 };
 
 struct AxisCase {
@@ -60,7 +65,7 @@ protected:
     void SetUp() override
     {
         CodecheckCli::SetUp();
-        RegisterFromBin({"steeljp.dll", "steelru.dll", "steelno.dll"});
+        RegisterFromBin({"steeljp.dll", "steelru.dll", "steelno.dll", "steeluk.dll"});
     }
 
     std::string Column(const ModuleColumn& column, const AxisCase& c)

@@ -1,6 +1,7 @@
 #include "modules/steeluk/calc/bs_driver.h"
 
 #include "common/codefw/calc/buckling_axes.h"
+#include "common/codefw/calc/buckling_left_out.h"
 #include "common/codefw/calc/check_arithmetic.h"
 #include "common/modulecore/physical_range.h"
 #include "common/steelsect/section_groups.h"
@@ -11,6 +12,12 @@
 
 namespace steeluk {
 namespace {
+
+static_assert(((kFlagSlendernessLimit | kFlagNoMemberBuckling | kFlagNoLateralBuckling | kFlagLtbNoMoment |
+                kFlagLtbNoCompressedFlange | kFlagLtbNotSusceptible | kFlagUnsupportedShape | kFlagLtbSkippedShape |
+                kFlagLtbNoFamilyRule | kFlagSlenderWebShear | kFlagSlenderFlangeRange | kFlagNoEffectiveSection |
+                kFlagMomentChecksNotEvaluable) &
+               codefw::kLeftOutFlagMask) == 0);
 
 // The shapes without a rule, and those without a family: their classes and ratios would carry
 // no meaning.
@@ -105,6 +112,9 @@ void FixBucklingAxes(BsPoint& p)
         p.Refuse(kReasonInvalidSection);
         return;
     }
+    // An axis left out on purpose is said so by the verification lines, never passed in silence.
+    r.Flags |= codefw::LeftOutFlags(codefw::BucklingLeftOut(p.BuckFactorY, p.def.SuppCondY, kNoBucklingType),
+                                    codefw::BucklingLeftOut(p.BuckFactorZ, p.def.SuppCondZ, kNoBucklingType));
     r.BucklingY = codefw::SwitchBucklingAxis(p.BuckFactorY, p.secFlagged.Iy, p.def.SuppCondY == kNoBucklingType);
     r.BucklingZ = codefw::SwitchBucklingAxis(p.BuckFactorZ, p.secFlagged.Iz, p.def.SuppCondZ == kNoBucklingType);
     r.FactorY = p.BuckFactorY;

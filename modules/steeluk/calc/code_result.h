@@ -27,6 +27,8 @@ inline constexpr LONG kFlagNoEffectiveSection = 0x200; // slender, and no effect
 // The point fails in shear, and its checks of the moments are not checkable: their reason is kept
 // as a point not checkable keeps it.
 inline constexpr LONG kFlagMomentChecksNotEvaluable = 0x2000;
+// The bits of an axis left out of the buckling check on purpose lie above these
+// (codefw::kLeftOutFlagMask).
 
 // Status of a point, as the check answers it.
 inline constexpr LONG kStatusPassed = 1;

@@ -1,6 +1,7 @@
 // Value keys: the module's own keys in lookup order, then the value lines of RES_Results.
 #include <array>
 
+#include "common/codefw/results/buckling_left_out_line.h"
 #include "common/modulecore/find_by_name.h"
 #include "modules/steeluk/results/report_keys.h"
 #include "modules/steeluk/results/value_lines.h"
@@ -18,6 +19,8 @@ using codefw::LineValueKey;
 
 // A material item in the form of the value lines: the strengths are the check's, which a point
 // not checkable has none of.
+LONG UkFlags(codefw::RTF_Results& results) { return static_cast<R&>(results).GetResultRecord().Flags; }
+
 template <SHORT Item>
 void MaterialLine(codefw::RTF_Results& results, std::string& line)
 {
@@ -47,8 +50,11 @@ constexpr std::array kValueKeys{
     Text("BuckCheck", 35),
     LineValueKey<&R::GetVerifLine3>("VerifLine3"),
     LineValueKey<&R::GetVerifLine4>("VerifLine4"),
+    // An axis left out of the buckling check on purpose, said after the buckling lines.
+    codefw::LeftOutValueKey<&UkFlags, 'y'>("VerifLine5"),
+    codefw::LeftOutValueKey<&UkFlags, 'z'>("VerifLine6"),
 };
-static_assert(kValueKeys.size() == 13);
+static_assert(kValueKeys.size() == 15);
 
 }  // namespace
 }  // namespace key_values

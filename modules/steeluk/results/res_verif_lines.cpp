@@ -1,10 +1,15 @@
 // The four verification lines: the governing section-strength check (1), the shear checks (2),
 // the governing flexural-buckling check (3) and the governing lateral-torsional check (4), each
-// "formula = ratio c limit   clause" of the item that shows it.
+// "formula = ratio c limit   clause" of the item that shows it. A buckling check whose
+// resistance Pcy or Pcz is the section's Pc, its axis left out on purpose, says so after its
+// formula.
 #include <array>
 #include <span>
+#include <utility>
 
+#include "common/codefw/calc/buckling_left_out.h"
 #include "common/codefw/results/check_line.h"
+#include "common/modulecore/safe_format.h"
 #include "modules/steeluk/calc/bs_reasons.h"
 #include "modules/steeluk/results/res_results.h"
 
@@ -12,10 +17,14 @@ namespace steeluk {
 namespace verif_lines {
 namespace {
 
+// The compression resistances of buckling a check reads: Pcy (a = Fc/Pcy), Pcz (c = Fc/Pcz).
+enum ReadsPc : unsigned char { kNoPc = 0, kPcy = 1, kPcz = 2, kPcyPcz = 3 };
+
 // The item that shows a check and the ratio it is compared by, the same field column 2 prints.
 struct VerifRow {
     SHORT item;
     double CODE_Result::*ratio;
+    ReadsPc reads = kNoPc;
 };
 
 // By GoverningUFS 1..8.
@@ -31,27 +40,27 @@ constexpr std::array<VerifRow, 8> kStrengthRows{{
 }};
 // By GoverningUFB 1..12.
 constexpr std::array<VerifRow, 12> kBucklingRows{{
-    {115, &CODE_Result::UfbN},
-    {116, &CODE_Result::UfbNyMyA},
-    {117, &CODE_Result::UfbNzMzA},
-    {118, &CODE_Result::UfbNyMzA},
-    {119, &CODE_Result::UfbNyMyMzA},
-    {120, &CODE_Result::UfbNMyMzA},
-    {121, &CODE_Result::UfbNyMyB},
-    {122, &CODE_Result::UfbNzMzB},
-    {123, &CODE_Result::UfbNyMzB},
-    {124, &CODE_Result::UfbNyMyMzB},
-    {125, &CODE_Result::UfbNMyMzB},
-    {126, &CODE_Result::UfbNMyMz},
+    {115, &CODE_Result::UfbN, kPcyPcz},
+    {116, &CODE_Result::UfbNyMyA, kPcy},
+    {117, &CODE_Result::UfbNzMzA, kPcz},
+    {118, &CODE_Result::UfbNyMzA, kPcy},
+    {119, &CODE_Result::UfbNyMyMzA, kPcy},
+    {120, &CODE_Result::UfbNMyMzA, kPcyPcz},
+    {121, &CODE_Result::UfbNyMyB, kPcy},
+    {122, &CODE_Result::UfbNzMzB, kPcz},
+    {123, &CODE_Result::UfbNyMzB, kPcy},
+    {124, &CODE_Result::UfbNyMyMzB, kPcy},
+    {125, &CODE_Result::UfbNMyMzB, kPcyPcz},
+    {126, &CODE_Result::UfbNMyMz, kPcyPcz},
 }};
 // By GoverningLTB 1..6.
 constexpr std::array<VerifRow, 6> kLateralRows{{
     {127, &CODE_Result::UfbMy},
-    {128, &CODE_Result::UfbNzMyA},
-    {129, &CODE_Result::UfbNzMyMzA},
-    {130, &CODE_Result::UfbNzMyB},
-    {131, &CODE_Result::UfbNzMyMzB},
-    {132, &CODE_Result::UfbNMyMzLT},
+    {128, &CODE_Result::UfbNzMyA, kPcz},
+    {129, &CODE_Result::UfbNzMyMzA, kPcz},
+    {130, &CODE_Result::UfbNzMyB, kPcz},
+    {131, &CODE_Result::UfbNzMyMzB, kPcz},
+    {132, &CODE_Result::UfbNMyMzLT, kPcz},
 }};
 
 constexpr VerifRow kShearY{112, &CODE_Result::UfsVy};
@@ -59,6 +68,10 @@ constexpr VerifRow kShearZ{113, &CODE_Result::UfsVz};
 // The language texts of a group none of whose checks applies: they name the group.
 constexpr int kTextNoStrengthCheck = 48;
 constexpr int kTextNoBucklingCheck = 49;
+
+// "(Pcz is the section's Pc: buckling about z not asked)", and the column of a row's formula.
+constexpr int kTextSectionPc = 76;
+constexpr SHORT kColumnFormula = 4;
 
 // A shear ratio at or below this shows no line.
 constexpr double kShearShown = 1e-6;
@@ -68,10 +81,25 @@ constexpr const char* kShearGap = "    ";
 // line of a group those checks belong to says so, with the reason kept.
 bool MomentChecksNotEvaluable(const CODE_Result& r) { return (r.Flags & kFlagMomentChecksNotEvaluable) != 0; }
 
+// The note of each resistance the row reads whose axis the member leaves out of buckling: that
+// axis's resistance is the section's Pc, the check made without buckling about it.
+std::string LeftOutNotes(RES_Results& results, const VerifRow& row)
+{
+    const LONG flags = results.GetResultRecord().Flags;
+    std::string notes;
+    for (const auto& [reads, axis] : {std::pair{kPcy, "y"}, std::pair{kPcz, "z"}})
+        if ((row.reads & reads) != 0 && codefw::LeftOutOfFlags(flags, *axis) != codefw::LeftOut::No)
+            notes += " " + modulecore::SafeFormat(results.LoadText(kTextSectionPc), {axis, axis});
+    return notes;
+}
+
 std::string RowLine(RES_Results& results, const VerifRow& row)
 {
     const CODE_Result& r = results.GetResultRecord();
-    return codefw::CheckLine(results, row.item, r.*row.ratio, r.RatioLimit);
+    std::string line = codefw::CheckLine(results, row.item, r.*row.ratio, r.RatioLimit);
+    const std::string notes = LeftOutNotes(results, row);
+    if (!notes.empty()) line.insert(results.GetItemText(row.item, kColumnFormula).size(), notes);
+    return line;
 }
 
 // The line of the row a selector names; empty for 0 or a selector beyond the rows.

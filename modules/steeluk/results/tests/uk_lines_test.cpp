@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "common/codefw/calc/buckling_left_out.h"
 #include "modules/steeluk/results/tests/uk_results_host.h"
 #include "modules/steeluk/results/value_lines.h"
 
@@ -145,6 +146,58 @@ TEST(UkVerifLines, BucklingAndLateralTorsional)
     EXPECT_EQ(h.Line(&RES_Results::GetVerifLine3), "");
     h.Record().GoverningLTB = 7;
     EXPECT_EQ(h.Line(&RES_Results::GetVerifLine4), "");
+}
+
+// An axis left out of buckling on purpose: a line of its own after the four, and the note after
+// the formula of each check whose resistance about that axis is the section's Pc; a check that
+// reads the other axis alone, or neither, has none.
+TEST(UkVerifLines, AxisLeftOutOfBuckling)
+{
+    using codefw::LeftOut;
+    const struct {
+        const char* what;
+        LeftOut y;
+        LeftOut z;
+        SHORT governingUfb;
+        SHORT governingLtb;
+        const char* line3;
+        const char* line4;
+        const char* line5;
+        const char* line6;
+    } cases[] = {
+        {"z factor 0", LeftOut::No, LeftOut::FactorZero, 5, 3,
+         "Fc/Pcy + (1+0.5*Fc/Pcy)*my*Mymax/Mcy + 0.5*myz*Mzmax/Mcz = 0.5 < 1   (4.8.3.3.2c)",
+         "Fc/Pcz + mlt*Mlt/Mb + (1+Fc/Pcz)*mz*Mzmax/Mcz (Pcz is the section's Pc: buckling about z not asked) = "
+         "0.75 < 1   (4.8.3.3.2c)",
+         "", "buckling about z: not asked (factor 0)"},
+        {"y without buckling type", LeftOut::NoBucklingType, LeftOut::No, 5, 1,
+         "Fc/Pcy + (1+0.5*Fc/Pcy)*my*Mymax/Mcy + 0.5*myz*Mzmax/Mcz (Pcy is the section's Pc: buckling about y "
+         "not asked) = 0.5 < 1   (4.8.3.3.2c)",
+         "mlt*Mlt/Mb = 0.25 < 1   (4.3.6.2)", "buckling about y: not asked (no buckling type)", ""},
+        {"both, the governing check of both resistances", LeftOut::FactorZero, LeftOut::FactorZero, 6, 0,
+         "(1+0.5*Fc/Pcy)/(1-Fc/Pcy)*my*Mymax/Mcy + (1+Fc/Pcz)/(1-Fc/Pcz)*mz*Mzmax/Mcz (Pcy is the section's Pc: "
+         "buckling about y not asked) (Pcz is the section's Pc: buckling about z not asked) = 0.625 < 1   "
+         "(4.8.3.3.2c)",
+         "", "buckling about y: not asked (factor 0)", "buckling about z: not asked (factor 0)"},
+        {"neither", LeftOut::No, LeftOut::No, 5, 3,
+         "Fc/Pcy + (1+0.5*Fc/Pcy)*my*Mymax/Mcy + 0.5*myz*Mzmax/Mcz = 0.5 < 1   (4.8.3.3.2c)",
+         "Fc/Pcz + mlt*Mlt/Mb + (1+Fc/Pcz)*mz*Mzmax/Mcz = 0.75 < 1   (4.8.3.3.2c)", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UkResultsHost h;
+        h.Record().Flags = codefw::LeftOutFlags(c.y, c.z);
+        h.Record().GoverningUFB = c.governingUfb;
+        h.Record().GoverningLTB = c.governingLtb;
+        h.Record().UfbNyMyMzA = 0.5;
+        h.Record().UfbNMyMzA = 0.625;
+        h.Record().UfbMy = 0.25;
+        h.Record().UfbNzMyMzA = 0.75;
+        EXPECT_EQ(h.Line(&RES_Results::GetVerifLine3), c.line3);
+        EXPECT_EQ(h.Line(&RES_Results::GetVerifLine4), c.line4);
+        EXPECT_EQ(h.ValueKey("VerifLine5"), c.line5);
+        EXPECT_EQ(h.ValueKey("VerifLine6"), c.line6);
+    }
 }
 
 // A limit other than 1 shows as the host formats it.

@@ -1,4 +1,4 @@
-// The report-key protocol: nine condition keys, 57 value keys (44 of them the value lines), no
+// The report-key protocol: nine condition keys, 59 value keys (44 of them the value lines), no
 // text or table keys, and the template stuk.rtf, every field of which the module answers.
 #include <gtest/gtest.h>
 
@@ -20,13 +20,13 @@ using steeluk_test::UkResultsHost;
 
 const char* const kOwnValueKeys[] = {"Class4Warning", "Material", "MaterialName", "MatFy", "MatE",
                                      "Forces",        "Strenghts", "SectCheck",   "BuckCheck", "VerifLine1",
-                                     "VerifLine2",    "VerifLine3", "VerifLine4"};
+                                     "VerifLine2",    "VerifLine3", "VerifLine4", "VerifLine5", "VerifLine6"};
 
-TEST(UkReportKeys, FiftySevenValueKeys)
+TEST(UkReportKeys, FiftyNineValueKeys)
 {
     std::set<std::string> keys(std::begin(kOwnValueKeys), std::end(kOwnValueKeys));
     for (const steeluk::ValueLineRow& row : steeluk::ValueLineRows()) keys.insert(std::string(row.name));
-    EXPECT_EQ(keys.size(), 57u);
+    EXPECT_EQ(keys.size(), 59u);
     for (const std::string& key : keys) EXPECT_NE(steeluk::FindValueKey(key), nullptr) << key;
 }
 
@@ -92,7 +92,7 @@ TEST(UkReportKeys, TheSlenderSectionNoteOnlyOfClassFour)
 TEST(UkReportKeys, UnknownValueKeysLeaveTheLine)
 {
     UkResultsHost h;
-    for (const char* key : {"Strengths", "forN", "VerifLine5", "MatFu", "", "SModulusY"}) {
+    for (const char* key : {"Strengths", "forN", "VerifLine7", "MatFu", "", "SModulusY"}) {
         std::string line = "stale";
         std::string second = "second";
         EXPECT_EQ(h.tables.GetValueKey(key, line, second), 0) << key;

@@ -26,6 +26,13 @@ constexpr const char* kNotSusceptible =
     "The section does not buckle laterally (a hollow section no deeper than wide, a round section, or a tee bent "
     "about its weaker axis): lateral-torsional buckling is not checked for: 1";
 
+// A beam's default support conditions 28 leave buckling about both axes out: said after the lines.
+void ExpectNoBucklingType(const UkJson& lines, std::size_t from = 2)
+{
+    EXPECT_EQ(lines[from], "buckling about y: not asked (no buckling type)");
+    EXPECT_EQ(lines[from + 1], "buckling about z: not asked (no buckling type)");
+}
+
 const UkJson kGradeS275 = {{"name", "S275"}, {"reals", {{"E", 2.05e11}, {"fy", 2.75e8}}}};
 
 // Two PFC 200 x 90 x 30 back to back (shape 40): h 200, B 2 x 90, t 7, T 14 mm; A = 2 x 37.9 cm²,
@@ -80,8 +87,9 @@ TEST_F(SteelukCli, BackToBackChannelsRefuseOnTheSegmentsLateralMoment)
             continue;
         }
         EXPECT_EQ(point["status"], 1);
-        EXPECT_EQ(point["lines"].size(), 2u);
+        EXPECT_EQ(point["lines"].size(), 4u);
         EXPECT_EQ(point["lines"][1], kNoBucklingCheck);
+        ExpectNoBucklingType(point["lines"]);
         EXPECT_EQ(out["messages"], codecheck_test::MessagesWithoutKind<UkJson>({kNoMoment}));
     }
 }
@@ -100,11 +108,12 @@ TEST_F(SteelukCli, AShearBeyondItsCapacityFailsBesideABucklingCheckThatCannotBeE
     const UkJson& point = out["points"][0];
     EXPECT_EQ(point["status"], 0);
     EXPECT_NEAR(point["ratio"].get<double>(), 1.05, 5e-6);
-    ASSERT_EQ(point["lines"].size(), 4u) << point["lines"].dump() << out["messages"].dump();
+    ASSERT_EQ(point["lines"].size(), 6u) << point["lines"].dump() << out["messages"].dump();
     EXPECT_NE(point["lines"][0].get<std::string>().find(" < 1 "), std::string::npos) << point["lines"].dump();
     EXPECT_EQ(point["lines"][1], "Fvz/Pvz = 1.05 > 1   (4.2.3)");
     EXPECT_EQ(point["lines"][2], kNoBucklingCheck);
     EXPECT_EQ(point["lines"][3], kNotEvaluable);
+    ExpectNoBucklingType(point["lines"], 4);
     EXPECT_EQ(out["verdict"], "failed");
     EXPECT_EQ(out["messages"].dump().find("lateral-torsional buckling is not checked"), std::string::npos)
         << out["messages"].dump();
@@ -126,8 +135,9 @@ TEST_F(SteelukCli, ALateralRatioFromTheSegmentIsShownAsChecked)
     const UkJson out = Checked(member, 0);
     ASSERT_TRUE(out.contains("points"));
     const UkJson& lines = out["points"][0]["lines"];
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1].get<std::string>().rfind("mlt*Mlt/Mb = ", 0), 0u) << lines[1];
+    ExpectNoBucklingType(lines);
     EXPECT_EQ(out["messages"], UkJson::array());
 }
 
@@ -168,8 +178,9 @@ TEST_F(SteelukCli, ACheckLeftOutNamesItsReason)
         const UkJson out = Checked(member, 0);
         ASSERT_TRUE(out.contains("points"));
         const UkJson& lines = out["points"][0]["lines"];
-        ASSERT_EQ(lines.size(), 2u);
+        ASSERT_EQ(lines.size(), 4u);
         EXPECT_EQ(lines[1], kNoBucklingCheck);
+        ExpectNoBucklingType(lines);
         EXPECT_EQ(out["messages"], codecheck_test::MessagesWithoutKind<UkJson>(c.messages));
     }
 }

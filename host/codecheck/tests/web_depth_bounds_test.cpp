@@ -1,0 +1,120 @@
+// The web depths of a steel I or tee, hw and h4, at least the web's straight part between its
+// flanges and root radii (web_depth_bounds.h): one written in mm or cm is refused, naming it, the
+// values its bound is taken from and the slip that brings it back.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "host/codecheck/read/section_relations.h"
+#include "host/codecheck/tests/section_door_members.h"
+
+namespace web_depth_bounds_test {
+
+using section_door_members::ExpectRefusedAs;
+using section_door_members::kSteel;
+using section_door_members::Member;
+using section_door_members::Read;
+using section_door_members::SteelnlMemberFile;
+using section_door_members::Values;
+using section_door_members::With;
+
+// Codes: h 1, hw 2, h4 3, b 4, b2 5, tw 9, tf 10, tf2 12, r 14, ez1 16, ez2 17, ey1 18, ey2 19,
+// It 20, Iy 21, Iz 22, A 23.
+
+// A welded girder 1245 deep, its web plate 1200 x 10, flanges 400 x 25 and 300 x 20 (shape 47):
+// hw = h4 = h − tf − tf2 = 1.245 − 0.025 − 0.02 = 1.2 m, refused below 1.2/1.05 = 1.142857 m.
+const Values kGirder = {{1, 1.245},     {2, 1.2},         {3, 1.2},       {4, 0.4},      {5, 0.3},
+                        {9, 0.01},      {10, 0.025},      {12, 0.02},     {16, 0.536964}, {17, 0.708036},
+                        {18, 0.2},      {19, 0.2},        {20, 3.28333e-6}, {21, 0.00720788}, {22, 1.78433e-4},
+                        {23, 0.028}};
+
+// A UB 457 x 191 x 67 (shape 20), tf2 not given: h4 = d = h − 2·tf − 2·r = 0.4534 − 0.0254 −
+// 0.0204 = 0.4076 m, hw = h − 2·tf = 0.428 m.
+const Values kUb457 = {{1, 0.4534},  {2, 0.428},    {3, 0.4076},  {4, 0.1899},   {9, 0.0085},  {10, 0.0127},
+                       {14, 0.0102}, {16, 0.2267},  {17, 0.2267}, {18, 0.09495}, {19, 0.09495}, {20, 3.71e-7},
+                       {21, 2.938e-4}, {22, 1.452e-5}, {23, 0.00855}};
+
+// An IPN 200 (shape 11), its flanges tapered and tf 11.3 mm at their middle: its tabulated d =
+// 159 mm lies 2.1 % below h − 2·tf − 2·r = 0.2 − 0.0226 − 0.015 = 0.1624 m.
+const Values kIpn200 = {{1, 0.2},      {3, 0.159},   {4, 0.09},    {9, 0.0075},  {10, 0.0113},
+                        {14, 0.0075},  {16, 0.1},    {17, 0.1},    {18, 0.045},  {19, 0.045},
+                        {20, 1.35e-7}, {21, 2.14e-5}, {22, 1.17e-6}, {23, 0.00334}};
+
+// A tee cut from a UB 127 x 76 x 13 (shape 26): its stem hw = h − tf = 0.0635 − 0.0076 = 0.0559 m,
+// refused below h − tf − r = 0.0483 m, over 1.05: 0.046 m.
+const Values kTee = {{1, 0.0635},   {2, 0.0559},  {4, 0.076},   {9, 0.004},   {10, 0.0076}, {14, 0.0076},
+                     {16, 0.01266}, {17, 0.05084}, {18, 0.038},  {19, 0.038},  {20, 1.42e-8}, {21, 2.24e-7},
+                     {22, 2.78e-7}, {23, 8.25e-4}};
+
+constexpr const char* kGirderNamed =
+    "cannot belong with section.properties.h = 1.245 m, section.properties.tf = 0.025 m and "
+    "section.properties.tf2 = 0.02 m: no steel I has a web depth below its straight part between the flanges, "
+    "h − tf − tf2 = 1.2 m; ";
+
+TEST(WebDepthBounds, ASteelIsOrATeesWebDepthLiesAboveItsStraightPart)
+{
+    const std::string girderMm = std::string("section.properties.hw = 0.0012 m ") + kGirderNamed +
+                                 "× 1000 it is 1.2 m, between that and h: a depth in m divided again as if in mm? "
+                                 "the file takes m; --trust-units checks it as written";
+    const std::string girderCm = std::string("section.properties.h4 = 0.012 m ") + kGirderNamed +
+                                 "× 100 it is 1.2 m, between that and h: a depth in m divided again as if in cm? "
+                                 "the file takes m; --trust-units checks it as written";
+    const std::string girderBelow = std::string("section.properties.hw = 1.14 m ") + kGirderNamed +
+                                    "the file takes m; --trust-units checks it as written";
+    const struct {
+        const char* name;
+        host::MemberModel model;
+        const char* refused;  // the refusal, or its start; null: none
+    } cases[] = {
+        {"a welded girder, its web plate between its flanges", Member(kGirder, kSteel, 47), nullptr},
+        {"its hw in mm", Member(With(kGirder, 2, 0.0012), kSteel, 47), girderMm.c_str()},
+        {"its h4 in cm", Member(With(kGirder, 3, 0.012), kSteel, 47), girderCm.c_str()},
+        {"its hw within the rounding room", Member(With(kGirder, 2, 1.143), kSteel, 47), nullptr},
+        {"its hw beyond it", Member(With(kGirder, 2, 1.14), kSteel, 47), girderBelow.c_str()},
+        {"its hw the whole depth", Member(With(kGirder, 2, 1.245), kSteel, 47), nullptr},
+        {"a rolled I, d between its root radii", Member(kUb457, kSteel, 20), nullptr},
+        {"its d in cm", Member(With(kUb457, 3, 0.004076), kSteel, 20),
+         "section.properties.h4 = 0.004076 m cannot belong with section.properties.h = 0.4534 m, "
+         "section.properties.tf = 0.0127 m and section.properties.r = 0.0102 m: no steel I has a web depth below its "
+         "straight part between the flanges and root radii, h − 2·tf − 2·r = 0.4076 m; × 100 it is 0.4076 m, "
+         "between that and h: a depth in m divided again as if in cm? the file takes m; --trust-units checks it as "
+         "written"},
+        {"an IPN, its flanges tapered", Member(kIpn200, kSteel, 11), nullptr},
+        {"a tee's stem", Member(kTee, kSteel, 26), nullptr},
+        {"its stem a tenth", Member(With(kTee, 2, 0.00559), kSteel, 26),
+         "section.properties.hw = 0.00559 m cannot belong with section.properties.h = 0.0635 m, "
+         "section.properties.tf = 0.0076 m and section.properties.r = 0.0076 m: no steel tee has a web depth below "
+         "its straight part between the flanges and root radii, h − tf − r = 0.0483 m; × 10 it is 0.0559 m, between "
+         "that and h: a depth in cm divided by 1000 as if in mm? the file takes m; --trust-units checks it as "
+         "written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRefusedAs(c.model, c.refused);
+    }
+}
+
+// A steelnl profile's webDepth: an IPE 300's 0.2786 m (h − 2·tf) lies above depth − 2·tf − 2·r =
+// 0.3 − 0.0214 − 0.03 = 0.2486 m; in cm it does not.
+TEST(WebDepthBounds, ASteelnlProfilesWebDepthIsHeldToo)
+{
+    auto member = SteelnlMemberFile();
+    member["profile"]["webDepth"] = 0.2786;
+    ExpectRefusedAs(Read(member), nullptr);
+    member["profile"]["webDepth"] = 0.002786;
+    ExpectRefusedAs(Read(member),
+                    "profile.webDepth = 0.002786 m cannot belong with profile.depth = 0.3 m, profile.flangeThickness = "
+                    "0.0107 m and profile.radius = 0.015 m: no steel I has a web depth below its straight part between "
+                    "the flanges and root radii, depth − 2·flangeThickness − 2·radius = 0.2486 m; × 100 it is 0.2786 m, "
+                    "between that and depth: a depth in m divided again as if in cm?");
+}
+
+// Of timber, hw may be the gap between two pieces: it is not held.
+TEST(WebDepthBounds, ATimberSectionsHwIsNotHeld)
+{
+    for (const std::string& refusal :
+         codecheck::SectionRefusals(Member(With(kGirder, 2, 0.0012), kSteel, 47), codecheck::SectionMaterial::Timber))
+        EXPECT_EQ(refusal.find("web depth below"), std::string::npos) << refusal;
+}
+
+}  // namespace web_depth_bounds_test
