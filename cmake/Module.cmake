@@ -394,7 +394,9 @@ endfunction()
 # (× 1000, × 0.001, × 100, × 0.01, × -1 of each number, the section's axes swapped), one at a time
 # ("all": every one of them).
 # A module that is another's code under its own identity runs that module's table and members
-# under its own code name (MEMBERS_OF other CODE name).
+# under its own code name (MEMBERS_OF other CODE name), and its own examples (examples/<name>/,
+# written in its code name) in a run of their own, <name>_hostile_input_own_<member>: a member of
+# both folders may share a name.
 function(codecheck_add_hostile_run name)
   if(NOT CODECHECK_TESTS)
     return()
@@ -419,11 +421,24 @@ function(codecheck_add_hostile_run name)
     list(APPEND members ${own_members})
     list(APPEND folders --examples=${own})
   endif()
+  codecheck_add_hostile_tests(${name} ${name}_hostile_input_ "${table}" "${folders}" "${code}" ${members})
+  set(examples_of_name ${PROJECT_SOURCE_DIR}/examples/${name})
+  if(ARG_MEMBERS_OF AND IS_DIRECTORY ${examples_of_name})
+    file(GLOB name_members CONFIGURE_DEPENDS RELATIVE ${examples_of_name} ${examples_of_name}/*.json)
+    codecheck_add_hostile_tests(${name} ${name}_hostile_input_own_ "${table}" "--examples=${examples_of_name}"
+                                "${code}" ${name_members})
+  endif()
+  add_dependencies(hostile_input_run ${name})
+endfunction()
+
+# One CTest test PREFIX<member> of the hostile-input run of module NAME per member file.
+function(codecheck_add_hostile_tests name prefix table folders code)
+  set(members ${ARGN})
   list(SORT members)
   foreach(member IN LISTS members)
     string(REGEX REPLACE "\\.json$" "" member ${member})
     string(REGEX REPLACE "[^A-Za-z0-9_]" "_" member ${member})
-    set(test ${name}_hostile_input_${member})
+    set(test ${prefix}${member})
     add_test(NAME ${test}
       COMMAND hostile_input_run --module=$<TARGET_FILE:${name}> --table=${table} ${folders} ${code}
               --sample=${CODECHECK_HOSTILE_SAMPLE} --seed=${CODECHECK_HOSTILE_SEED}
@@ -434,7 +449,6 @@ function(codecheck_add_hostile_run name)
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=8:max_malloc_fill_size=0:malloc_context_size=5"
       LABELS hostile TIMEOUT 900 FAIL_REGULAR_EXPRESSION "${CODECHECK_RAN_NO_TEST}")
   endforeach()
-  add_dependencies(hostile_input_run ${name})
 endfunction()
 
 # The built-up column test of a timber module (common/timbercommon/testing/built_up_piece_test.cpp):
