@@ -1,5 +1,5 @@
 // codecheck with woodpol on a glulam column whose definition leaves buckling about an axis out on
-// purpose (a factor of exactly 0, or type 7 without buckling): the printout and the JSON say so in
+// purpose (a factor of exactly 0, or the host type 28 without buckling): the printout and the JSON say so in
 // a line of their own, and the buckling line, whose kc of that axis is 1, says so after its
 // formula; the column as written says nothing of the kind.
 #include <filesystem>
@@ -61,7 +61,7 @@ const LeftOutCase kCases[] = {
      0.472909},
     {"z factor 0", 31, 0.8, 31, 0.0, {"buckling about z: not asked (factor 0)"},
      "Sig_c,0,d/(kc*f c,0,d) = 1.68067/(0.951351*14.7692) (kc,z = 1: buckling about z not asked) = ", 0.119615},
-    {"z without buckling type", 31, 0.8, 7, 0.5, {"buckling about z: not asked (no buckling type)"},
+    {"z without buckling type (28)", 31, 0.8, 28, 0.5, {"buckling about z: not asked (no buckling type)"},
      "Sig_c,0,d/(kc*f c,0,d) = 1.68067/(0.951351*14.7692) (kc,z = 1: buckling about z not asked) = ", 0.119615},
     {"both factors 0", 31, 0.0, 31, 0.0,
      {"buckling about y: not asked (factor 0)", "buckling about z: not asked (factor 0)"}, nullptr, 0.113795},
