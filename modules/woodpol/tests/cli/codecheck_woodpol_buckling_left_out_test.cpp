@@ -1,7 +1,7 @@
 // codecheck with woodpol on a glulam column whose definition leaves buckling about an axis out on
-// purpose (a factor of exactly 0, or the host type 28 without buckling): the printout and the JSON say so in
-// a line of their own, and the buckling line, whose kc of that axis is 1, says so after its
-// formula; the column as written says nothing of the kind.
+// purpose (a factor of exactly 0, or the host type 28 without buckling): the printout and the JSON
+// say so in a line of their own, and the buckling line, whose kc of that axis is 1, says so after
+// its formula; the column as written says nothing of the kind.
 #include <filesystem>
 #include <fstream>
 #include <string>
