@@ -43,6 +43,26 @@ void AddRelativeLength(const std::string& field, double value, const std::string
             Refused(shown + " is longer than any member buckles over (2000 m at most)" + kTrust, true));
 }
 
+// A buckling length given in m is at least a fiftieth of its member's length: restraints closer
+// than that are no buckling length of a real member (a stud sheathed along its length is given no
+// buckling, not the spacing of its nails). A relative length is held as a factor by its span.
+constexpr double kLeastBucklingShare = 1.0 / 50.0;
+
+void AddLengthAgainstMember(const std::string& field, double value, double memberLength,
+                            std::vector<Finding>& findings)
+{
+    const double least = kLeastBucklingShare * memberLength;
+    if (!(value > 0.0) || !(memberLength > 0.0) || value >= least) return;
+    findings.push_back(Refused(
+        platform::text::Format("%s = %g m is shorter than definition.memberLength = %g m / 50 = %g m: no member is "
+                               "held against buckling closer than a fiftieth of its length (a member braced all "
+                               "along is given no buckling, not the spacing of its fasteners); %s-f gives f times "
+                               "the member length; --trust-units checks it as written",
+                               field.c_str(), value, memberLength, least,
+                               UnitGuess(value, 1, least, 2.0 * memberLength).c_str()),
+        true));
+}
+
 // "definition.lengthZ = 6 m", or for a relative length "definition.lengthZ = -1 times
 // definition.referenceLength = 6 m".
 std::string MemberLengthText(const MEMB_CodeCalcData& definition)
@@ -201,6 +221,10 @@ std::vector<Finding> MemberRelationFindings(const host::MemberModel& model)
                       definition.memberLength, findings);
     AddRelativeLength("definition.bucklingLengthZ", definition.bucklingLengthZ, "definition.memberLength",
                       definition.memberLength, findings);
+    AddLengthAgainstMember("definition.bucklingLengthY", definition.bucklingLengthY, definition.memberLength,
+                           findings);
+    AddLengthAgainstMember("definition.bucklingLengthZ", definition.bucklingLengthZ, definition.memberLength,
+                           findings);
     AddLengthAgainstSection("definition.memberLength", definition.memberLength, model, findings);
     AddMaterialOrders(model.material, findings);
     AddApexVolume(model, findings);

@@ -3,6 +3,8 @@
 // - a length given as -f times another (a buckling length of the member length, a steelnl length
 //   of its reference length) is no shorter than any member buckles over, 0.1 m, and no longer
 //   than the longest buckling length, 2000 m; f itself is held as a length factor;
+// - a buckling length given in m is at least a fiftieth of the member length: closer restraints
+//   are no real member's (a member braced all along is given no buckling);
 // - a steelnl lateral-buckling reference length, ltbCoefA or ltbCoefB times the member length
 //   about z, at most 500 m, beyond any member's;
 // - no steel's ultimate strength below its yield strength, no timber's fifth-percentile modulus

@@ -36,7 +36,7 @@ TEST(MemberRelations, RealLengthsAndNoLengthAreRead)
 {
     Json member = Member();
     EXPECT_EQ(First(member), "");
-    member["definition"]["bucklingLengthY"] = 0.1;  // braced every 0.1 m
+    member["definition"]["bucklingLengthY"] = 0.12;  // braced every 0.12 m, a fiftieth of the member
     member["subjects"]["bucklingY"][0]["factor"] = 0.0;
     member["subjects"]["bucklingZ"][0]["factor"] = -1.0;
     EXPECT_EQ(First(member), "");
@@ -97,6 +97,40 @@ TEST(MemberRelations, ALengthGivenAsAFactorIsHeldByTheLengthItGives)
     EXPECT_EQ(First(member), "definition.bucklingLengthY = -0.15 (0.15 times definition.memberLength = 0.5 m: 0.075 "
                              "m) is shorter than any member buckles over (0.1 m at least); --trust-units checks it as "
                              "written");
+}
+
+// A buckling length given in m is at least a fiftieth of its member's length: a 10 m column's
+// 10 m slipped by a hundred is 0.1 m, below 0.2 m; relative lengths are held as factors.
+TEST(MemberRelations, ABucklingLengthInMetresIsAtLeastAFiftiethOfItsMember)
+{
+    const char* const kTail = ": no member is held against buckling closer than a fiftieth of its length (a member "
+                              "braced all along is given no buckling, not the spacing of its fasteners); the file "
+                              "takes m; -f gives f times the member length; --trust-units checks it as written";
+    const struct {
+        const char* name;
+        double memberLength;
+        const char* field;
+        double length;
+        std::string said;
+    } cases[] = {
+        {"10 m slipped by a hundred", 10.0, "bucklingLengthZ", 0.1,
+         "definition.bucklingLengthZ = 0.1 m is shorter than definition.memberLength = 10 m / 50 = 0.2 m" +
+             std::string(kTail)},
+        {"just below a fiftieth", 6.0, "bucklingLengthY", 0.119,
+         "definition.bucklingLengthY = 0.119 m is shorter than definition.memberLength = 6 m / 50 = 0.12 m" +
+             std::string(kTail)},
+        {"a fiftieth", 10.0, "bucklingLengthZ", 0.2, ""},
+        {"the member's length", 10.0, "bucklingLengthY", 10.0, ""},
+        {"a factor 0.1 of 10 m, within the factors", 10.0, "bucklingLengthZ", -0.1, ""},
+        {"no member length to hold it to", 0.0, "bucklingLengthZ", 0.1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json member = Member();
+        member["definition"]["memberLength"] = c.memberLength;
+        member["definition"][c.field] = c.length;
+        EXPECT_EQ(First(member), c.said);
+    }
 }
 
 // A short segment between restraints is real: a lateral restraint at a column face 0.15 m from

@@ -21,6 +21,8 @@ inline constexpr LONG kFlagFireGroup2 = 0x1000;        // reduced-properties met
 inline constexpr LONG kFlagTaperInFire = 0x2000;       // tapered check skipped in the fire situation
 inline constexpr LONG kFlagBuiltUpNotShape45 = 0x4000; // built-up settings on a shape other than 45
 inline constexpr LONG kFlagNoDurationClass = 0x8000;   // load-duration class of the case undefined
+// The bits of an axis left out of the buckling check on purpose lie above these
+// (codefw::kLeftOutFlagMask).
 // The fire checks could not be made: the point is not checked.
 inline constexpr LONG kFlagsFireImpossible = kFlagFireShape56 | kFlagFireSectionGone | kFlagFireCornerRadius;
 

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "common/codefw/calc/buckling_left_out.h"
+
 namespace woodpol {
 namespace {
 
@@ -27,6 +29,12 @@ constexpr LONG kNote = 1;
 constexpr LONG kNotChecked = 2;
 constexpr LONG kPnMessageKinds[] = {kNote, kNote, kNotChecked, kNotChecked, kNotChecked, kNotChecked, kNote,
                                     kNote, kNote, kNote,       kNote,       kNote,       kNote};
+// The record's own bits and the message's stay clear of an axis left out of buckling.
+static_assert(((kFlagUnsupportedShape | kFlagNoFlexuralBuckling | kFlagNoLateralBuckling | kFlagLateralIzAboveIy |
+                kFlagLateralShape56 | kFlagTaperNotGlulam | kFlagsFireImpossible | kFlagFireLongRounding |
+                kFlagFireGroup2 | kFlagTaperInFire | kFlagBuiltUpNotShape45 | kFlagNoDurationClass |
+                kMessageLateralNotChecked) &
+               codefw::kLeftOutFlagMask) == 0);
 static_assert(std::size(kPnMessageKinds) == std::size(kPnMessageLists) + std::size(kPnFlagMessages));
 
 }  // namespace

@@ -11,8 +11,9 @@
 namespace woodpol {
 
 // Not a bit of the record: the bit that raises list 11, set while lateral buckling is switched on
-// in the definition and the point made no lateral-buckling check (flag 0x4).
-inline constexpr LONG kMessageLateralNotChecked = 0x10000;
+// in the definition and the point made no lateral-buckling check (flag 0x4); above the record's
+// bits of an axis left out of buckling (0xF0000).
+inline constexpr LONG kMessageLateralNotChecked = 0x100000;
 
 // Messages 12 and 13: a load-duration class undefined, a section not supported.
 inline constexpr UINT kMessageNoDurationClass = 24635;

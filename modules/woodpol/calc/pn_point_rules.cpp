@@ -3,6 +3,7 @@
 // tapered-beam decision and the governing ratio.
 #include <cmath>
 
+#include "common/codefw/calc/buckling_left_out.h"
 #include "common/modulecore/physical_range.h"
 #include "modules/woodpol/calc/pn_check_member.h"
 #include "modules/woodpol/calc/pn_reasons.h"
@@ -33,12 +34,13 @@ struct PnDirection {
     SHORT MembDefRecord::*support;
     LONG noLengthReason;
     LONG coefficientReason;
+    bool aboutZ;
 };
 constexpr PnDirection kPnDirections[] = {
     {kValueLengthY, kValueCoefficientY, &CODE_Result::LengthY, &CODE_Result::BucklingLengthY, &CODE_Result::BucklingY,
-     &PnSection::Iy, &MembDefRecord::SuppCondY, kReasonNoBucklingLengthY, kReasonBucklingCoefficientY},
+     &PnSection::Iy, &MembDefRecord::SuppCondY, kReasonNoBucklingLengthY, kReasonBucklingCoefficientY, false},
     {kValueLengthZ, kValueCoefficientZ, &CODE_Result::LengthZ, &CODE_Result::BucklingLengthZ, &CODE_Result::BucklingZ,
-     &PnSection::Iz, &MembDefRecord::SuppCondZ, kReasonNoBucklingLengthZ, kReasonBucklingCoefficientZ},
+     &PnSection::Iz, &MembDefRecord::SuppCondZ, kReasonNoBucklingLengthZ, kReasonBucklingCoefficientZ, true},
 };
 
 // A compressed member asks for buckling about an axis unless its type is the one without
@@ -67,6 +69,9 @@ void FixDirection(PnPoint& p, const PnDirection& d)
         p.Refuse(reason);
         return;
     }
+    // An axis left out on purpose is said so by the verification lines, never passed in silence.
+    const codefw::LeftOut why = codefw::BucklingLeftOut(coefficient, p.def.*d.support, kNoFlexuralBucklingType);
+    r.Flags |= d.aboutZ ? codefw::LeftOutFlags(codefw::LeftOut::No, why) : codefw::LeftOutFlags(why, codefw::LeftOut::No);
     r.*d.length = length;
     r.*d.bucklingLength = coefficient * length;
     const bool none = length < kNone || std::fabs(p.member.*d.inertia) < kNone ||

@@ -2,6 +2,7 @@
 // lines by their codes), then the value lines of pn_value_lines.
 #include <array>
 
+#include "common/codefw/results/buckling_left_out_line.h"
 #include "common/codefw/results/result_item.h"
 #include "common/modulecore/find_by_name.h"
 #include "common/modulecore/safe_format.h"
@@ -68,6 +69,10 @@ std::string VerdictLine(RTF_Results& r)
     return r.GetItemText(kItemResult, kColumnVerdict);
 }
 
+// The flags of a point checked, for the lines of an axis left out of buckling; none of a point
+// refused or of a record no check wrote.
+LONG CheckedFlags(RTF_Results& r) { return items::Checked(r) && !items::Refused(r) ? items::Rec(r).Flags : 0; }
+
 template <int Code>
 std::string CodeLine(RTF_Results& r)
 {
@@ -131,8 +136,10 @@ constexpr std::array kValueKeys{
     LineOfCode<28>("DispLineY"),
     LineOfCode<29>("DispYPass"),
     LineOfCode<13>("DispYCaseNo"),
+    codefw::LeftOutValueKey<&CheckedFlags, 'y'>("VerifLine5"),
+    codefw::LeftOutValueKey<&CheckedFlags, 'z'>("VerifLine6"),
 };
-static_assert(kValueKeys.size() == 45);
+static_assert(kValueKeys.size() == 47);
 
 }  // namespace
 }  // namespace key_values

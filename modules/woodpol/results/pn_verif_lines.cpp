@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "common/codefw/calc/buckling_left_out.h"
 #include "common/codefw/results/check_line.h"
 #include "common/codefw/results/result_item.h"
 #include "common/modulecore/safe_format.h"
@@ -23,6 +24,8 @@ using codefw::TAB_Results;
 constexpr double kVerifSmall = 1e-12;
 constexpr int kVerifStress = 9;
 constexpr int kVerifPlain = 0;
+// "(kc,%s = 1: buckling about %s not asked)", the axis twice.
+constexpr int kTextKcLeftOut = 21493;
 
 // The values a line-1 formula prints, absolute: the fire variant prints the governing bending
 // stresses in place of those of the section's first fibre.
@@ -192,6 +195,19 @@ const Line1Row* FindLine1Row(VerifPoint& p)
     return nullptr;
 }
 
+// " (kc,z = 1: buckling about z not asked)" for each axis the member leaves out of buckling on
+// purpose: a buckling line's ratio is formed with its factor 1.
+std::string LeftOutNotes(VerifPoint& p)
+{
+    std::string notes;
+    for (const char axis : {'y', 'z'}) {
+        if (codefw::LeftOutOfFlags(p.rec.Flags, axis) == codefw::LeftOut::No) continue;
+        const std::string name(1, axis);
+        notes += " " + modulecore::SafeFormat(p.results.LoadText(kTextKcLeftOut), {name, name});
+    }
+    return notes;
+}
+
 // " = |g| c limit  clause" of the governing ratio: a negative one between bars.
 std::string Tail(VerifPoint& p, std::string_view clause)
 {
@@ -230,16 +246,17 @@ std::string Line1(VerifPoint& p)
     std::array<std::string, 6> args;
     for (std::size_t i = 0; i < row->argCount; ++i) args[i] = ArgText(p, *row, row->args[i]);
     const std::string_view clause = p.fire ? row->fireClause : row->clause;
-    return Format(p.fire ? row->firePattern : row->pattern, args, row->argCount) + Tail(p, clause);
+    const std::string notes = row->form == Form::Stability ? LeftOutNotes(p) : std::string{};
+    return Format(p.fire ? row->firePattern : row->pattern, args, row->argCount) + notes + Tail(p, clause);
 }
 
-// "head = sigma/(k*f) = ratio c limit   clause" of lateral or column buckling.
+// "head = sigma/(k*f)notes = ratio c limit   clause" of lateral or column buckling.
 std::string BucklingLine(VerifPoint& p, int text, double stress, double factor, double strength, double ratio,
-                         std::string_view clause)
+                         std::string_view clause, const std::string& notes = {})
 {
-    return modulecore::SafeFormat("%s = %s/(%s*%s) = %s %c %s   %s",
+    return modulecore::SafeFormat("%s = %s/(%s*%s)%s = %s %c %s   %s",
                                   {p.results.LoadText(text), Stress(p, stress), Factor(p, factor), Stress(p, strength),
-                                   Ratio(p, ratio), Sign(p, ratio), Limit(p), clause});
+                                   notes, Ratio(p, ratio), Sign(p, ratio), Limit(p), clause});
 }
 
 std::string Line2(VerifPoint& p)
@@ -251,7 +268,8 @@ std::string Line2(VerifPoint& p)
         return BucklingLine(p, p.fire ? 21445 : 21147, BendingY(p), r.Kcrit, r.FmYD, r.RatioBendingY, "[4.2.2(1)]");
     }
     if (c == 4 && (r.Flags & kFlagNoFlexuralBuckling) == 0)
-        return BucklingLine(p, p.fire ? 21452 : 21154, r.SigmaC, r.Kc, r.FcD, r.RatioAxial, "[4.1.3(1)]");
+        return BucklingLine(p, p.fire ? 21452 : 21154, r.SigmaC, r.Kc, r.FcD, r.RatioAxial, "[4.1.3(1)]",
+                            LeftOutNotes(p));
     return {};
 }
 

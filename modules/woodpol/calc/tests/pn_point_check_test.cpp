@@ -6,6 +6,7 @@
 
 #include <limits>
 
+#include "common/codefw/calc/buckling_left_out.h"
 #include "modules/woodpol/calc/pn_driver.h"
 #include "modules/woodpol/calc/pn_point.h"
 #include "modules/woodpol/calc/pn_reasons.h"
@@ -55,7 +56,9 @@ TEST_F(PnPointCheckTest, SolidC24BeamInBendingAndShear)
     EXPECT_NEAR(r.RatioBendingY, 0.8125, 1e-9);
     EXPECT_NEAR(r.RatioShearZ, 0.4875, 1e-9);
     EXPECT_NEAR(driver.GetRatio(), 0.8125, 1e-9);
-    EXPECT_EQ(r.Flags, woodpol::kFlagNoFlexuralBuckling | woodpol::kFlagNoLateralBuckling);
+    // A beam of the type without flexural buckling about either axis, said by the lines.
+    EXPECT_EQ(r.Flags, woodpol::kFlagNoFlexuralBuckling | woodpol::kFlagNoLateralBuckling |
+                           codefw::LeftOutFlags(codefw::LeftOut::NoBucklingType, codefw::LeftOut::NoBucklingType));
 
     // 10 kNm: 15 MPa, 15 / 14.769231 = 1.015625 fails.
     in.Value(woodpol::kValueMy, 10e3);

@@ -41,7 +41,7 @@ const char* const kOwnValueKeys[] = {
     "ServClass",       "GammaM",         "CompStresses",    "AllowStresses",  "Fire",          "MsgRadius50",
     "MsgKmodForResin", "MsgNoAddCalcWhenFire", "Coefficients", "Forces",       "AboutY",        "AboutZ",
     "DeflInstYCase",   "DeflInstZCase",  "DeflYCase",       "DeflZCase",      "DeflYZCase",    "DispXCase",
-    "DispYCase",       "SecMoisD",       "MemPassOrFail"};
+    "DispYCase",       "SecMoisD",       "MemPassOrFail", "VerifLine5",   "VerifLine6"};
 
 // The deflection keys and the line code each shows.
 struct DeflectionKey {
@@ -63,15 +63,15 @@ const char* const kConditionNames[] = {
     "Dis_DefInstZ", "Dis_DefY",      "Dis_DefZ",          "Dis_DefYZ",              "Dis_Dis",    "Dis_DisY",
     "Dis_DisZ",     "isVerifLine1",  "isVerifLine2",      "isVerifLine3",           "isVerifLine4", ""};
 
-TEST_F(PnReportKeysTest, OneHundredAndEightValueKeysAndTwentyFourConditions)
+TEST_F(PnReportKeysTest, OneHundredAndTenValueKeysAndTwentyFourConditions)
 {
     std::set<std::string> keys(std::begin(kOwnValueKeys), std::end(kOwnValueKeys));
     for (const DeflectionKey& d : kDeflectionKeys) keys.insert(d.key);
     for (const woodpol::PnValueLineRow& row : woodpol::PnValueLineRows()) keys.insert(std::string(row.name));
-    EXPECT_EQ(keys.size(), 108u);
+    EXPECT_EQ(keys.size(), 110u);
     for (const std::string& key : keys) EXPECT_NE(woodpol::FindPnValueKey(key), nullptr) << key;
     for (const char* name : kConditionNames) EXPECT_NE(woodpol::FindPnConditionKey(name), nullptr) << name;
-    for (const char* key : {"Material", "MaterialName", "VerifLine5", "forN", "IsFire", "Dis_Def"})
+    for (const char* key : {"Material", "MaterialName", "VerifLine7", "forN", "IsFire", "Dis_Def"})
         EXPECT_EQ(woodpol::FindPnValueKey(key), nullptr) << key;
     for (const char* name : {"MemPassOrFail", "isVerifLine5", "Buckling ", "isfire"})
         EXPECT_EQ(woodpol::FindPnConditionKey(name), nullptr) << name;
