@@ -67,8 +67,8 @@ std::optional<PlateBounds> BoundsOf(const SectionView& view)
     const auto& v = view.values;
     for (std::size_t needed : {kH, kB, kTw, kTf})
         if (!Usable(v[needed])) return std::nullopt;
-    const double t12 = Usable(v[kT12]) ? v[kT12] : v[kTw];
-    const double tf2 = Usable(v[kTf2]) ? v[kTf2] : v[kTf];
+    const double t12 = ValueOr(view, kT12, v[kTw]);
+    const double tf2 = ValueOr(view, kTf2, v[kTf]);
     // Plates thicker than the box is deep or wide are the plate bounds' to refuse.
     if (!(v[kH] - v[kTf] - tf2 > 0.0) || !(v[kB] - v[kTw] - t12 > 0.0)) return std::nullopt;
     const Plates alongZ = PlatesAlongZ(v[kH], v[kB], v[kTw], t12, v[kTf], tf2);
@@ -89,29 +89,16 @@ struct Pair {
     const char* what;  // "a second moment"
 };
 
-bool Beyond(const SectionView& view, std::size_t value, double most)
-{
-    return Usable(view.values[value]) && view.values[value] > most * kRoundingRoom;
-}
-
-// Both given, and each within the other's bound.
-bool LookSwapped(const SectionView& view, const Pair& pair)
-{
-    const auto& v = view.values;
-    return Usable(v[pair.aboutY]) && Usable(v[pair.aboutZ]) && v[pair.aboutY] <= pair.boundZ * kRoundingRoom &&
-           v[pair.aboutZ] <= pair.boundY * kRoundingRoom;
-}
-
 // "a second moment about y above that of its sharp-cornered plates, 0.000538611 m⁴, nor one about
 // z above 0.000671445 m⁴".
 std::string BrokenText(const SectionView& view, const Pair& pair)
 {
     const std::string unit = Unit("m", pair.aboutY);
     std::string text;
-    if (Beyond(view, pair.aboutY, pair.boundY))
+    if (AboveBound(view, pair.aboutY, pair.boundY))
         text = platform::text::Format("%s about y (%s) above that of its sharp-cornered plates, %g %s", pair.what,
                                       view.names[pair.aboutY], pair.boundY, unit.c_str());
-    if (Beyond(view, pair.aboutZ, pair.boundZ))
+    if (AboveBound(view, pair.aboutZ, pair.boundZ))
         text += text.empty() ? platform::text::Format("%s about z (%s) above that of its sharp-cornered plates, %g %s",
                                                       pair.what, view.names[pair.aboutZ], pair.boundZ, unit.c_str())
                              : platform::text::Format(", nor one about z (%s) above %g %s", view.names[pair.aboutZ],
@@ -125,16 +112,13 @@ void AddPairRefusal(const SectionView& view, const Pair& pair, std::vector<std::
     if (broken.empty()) return;
     const auto& v = view.values;
     const char* const* n = view.names;
-    std::vector<std::size_t> values;
-    for (std::size_t value : {pair.aboutY, pair.aboutZ})
-        if (Usable(v[value])) values.push_back(value);
+    const std::vector<std::size_t> values = GivenOf(view, {pair.aboutY, pair.aboutZ});
     std::vector<std::size_t> named{kH, kB, kTw, kTf};
-    for (std::size_t taken : {kT12, kTf2})
-        if (Usable(v[taken])) named.push_back(taken);
+    for (std::size_t taken : GivenOf(view, {kT12, kTf2})) named.push_back(taken);
     const char* web2 = Usable(v[kT12]) ? n[kT12] : n[kTw];
     const char* flange2 = Usable(v[kTf2]) ? n[kTf2] : n[kTf];
     const std::string swapped =
-        LookSwapped(view, pair)
+        EachWithinTheOthers(view, pair.aboutY, pair.boundY, pair.aboutZ, pair.boundZ)
             ? platform::text::Format("%s and %s look swapped: each lies within the other's bound, %s about y of the "
                                      "flanges across the depth, %s about z of the webs across the width; ",
                                      n[pair.aboutY], n[pair.aboutZ], n[pair.aboutY], n[pair.aboutZ])

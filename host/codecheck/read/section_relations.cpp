@@ -191,7 +191,7 @@ void AddFlangedRefusals(const SectionView& view, std::vector<std::string>& refus
     if (flanges == 0 || !Usable(v[kArea]) || !Usable(v[kB])) return;
     const double b = std::max(v[kB], v[kB2]);
     const double most = v[kArea] * b * b / 12.0;
-    if (Usable(v[kIz]) && v[kIz] > most * kRoundingRoom)
+    if (AboveBound(view, kIz, most))
         refusals.push_back(platform::text::Format(
             "%s cannot belong with %s: no I or tee, its flanges centred on its web, has a second moment about z "
             "above A·b²/12 = %g m⁴ (of its wider flange); the file takes m⁴; --trust-units checks it as written",
@@ -209,8 +209,7 @@ void AddFlangedRefusals(const SectionView& view, std::vector<std::string>& refus
     if (!std::isfinite(plates) || v[kArea] <= plates * kPlateAreaRoom) return;
     // Every value the sum took is named, so that the one slipped is among them.
     std::vector<std::size_t> named{kH, kB, kTw, kTf};
-    for (const std::size_t taken : {kB2, kTf2, kR})
-        if (Usable(v[taken])) named.push_back(taken);
+    for (const std::size_t taken : GivenOf(view, {kB2, kTf2, kR})) named.push_back(taken);
     refusals.push_back(platform::text::Format(
         "%s cannot belong with %s: no %s has an area above its plates' %s = %g m² with 10 %% room for its "
         "fillets; a plate written in mm or cm? --trust-units checks it as written",

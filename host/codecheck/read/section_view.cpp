@@ -154,6 +154,32 @@ std::string Unit(const char* symbol, std::size_t quantity)
 
 bool Usable(double value) { return std::isfinite(value) && value > 0.0; }
 
+double ValueOr(const SectionView& view, std::size_t quantity, double fallback)
+{
+    return Usable(view.values[quantity]) ? view.values[quantity] : fallback;
+}
+
+std::vector<std::size_t> GivenOf(const SectionView& view, std::initializer_list<std::size_t> quantities)
+{
+    std::vector<std::size_t> given;
+    for (std::size_t quantity : quantities)
+        if (Usable(view.values[quantity])) given.push_back(quantity);
+    return given;
+}
+
+bool AboveBound(const SectionView& view, std::size_t quantity, double most)
+{
+    return Usable(view.values[quantity]) && view.values[quantity] > most * kRoundingRoom;
+}
+
+bool EachWithinTheOthers(const SectionView& view, std::size_t first, double firstMost, std::size_t second,
+                         double secondMost)
+{
+    const auto& v = view.values;
+    return Usable(v[first]) && Usable(v[second]) && v[first] <= secondMost * kRoundingRoom &&
+           v[second] <= firstMost * kRoundingRoom;
+}
+
 std::string ValueText(const SectionView& view, std::size_t quantity)
 {
     return platform::text::Format("%s%s = %g %s", view.path.c_str(), view.names[quantity], view.values[quantity],

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -82,6 +83,19 @@ std::string Unit(const char* symbol, std::size_t quantity);
 // Zero, negative and values that are not finite go to the module, whose check of them is not
 // checkable.
 bool Usable(double value);
+
+// The quantity where usable, else fallback (a second flange's thickness that of the first).
+double ValueOr(const SectionView& view, std::size_t quantity, double fallback);
+
+// Those of quantities the file gives usable, in order: the values a refusal names.
+std::vector<std::size_t> GivenOf(const SectionView& view, std::initializer_list<std::size_t> quantities);
+
+// Given, and above most beyond the rounding room.
+bool AboveBound(const SectionView& view, std::size_t quantity, double most);
+
+// Both given and each within the other's bound: the mark of a pair written the other way round.
+bool EachWithinTheOthers(const SectionView& view, std::size_t first, double firstMost, std::size_t second,
+                         double secondMost);
 
 // "section.properties.ez1 = 0.15 m".
 std::string ValueText(const SectionView& view, std::size_t quantity);

@@ -29,15 +29,15 @@ std::optional<ShearBounds> BoundsOf(const SectionView& view)
     double flangeArea = v[kB] * v[kTf];
     double flangeThickness = v[kTf];
     if (view.flanges == 2 || (Usable(v[kB2]) && Usable(v[kTf2]))) {
-        const double b2 = Usable(v[kB2]) ? v[kB2] : v[kB];
-        const double tf2 = Usable(v[kTf2]) ? v[kTf2] : v[kTf];
+        const double b2 = ValueOr(view, kB2, v[kB]);
+        const double tf2 = ValueOr(view, kTf2, v[kTf]);
         flangeArea += b2 * tf2;
         flangeThickness += tf2;
     }
     const double hw = v[kH] - flangeThickness;
     // Flanges deeper than the section are the plate bounds' to refuse.
     if (!(hw > 0.0)) return std::nullopt;
-    const double r = Usable(v[kR]) ? v[kR] : 0.0;
+    const double r = ValueOr(view, kR, 0.0);
     ShearBounds bounds{};
     bounds.depthWeb = v[kH] * v[kTw];
     bounds.rolled = v[kArea] - flangeArea + (v[kTw] + 2.0 * r) * flangeThickness / 2.0;
@@ -48,34 +48,21 @@ std::optional<ShearBounds> BoundsOf(const SectionView& view)
     return bounds;
 }
 
-bool Beyond(const SectionView& view, std::size_t area, double most)
-{
-    return Usable(view.values[area]) && view.values[area] > most * kRoundingRoom;
-}
-
 // The relations broken, each with its bound: "no I or tee has a shear area along its web ...".
 std::string BrokenText(const SectionView& view, const ShearBounds& bounds)
 {
     std::string text;
-    if (Beyond(view, kAvz, bounds.alongWeb))
+    if (AboveBound(view, kAvz, bounds.alongWeb))
         text = platform::text::Format(
             "no I or tee has a shear area along its web (Avz, of Vz) above %g m², the largest of h·tw = %g m², "
             "A − Σ b·tf + (tw + 2r)·Σ tf/2 = %g m² (the area less the flanges beside the web) and 1.2·hw·tw = %g "
             "m² (hw = h − Σ tf, the web between the flanges)",
             bounds.alongWeb, bounds.depthWeb, bounds.rolled, bounds.welded);
-    if (Beyond(view, kAvy, bounds.alongFlanges))
+    if (AboveBound(view, kAvy, bounds.alongFlanges))
         text += platform::text::Format(
             "%s along its flanges (Avy, of Vy) above A − hw·tw = %g m² (the area less the web between the flanges)",
             text.empty() ? "no I or tee has a shear area" : ", nor one", bounds.alongFlanges);
     return text;
-}
-
-// Both given, and each within the other's bound.
-bool LookSwapped(const SectionView& view, const ShearBounds& bounds)
-{
-    const auto& v = view.values;
-    return Usable(v[kAvy]) && Usable(v[kAvz]) && v[kAvy] <= bounds.alongWeb * kRoundingRoom &&
-           v[kAvz] <= bounds.alongFlanges * kRoundingRoom;
 }
 
 }  // namespace
@@ -87,15 +74,11 @@ void AddShearAreaRefusals(const SectionView& view, std::vector<std::string>& ref
     if (!bounds) return;
     const std::string broken = BrokenText(view, *bounds);
     if (broken.empty()) return;
-    const auto& v = view.values;
-    std::vector<std::size_t> areas;
-    for (std::size_t area : {kAvy, kAvz})
-        if (Usable(v[area])) areas.push_back(area);
+    const std::vector<std::size_t> areas = GivenOf(view, {kAvy, kAvz});
     std::vector<std::size_t> named{kArea, kH, kB, kTw, kTf};
-    for (std::size_t taken : {kB2, kTf2, kR})
-        if (Usable(v[taken])) named.push_back(taken);
+    for (std::size_t taken : GivenOf(view, {kB2, kTf2, kR})) named.push_back(taken);
     const std::string swapped =
-        LookSwapped(view, *bounds)
+        EachWithinTheOthers(view, kAvy, bounds->alongFlanges, kAvz, bounds->alongWeb)
             ? "Avy and Avz look swapped: Avz is the web's, of Vz, and Avy the flanges', of Vy; "
             : "the file takes m²; ";
     refusals.push_back(platform::text::Format("%s cannot belong with %s: %s; %s--trust-units checks it as written",
