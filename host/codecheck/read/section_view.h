@@ -49,6 +49,13 @@ struct SectionView {
     std::array<bool, kQuantityCount> written{};
 };
 
+// Of the host's shape indexes (the COM path; a steelnl profile's are its own): a box or
+// rectangular hollow section (group 2, family 5), its flanges b x tf along y at the top and the
+// bottom, its webs along z at its sides; a pair of angles laid back to back as a tee, their legs
+// along y its flange of width b, those along z its stem.
+bool IsHostBox(LONG shapeIndex);
+bool IsHostPairAsTee(LONG shapeIndex);
+
 // Each view of the member's section: a steelnl profile, else the constant section and each view
 // of a variable section.
 std::vector<SectionView> SectionViews(const host::MemberModel& model);
