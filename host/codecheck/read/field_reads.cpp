@@ -7,6 +7,14 @@
 namespace codecheck {
 namespace {
 
+// woodeu and woodfi: what their checks read of a section in place of the host's other values.
+constexpr std::string_view kTimberShearArea =
+    "the shear area is 2/3 of A (0.6 A of a round section); the host's only decides whether the results table "
+    "shows its row";
+constexpr std::string_view kTimberModuli = "the bending stresses take the elastic moduli Iy/ez and Iz/ey";
+constexpr std::string_view kTimberSectionRead =
+    "a timber section is read by h, b, A, Iy, Iz, It, its fibre distances and the gap tw of two pieces";
+
 constexpr UnreadField kUnread[] = {
     // the host's fields
 
@@ -21,6 +29,29 @@ constexpr UnreadField kUnread[] = {
     // woodpol
 
     // woodeu, woodfi
+    {"section.properties.Avy", kWoodeu | kWoodfi, kTimberShearArea},
+    {"section.properties.Avz", kWoodeu | kWoodfi, kTimberShearArea},
+    {"section.properties.Wply", kWoodeu | kWoodfi, kTimberModuli},
+    {"section.properties.Wplz", kWoodeu | kWoodfi, kTimberModuli},
+    {"section.properties.hw", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.h4", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.b2", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.b6", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.b8", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.b9", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.b14", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.tf", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.t12", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.tf2", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.r", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.32", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.33", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.34", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.35", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.36", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.37", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.38", kWoodeu | kWoodfi, kTimberSectionRead},
+    {"section.properties.39", kWoodeu | kWoodfi, kTimberSectionRead},
 
     // woodfr
 
