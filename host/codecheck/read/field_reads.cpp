@@ -25,6 +25,17 @@ constexpr UnreadField kUnread[] = {
     // steelno
 
     // steeluk
+    {"section.properties.b6", kSteeluk,
+     "the module asks the host for no section value of code 8: a box's plate width between its webs is b8"},
+    {"section.properties.b9", kSteeluk, "the module asks the host for no section value of code 7"},
+    {"section.properties.32", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.33", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.34", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.35", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.36", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.37", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.38", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.39", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
 
     // woodpol
 
