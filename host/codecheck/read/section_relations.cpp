@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "host/codecheck/read/box_clear_plates.h"
 #include "host/codecheck/read/box_plate_bounds.h"
 #include "host/codecheck/read/plate_bounds.h"
 #include "host/codecheck/read/rectangle_bounds.h"
@@ -254,6 +255,7 @@ std::vector<std::string> SectionRefusals(const host::MemberModel& model, Section
         AddShearAreaRefusals(view, refusals);
         AddWebDepthRefusals(view, material, refusals);
         AddBoxPlateRefusals(view, material, refusals);
+        AddBoxClearPlateRefusals(view, material, refusals);
         AddOpenTorsionRefusal(view, refusals);
         AddPlateRefusals(view, material, refusals);
         AddRectangleRefusals(view, material, refusals);

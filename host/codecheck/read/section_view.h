@@ -56,6 +56,10 @@ std::vector<SectionView> SectionViews(const host::MemberModel& model);
 // 1 for a length, 2 for an area, 3 for a modulus, 4 for a second moment.
 int PowerOfMetre(std::size_t quantity);
 
+// A box or rectangular hollow section, by the host's shape index (group 2, family 5): its webs
+// between its flanges.
+constexpr bool IsBoxShape(LONG shape) { return (shape >= 16 && shape <= 19) || shape == 78; }
+
 // The sizes within a section: its depth and width, its plates and pieces, its root radii.
 std::span<const std::size_t> PlateSizes();
 
