@@ -7,7 +7,7 @@
 namespace codecheck {
 namespace {
 
-// woodeu and woodfi: what their checks read of a section in place of the host's other values.
+// woodeu, woodfi and woodfr: what their checks read of a section in place of the host's other values.
 constexpr std::string_view kTimberShearArea =
     "the shear area is 2/3 of A (0.6 A of a round section); the host's only decides whether the results table "
     "shows its row";
@@ -39,32 +39,34 @@ constexpr UnreadField kUnread[] = {
 
     // woodpol
 
-    // woodeu, woodfi
-    {"section.properties.Avy", kWoodeu | kWoodfi, kTimberShearArea},
-    {"section.properties.Avz", kWoodeu | kWoodfi, kTimberShearArea},
-    {"section.properties.Wply", kWoodeu | kWoodfi, kTimberModuli},
-    {"section.properties.Wplz", kWoodeu | kWoodfi, kTimberModuli},
-    {"section.properties.hw", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.h4", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.b2", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.b6", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.b8", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.b9", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.b14", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.tf", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.t12", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.tf2", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.r", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.32", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.33", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.34", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.35", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.36", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.37", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.38", kWoodeu | kWoodfi, kTimberSectionRead},
-    {"section.properties.39", kWoodeu | kWoodfi, kTimberSectionRead},
+    // woodeu, woodfi, woodfr
+    {"section.properties.Avy", kEc5Codes, kTimberShearArea},
+    {"section.properties.Avz", kEc5Codes, kTimberShearArea},
+    {"section.properties.Wply", kEc5Codes, kTimberModuli},
+    {"section.properties.Wplz", kEc5Codes, kTimberModuli},
+    {"section.properties.hw", kEc5Codes, kTimberSectionRead},
+    {"section.properties.h4", kEc5Codes, kTimberSectionRead},
+    {"section.properties.b2", kEc5Codes, kTimberSectionRead},
+    {"section.properties.b6", kEc5Codes, kTimberSectionRead},
+    {"section.properties.b8", kEc5Codes, kTimberSectionRead},
+    {"section.properties.b9", kEc5Codes, kTimberSectionRead},
+    {"section.properties.b14", kEc5Codes, kTimberSectionRead},
+    {"section.properties.tf", kEc5Codes, kTimberSectionRead},
+    {"section.properties.t12", kEc5Codes, kTimberSectionRead},
+    {"section.properties.tf2", kEc5Codes, kTimberSectionRead},
+    {"section.properties.r", kEc5Codes, kTimberSectionRead},
+    {"section.properties.32", kEc5Codes, kTimberSectionRead},
+    {"section.properties.33", kEc5Codes, kTimberSectionRead},
+    {"section.properties.34", kEc5Codes, kTimberSectionRead},
+    {"section.properties.35", kEc5Codes, kTimberSectionRead},
+    {"section.properties.36", kEc5Codes, kTimberSectionRead},
+    {"section.properties.37", kEc5Codes, kTimberSectionRead},
+    {"section.properties.38", kEc5Codes, kTimberSectionRead},
+    {"section.properties.39", kEc5Codes, kTimberSectionRead},
 
     // woodfr
+    {"detailedChecks.*.endDistance", kWoodfr,
+     "the openings check takes the shear at each opening's place; e only bounds where openings lie (refused within h/2 of it)"},
 
     // steelnl
 
