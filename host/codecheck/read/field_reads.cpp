@@ -7,7 +7,7 @@
 namespace codecheck {
 namespace {
 
-// woodeu, woodfi and woodfr: what their checks read of a section in place of the host's other values.
+// The timber modules: what their checks read of a section in place of the host's other values.
 constexpr std::string_view kTimberShearArea =
     "the shear area is 2/3 of A (0.6 A of a round section); the host's only decides whether the results table "
     "shows its row";
@@ -37,32 +37,30 @@ constexpr UnreadField kUnread[] = {
     {"section.properties.38", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
     {"section.properties.39", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
 
-    // woodpol
-
-    // woodeu, woodfi, woodfr
-    {"section.properties.Avy", kEc5Codes, kTimberShearArea},
-    {"section.properties.Avz", kEc5Codes, kTimberShearArea},
-    {"section.properties.Wply", kEc5Codes, kTimberModuli},
-    {"section.properties.Wplz", kEc5Codes, kTimberModuli},
-    {"section.properties.hw", kEc5Codes, kTimberSectionRead},
-    {"section.properties.h4", kEc5Codes, kTimberSectionRead},
-    {"section.properties.b2", kEc5Codes, kTimberSectionRead},
-    {"section.properties.b6", kEc5Codes, kTimberSectionRead},
-    {"section.properties.b8", kEc5Codes, kTimberSectionRead},
-    {"section.properties.b9", kEc5Codes, kTimberSectionRead},
-    {"section.properties.b14", kEc5Codes, kTimberSectionRead},
-    {"section.properties.tf", kEc5Codes, kTimberSectionRead},
-    {"section.properties.t12", kEc5Codes, kTimberSectionRead},
-    {"section.properties.tf2", kEc5Codes, kTimberSectionRead},
-    {"section.properties.r", kEc5Codes, kTimberSectionRead},
-    {"section.properties.32", kEc5Codes, kTimberSectionRead},
-    {"section.properties.33", kEc5Codes, kTimberSectionRead},
-    {"section.properties.34", kEc5Codes, kTimberSectionRead},
-    {"section.properties.35", kEc5Codes, kTimberSectionRead},
-    {"section.properties.36", kEc5Codes, kTimberSectionRead},
-    {"section.properties.37", kEc5Codes, kTimberSectionRead},
-    {"section.properties.38", kEc5Codes, kTimberSectionRead},
-    {"section.properties.39", kEc5Codes, kTimberSectionRead},
+    // the timber modules
+    {"section.properties.Avy", kTimberCodes, kTimberShearArea},
+    {"section.properties.Avz", kTimberCodes, kTimberShearArea},
+    {"section.properties.Wply", kTimberCodes, kTimberModuli},
+    {"section.properties.Wplz", kTimberCodes, kTimberModuli},
+    {"section.properties.hw", kTimberCodes, kTimberSectionRead},
+    {"section.properties.h4", kTimberCodes, kTimberSectionRead},
+    {"section.properties.b2", kTimberCodes, kTimberSectionRead},
+    {"section.properties.b6", kTimberCodes, kTimberSectionRead},
+    {"section.properties.b8", kTimberCodes, kTimberSectionRead},
+    {"section.properties.b9", kTimberCodes, kTimberSectionRead},
+    {"section.properties.b14", kTimberCodes, kTimberSectionRead},
+    {"section.properties.tf", kTimberCodes, kTimberSectionRead},
+    {"section.properties.t12", kTimberCodes, kTimberSectionRead},
+    {"section.properties.tf2", kTimberCodes, kTimberSectionRead},
+    {"section.properties.r", kTimberCodes, kTimberSectionRead},
+    {"section.properties.32", kTimberCodes, kTimberSectionRead},
+    {"section.properties.33", kTimberCodes, kTimberSectionRead},
+    {"section.properties.34", kTimberCodes, kTimberSectionRead},
+    {"section.properties.35", kTimberCodes, kTimberSectionRead},
+    {"section.properties.36", kTimberCodes, kTimberSectionRead},
+    {"section.properties.37", kTimberCodes, kTimberSectionRead},
+    {"section.properties.38", kTimberCodes, kTimberSectionRead},
+    {"section.properties.39", kTimberCodes, kTimberSectionRead},
 
     // woodfr
     {"detailedChecks.*.endDistance", kWoodfr,
