@@ -67,6 +67,11 @@ constexpr UnreadField kUnread[] = {
      "the openings check takes the shear at each opening's place; e only bounds where openings lie (refused within h/2 of it)"},
 
     // steelnl
+    {"profile.width2", kSteelnl,
+     "read only for the plastic moduli of shape 95, three plates, which has no section type of the module (not "
+     "checkable); every other shape takes one flange width"},
+    {"profile.radius2", kSteelnl,
+     "kept as a second radius that no check reads: a box's walls, an I's web and its shear area take radius"},
 
     {"", 0, ""},  // the end of the list; bits of no code
 };
