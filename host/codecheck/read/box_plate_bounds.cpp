@@ -132,7 +132,7 @@ void AddPairRefusal(const SectionView& view, const Pair& pair, std::vector<std::
 
 void AddBoxPlateRefusals(const SectionView& view, SectionMaterial material, std::vector<std::string>& refusals)
 {
-    if (!IsHostBox(view.shapeIndex) || material == SectionMaterial::Timber) return;
+    if (!IsBoxShape(view.shapeIndex) || material == SectionMaterial::Timber) return;
     const std::optional<PlateBounds> bounds = BoundsOf(view);
     if (!bounds) return;
     AddPairRefusal(view, {kIy, kIz, bounds->iy, bounds->iz, "a second moment"}, refusals);

@@ -7,25 +7,22 @@
 namespace codecheck {
 namespace {
 
-// The sections whose flange parts are held: what the part is, and the most of its flange it
-// takes (a half, or the whole of a box's flange between its webs).
+// The sections whose flange parts are held, by what the part is (a box's: box_clear_plates.h).
 struct PartedSection {
     const char* part;
-    double most;  // of the flange's width
 };
 
 std::optional<PartedSection> PartedSectionOf(const SectionView& view)
 {
-    if (view.flanges == 2) return PartedSection{"steel I has the part of a flange on one side of its web", 0.5};
-    if (view.flanges == 1) return PartedSection{"steel tee has the part of its flange on one side of its stem", 0.5};
-    if (IsHostPairAsTee(view.shapeIndex))
-        return PartedSection{"pair of angles laid as a tee has a leg along its width", 0.5};
-    if (IsHostBox(view.shapeIndex)) return PartedSection{"steel box has the width of a flange between its webs", 1.0};
+    if (view.flanges == 2) return PartedSection{"steel I has the part of a flange on one side of its web"};
+    if (view.flanges == 1) return PartedSection{"steel tee has the part of its flange on one side of its stem"};
+    if (IsHostPairAsTee(view.shapeIndex)) return PartedSection{"pair of angles laid as a tee has a leg along its width"};
     return std::nullopt;
 }
 
-// No part is less than a quarter of its flange.
+// No part is less than a quarter of its flange, nor more than half of it.
 constexpr double kLeastPart = 0.25;
+constexpr double kMostPart = 0.5;
 
 // A part and the flange it belongs to.
 struct FlangePart {
@@ -40,14 +37,14 @@ void AddPartRefusal(const SectionView& view, const PartedSection& section, Flang
     const double value = v[fp.part];
     if (*view.names[fp.part] == '\0' || !Usable(value) || !Usable(v[fp.flange])) return;
     const double least = kLeastPart * v[fp.flange];
-    const double most = section.most * v[fp.flange];
+    const double most = kMostPart * v[fp.flange];
     if (value * kRoundingRoom >= least && value <= most * kRoundingRoom) return;
     const char* flange = view.names[fp.flange];
     refusals.push_back(platform::text::Format(
-        "%s cannot belong with %s: no %s below %s/4 = %g m or above %s%s = %g m; the file takes m; --trust-units "
+        "%s cannot belong with %s: no %s below %s/4 = %g m or above %s/2 = %g m; the file takes m; --trust-units "
         "checks it as written",
         ValueText(view, fp.part).c_str(), ValueText(view, fp.flange).c_str(), section.part, flange, least, flange,
-        section.most == 1.0 ? "" : "/2", most));
+        most));
 }
 
 }  // namespace

@@ -116,8 +116,6 @@ SectionView ProfileView(const PROF_ProfData& profile)
 
 }  // namespace
 
-bool IsHostBox(LONG shapeIndex) { return (shapeIndex >= 16 && shapeIndex <= 19) || shapeIndex == 78; }
-
 bool IsHostPairAsTee(LONG shapeIndex)
 {
     return Within(kHostPairsAsTee, shapeIndex);

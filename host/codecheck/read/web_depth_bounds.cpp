@@ -16,8 +16,8 @@ struct StraightWeb {
     std::vector<std::size_t> named;
 };
 
-// The sections whose web depths are held, by the flanges across the web: an I and a box have
-// two, a tee and a pair of angles laid as one one.
+// The sections whose web depths are held here, by the flanges across the web: an I has two, a tee
+// and a pair of angles laid as one one (a box's: box_clear_plates.h).
 struct WebbedSection {
     int flanges = 0;
     const char* kind = "";
@@ -27,7 +27,6 @@ std::optional<WebbedSection> WebbedSectionOf(const SectionView& view)
 {
     if (view.flanges == 2) return WebbedSection{2, "I"};
     if (view.flanges == 1) return WebbedSection{1, "tee"};
-    if (IsHostBox(view.shapeIndex)) return WebbedSection{2, "box"};
     if (IsHostPairAsTee(view.shapeIndex)) return WebbedSection{1, "pair of angles laid as a tee"};
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 // The part of a steel flange the shear checks take the first moment of (flange_part_bounds.h):
-// b8 (b9 of an I's second flange) between a quarter and a half of its flange, the whole of a
-// box's; one written in mm or cm is refused, naming it and the flange it belongs to.
+// b8 (b9 of an I's second flange) between a quarter and a half of its flange; one written in mm or
+// cm is refused, naming it and the flange it belongs to.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -46,13 +46,6 @@ const Values kAnglePair = {{1, 0.1},     {2, 0.078},    {4, 0.21},    {6, 0.1}, 
                            {10, 0.01},   {14, 0.012},   {16, 0.0282}, {17, 0.0718}, {18, 0.105},
                            {19, 0.105},  {20, 1.27e-7}, {21, 3.54e-6}, {22, 7.77e-6}, {23, 3.84e-3}};
 
-// A welded box 400 x 400, webs 20 mm and flanges 12 mm (shape 16): its flange between the webs
-// b8 = 0.4 − 2·0.02 = 0.36 m, held between 0.1 and 0.4 m.
-const Values kBox = {{1, 0.4},      {2, 0.376},     {4, 0.4},        {6, 0.36},       {9, 0.02},
-                     {10, 0.012},   {11, 0.02},     {12, 0.012},     {16, 0.2},       {17, 0.2},
-                     {18, 0.2},     {19, 0.2},      {20, 8.514e-4},  {21, 5.38611e-4}, {22, 6.71445e-4},
-                     {23, 0.02464}};
-
 constexpr const char* kTail = "; the file takes m; --trust-units checks it as written";
 
 std::string Refusal(const char* value, const char* flange, const char* story)
@@ -80,9 +73,6 @@ TEST(FlangePartBounds, AFlangesPartLiesBetweenAQuarterAndAHalfOfIt)
     const std::string pairCm = Refusal("section.properties.b8 = 0.001 m", "section.properties.b = 0.21 m",
                                        "pair of angles laid as a tee has a leg along its width below b/4 = 0.0525 m "
                                        "or above b/2 = 0.105 m");
-    const std::string boxCm = Refusal("section.properties.b8 = 0.0036 m", "section.properties.b = 0.4 m",
-                                      "steel box has the width of a flange between its webs below b/4 = 0.1 m or "
-                                      "above b = 0.4 m");
     const struct {
         const char* name;
         host::MemberModel model;
@@ -100,9 +90,6 @@ TEST(FlangePartBounds, AFlangesPartLiesBetweenAQuarterAndAHalfOfIt)
         {"its outstand a tenth", Member(With(kTee, 6, 0.0036), kSteel, 26), teeMm.c_str()},
         {"a pair of angles laid as a tee, a leg", Member(kAnglePair, kSteel, 70), nullptr},
         {"its leg in cm", Member(With(kAnglePair, 6, 0.001), kSteel, 70), pairCm.c_str()},
-        {"a box, its flange between the webs", Member(kBox, kSteel, 16), nullptr},
-        {"that flange in cm", Member(With(kBox, 6, 0.0036), kSteel, 16), boxCm.c_str()},
-        {"a box's flange part may be its whole width", Member(With(kBox, 6, 0.4), kSteel, 16), nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,4 @@
-// The web depths of a steel I, tee, box or pair of angles laid as a tee, hw and h4, at least the
+// The web depths of a steel I, tee or pair of angles laid as a tee, hw and h4, at least the
 // web's straight part between its flanges and root radii (web_depth_bounds.h): one written in mm
 // or cm is refused, naming it, the values its bound is taken from and the slip that brings it back.
 #include <string>
@@ -45,12 +45,6 @@ const Values kIpn200 = {{1, 0.2},      {3, 0.159},   {4, 0.09},    {9, 0.0075}, 
 const Values kTee = {{1, 0.0635},   {2, 0.0559},  {4, 0.076},   {9, 0.004},   {10, 0.0076}, {14, 0.0076},
                      {16, 0.01266}, {17, 0.05084}, {18, 0.038},  {19, 0.038},  {20, 1.42e-8}, {21, 2.24e-7},
                      {22, 2.78e-7}, {23, 8.25e-4}};
-
-// A welded box 400 x 400, webs 20 mm and flanges 12 mm (shape 16): its webs between the flanges,
-// hw = h − tf − tf2 = 0.4 − 0.012 − 0.012 = 0.376 m.
-const Values kBox = {{1, 0.4},    {2, 0.376},   {4, 0.4},       {9, 0.02},       {10, 0.012},     {11, 0.02},
-                     {12, 0.012}, {16, 0.2},    {17, 0.2},      {18, 0.2},       {19, 0.2},       {20, 8.514e-4},
-                     {21, 5.38611e-4}, {22, 6.71445e-4}, {23, 0.02464}};
 
 // Two L 100 x 100 x 10 back to back, laid as a tee (shape 70): their legs along z below the
 // flange, hw = h − tf − r = 0.1 − 0.01 − 0.012 = 0.078 m.
@@ -99,12 +93,6 @@ TEST(WebDepthBounds, AWebDepthLiesAboveItsStraightPart)
          "its straight part between the flanges and root radii, h − tf − r = 0.0483 m; × 10 it is 0.0559 m, between "
          "that and h: a depth in cm divided by 1000 as if in mm? the file takes m; --trust-units checks it as "
          "written"},
-        {"a welded box, its webs between the flanges", Member(kBox, kSteel, 16), nullptr},
-        {"its web in cm", Member(With(kBox, 2, 0.00376), kSteel, 16),
-         "section.properties.hw = 0.00376 m cannot belong with section.properties.h = 0.4 m, "
-         "section.properties.tf = 0.012 m and section.properties.tf2 = 0.012 m: no steel box has a web depth below "
-         "its straight part between the flanges, h − tf − tf2 = 0.376 m; × 100 it is 0.376 m, between that and h: a "
-         "depth in m divided again as if in cm? the file takes m; --trust-units checks it as written"},
         {"a pair of angles laid as a tee, their legs below the flange", Member(kAnglePair, kSteel, 70), nullptr},
         {"their legs in cm", Member(With(kAnglePair, 2, 0.00078), kSteel, 70),
          "section.properties.hw = 0.00078 m cannot belong with section.properties.h = 0.1 m, "
