@@ -7,6 +7,7 @@
 #include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/compression_chord.h"
 #include "modules/steelnl/checklib/located_point.h"
+#include "modules/steelnl/checklib/ltb_interval.h"
 #include "modules/steelnl/checklib/ltb_moments.h"
 #include "modules/steelnl/checklib/member_buckling.h"
 #include "modules/steelnl/checklib/member_section.h"
@@ -40,9 +41,10 @@ ChordIntervalMoments ChordMoments(const NLIB_Model& model, int16_t interval, int
     ChordIntervalMoments m;
     m.My = std::max(std::fabs(MomentAtX(MA, MB, q, F, L, x1)), std::fabs(MomentAtX(MA, MB, q, F, L, x2)));
     const int points = StoredPointCount(model.Geometry);
+    const float endTolerance = IntervalEndTolerance(member, interval, count);
     for (int i = 0; i < points; ++i) {
         const float x = model.Geometry.Points[i].X;
-        if (x < x1 - kPointTolerance || x > x2 + kPointTolerance) continue;
+        if (x < x1 - kPointTolerance || x > x2 + endTolerance) continue;
         const NLIB_PointForces& f = PointForcesOf(model, static_cast<int16_t>(i + 1));
         m.My = std::max(m.My, std::fabs(f.My));
         m.Mz = std::max(m.Mz, std::fabs(f.Mz));

@@ -10,6 +10,7 @@
 #include "modules/steelnl/checklib/ltb_interval.h"
 #include "modules/steelnl/checklib/ltb_member.h"
 #include "modules/steelnl/checklib/ltb_moments.h"
+#include "modules/steelnl/checklib/nlib_messages.h"
 #include "modules/steelnl/checklib/section_properties.h"
 
 namespace nenlib {
@@ -110,6 +111,10 @@ IntervalOutcome EvaluateInterval(const NLIB_Context* context, NLIB_Model* model,
     case kLtbNotCheckable:
         outcome.Clause2 = kClauseLtb;
         break;
+    case kLtbPointBeyondSpan:  // at the cap: the point is not checkable, never passed
+        outcome.Ratio = kUnevaluableRatio;
+        outcome.Clause2 = kClauseLtb;
+        break;
     default:
         break;
     }
@@ -144,6 +149,8 @@ void AddGoverningLines(const NLIB_Context* context, NLIB_Model* model, const Int
         if (kept.Status == kLtbNotCheckable) break;
         AddCheckLine(context, count, lines, 0, 0.0f, kNen6771, kClauseLtb, kFormulaLtb, 0.0f, 0, 0.0f, 0.0f, 0.0f,
                      ratio);
+        if (kept.Status == kLtbPointBeyondSpan)
+            AddMessage(context, count, lines, 0, 0.0f, kNen6771, kClauseLtb, kFormulaLtb, kMsgPointBeyondLtbSpan);
         // Bracing spacing exceeded: messages 15, 16, 17 for the groups 1, 2, 3.
         if (kept.Status >= kLtbBracingGroup1 && kept.Status <= kLtbBracingGroup3)
             AddMessage(context, count, lines, 0, 0.0f, kNen6771, kClauseLtb, kFormulaLtb,

@@ -17,6 +17,7 @@ enum LtbStatus : int16_t {
     kLtbBracingGroup2 = 6,
     kLtbBracingGroup3 = 7,
     kLtbNotCheckable = 8,
+    kLtbPointBeyondSpan = 9,  // the calculation point lies beyond Length2, in no interval: not checkable
 };
 
 // Checks every bracing interval of the compressed side, keeps the governing one and adds its

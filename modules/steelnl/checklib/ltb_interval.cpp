@@ -17,6 +17,7 @@ namespace nenlib {
 namespace {
 
 constexpr float kIntervalPointTolerance = 0.0001f;     // mm
+constexpr float kSpanEndRounding = 1e-6f;              // of Length2: lengths for y and z equal as typed
 constexpr float kBoxAspectLimit = 3.0f;        // a box this compact does not buckle laterally
 constexpr float kChordSpanDepthRatio = 5.0f;   // Lref / H below it: compression chord
 constexpr float kFullLength = 0.999f;
@@ -97,6 +98,21 @@ void CheckInterval(const NLIB_Context* context, NLIB_Model* model, int16_t side,
 
 }  // namespace
 
+float IntervalEndTolerance(const NLIB_MemberData& member, int16_t interval, int16_t count)
+{
+    if (interval < count) return kIntervalPointTolerance;
+    return std::max(kIntervalPointTolerance, kSpanEndRounding * member.Length2);
+}
+
+bool CalcPointBeyondLtbSpan(const NLIB_Model& model)
+{
+    const LocatedPoint located = LocatePoint(model, model.Header[kCalcPoint]);
+    if (!located.point) return false;
+    const NLIB_MemberData& member = model.Member;
+    const int16_t last = std::max<int16_t>(member.LtbIntervals[0], member.LtbIntervals[1]);
+    return !(located.point->X <= member.Length2 + IntervalEndTolerance(member, last, last));
+}
+
 void IntervalMoments(const NLIB_Context* /*context*/, const NLIB_Model* model, int16_t interval, int16_t count,
                      float* Mmax, float* Mmin)
 {
@@ -104,9 +120,10 @@ void IntervalMoments(const NLIB_Context* /*context*/, const NLIB_Model* model, i
     float high = std::max({0.0f, SpanMoment(*model, span.x1), SpanMoment(*model, span.x2)});
     float low = std::min({0.0f, SpanMoment(*model, span.x1), SpanMoment(*model, span.x2)});
     const NLIB_Geometry& geometry = model->Geometry;
+    const float endTolerance = IntervalEndTolerance(model->Member, interval, count);
     for (int p = 0; model->Member.Forces && p < geometry.PointCount; ++p) {
         const float x = geometry.Points[p].X;
-        if (x < span.x1 - kIntervalPointTolerance || x > span.x2 + kIntervalPointTolerance) continue;
+        if (x < span.x1 - kIntervalPointTolerance || x > span.x2 + endTolerance) continue;
         high = std::max(high, model->Member.Forces[p].My);
         low = std::min(low, model->Member.Forces[p].My);
     }
@@ -121,13 +138,17 @@ void EvaluateLateralBuckling(const NLIB_Context* context, NLIB_Model* model, int
     LtbMember member{};
     *status = LocateLtbMember(*model, &member) ? IntervalStatus(*model, *member.Section, Lref)
                                                  : static_cast<int16_t>(kLtbNotCheckable);
+    // The interval's moments would miss those of a point that lies in no interval.
+    const bool needsMoments = *status == kLtbChecked || *status == kLtbCompressionChord;
+    if (needsMoments && CalcPointBeyondLtbSpan(*model)) *status = kLtbPointBeyondSpan;
     if (*status == kLtbChecked) {
         CheckInterval(context, model, side, interval, count, Lref);
         if (pass == 2) CheckBracingSpacing(context, model, side, status);
     }
-    if (*status == kLtbNotNeeded || *status == kLtbCompressionChord || *status == kLtbNotCheckable) {
+    if (*status == kLtbNotNeeded || *status == kLtbCompressionChord || *status == kLtbNotCheckable ||
+        *status == kLtbPointBeyondSpan) {
         model->Member.LtbFactor = 1.0f;
-        model->Results.LtbCurve = static_cast<int16_t>(-*status);
+        model->Results.LtbCurve = static_cast<int16_t>(*status == kLtbPointBeyondSpan ? -kLtbNotCheckable : -*status);
     }
 }
 

@@ -25,6 +25,7 @@ enum : int16_t {
     kMsgProfileRefused = 96,       // the host's profile test: no shape code or no area
     kMsgCheckNotEvaluable = 97,    // a check line of ratio 999: a value it needs is 0
     kMsgDefinitionCode = 98,       // a code of the member definition outside its map (Options)
+    kMsgPointBeyondLtbSpan = 99,   // the calculation point lies beyond Length2: lateral buckling not checkable
 };
 
 }  // namespace nenlib

@@ -108,7 +108,8 @@ constexpr const char* kLtbBeam = "ipe300_end_moment_ltb_s235.json";  // passes a
 
 // Messages: 22 a buckling length below 9.9 mm, 39 the lateral-buckling reference length, 49 not steel, 91 to 95 a force, moment,
 // definition value, section value or material value beyond the float range, 96 the host's
-// profile test, 97 a check that could not be evaluated, 98 a code of the definition outside its map.
+// profile test, 97 a check that could not be evaluated, 98 a code of the definition outside its map,
+// 99 a calculation point beyond lengthZ, the span of the lateral-buckling intervals.
 INSTANTIATE_TEST_SUITE_P(Examples, HostileMembers, testing::Values(
     // 1e36 kN is 1e39 N: beyond the float range, once read as "no force" and passed
     HostileCase{"axial_force_1e36", kColumn, [](HostileMember& m) { m.Records().param.Forces.PointFx = 1e36; }, 91},
@@ -152,7 +153,11 @@ INSTANTIATE_TEST_SUITE_P(Examples, HostileMembers, testing::Values(
     // options -1 set every bit: plastic design and the geometry option passed the beam at 0.879
     HostileCase{"options_minus_1", kLtbBeam, [](HostileMember& m) { m.Member().Options = -1; }, 98},
     HostileCase{"options_4", kLtbBeam, [](HostileMember& m) { m.Member().Options = 4; }, 98},
-    HostileCase{"options_0x8003", kLtbBeam, [](HostileMember& m) { m.Member().Options = -32765; }, 98}),
+    HostileCase{"options_0x8003", kLtbBeam, [](HostileMember& m) { m.Member().Options = -32765; }, 98},
+    // the point at mid-span, 3 m from the start, lies in no lateral-buckling interval of lengthZ = 2 m
+    HostileCase{"length_z_short_of_the_point", kLtbBeam, [](HostileMember& m) { m.Member().LengthZ = 2.0; }, 99},
+    // lengthY -6 is 36 m (6 × the reference length): the point 18 m out once passed on bending alone
+    HostileCase{"length_y_minus_6", kLtbBeam, [](HostileMember& m) { m.Member().LengthY = -6.0; }, 99}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name) if (c == '-') c = '_';
@@ -224,6 +229,28 @@ TEST(HostileMembersControl, AnUnevaluableCheckIsShownAsNotCheckable)
     // the bending check at the point was made: 4.5e7 / 1.309107e8 = 0.343746
     ASSERT_EQ(table->RecognizedPQ("VerifLine1C2", text, other), 1);
     EXPECT_EQ(text.Str(), "0.34 M;s;d / M;u;d");
+}
+
+// A point within lengthZ is checked for lateral buckling as before. lengthZ = 4 m, the point at
+// 3 m: one interval of 4000 mm (Lref 4000) with the span moments 90 and 0 kN·m at its ends, so
+// ψ = 0, C1 = 1.75, l = 4000; k = 1323.095 (README); π k / l = 1.039150,
+// Mcr = 1.437516·10¹¹ · 1.75 · π / 4000 · √(1 + 1.079833) = 2.849418·10⁸ N·mm;
+// λLT = √(1.309107·10⁸ / 2.849418·10⁸) = 0.677812; curve a: k' = 1.559770, ωLT = 0.857913;
+// 9·10⁷ / (1.309107·10⁸ · 0.857913) = 0.801354, kept times 1.0001: 0.801434.
+TEST(HostileMembersControl, PointWithinLengthZIsCheckedForLateralBuckling)
+{
+    const struct {
+        double lengthZ, ratio;  // 6 m: the example as it stands (0.940070, README)
+    } cases[] = {{6.0, 0.940070}, {4.0, 0.801434}};
+    for (const auto& c : cases) {
+        HostileMember member(kLtbBeam);
+        member.Member().LengthZ = c.lengthZ;
+        NEN_Calc calc;
+        EXPECT_EQ(member.Calculate(calc), 1) << c.lengthZ;
+        EXPECT_NEAR(calc.MaxPointRatio(), c.ratio, c.ratio * 2e-6) << c.lengthZ;
+        const std::vector<double> messages = StoredMessages(calc.Results);
+        EXPECT_EQ(std::find(messages.begin(), messages.end(), 99.0), messages.end()) << c.lengthZ;
+    }
 }
 
 // A factor length -1 stands for 1 × the reference length of 6 m: the column is checked as the
