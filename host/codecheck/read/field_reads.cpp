@@ -7,8 +7,8 @@
 namespace codecheck {
 namespace {
 
-// The adjoining members' frame and the tool's items, which steeluk hands to the host and takes
-// back as the case's factors, and which no timber code asks for.
+// The adjoining members' frame and the tool's items: steeluk takes their factor as the host
+// computed it, from the case; no timber code asks for them.
 constexpr std::string_view kHostGivesTheFactor =
     "the host computes the factor of the adjoining members and gives it in case reals 3 and 4; the module "
     "computes none from the frame or the tool's items";
@@ -29,7 +29,7 @@ constexpr UnreadField kUnread[] = {
      "precamber"},
     {"case.reals.limitSlenderness", kSteelru,
      "the limit slenderness is the configuration's (CompressionLimitValue, TensionLimitValue); the case's changes "
-     "nothing, and the printout says so"},
+     "nothing, and codecheck warns so"},
     {"case.reals.adjoiningFactorY", kSteeljp | kSteelru | kSteelno,
      "the factor of the adjoining members is the module's own, computed from the frame or the tool's items"},
     {"case.reals.adjoiningFactorY", kTimberCodes, "no buckling type takes its factor from the adjoining members"},
