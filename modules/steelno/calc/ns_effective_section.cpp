@@ -286,9 +286,15 @@ void ComputeEffectiveSection(NsPoint& p)
         p.Refuse(kReasonInvalidSection);
         return;
     }
+    const SlenderParts parts = SlenderPartsOf(r, p.shape);
+    // A slender web loses its hole over its plate depth: left out, it would count whole.
+    if (parts.web && !IsEffectivePositive(in.dw)) {
+        p.Refuse(kReasonInvalidSection);
+        return;
+    }
     r.ENy = 0.0;
     r.ENz = 0.0;
-    if (!RunEffectiveSteps(in, SlenderPartsOf(r, p.shape), r)) {
+    if (!RunEffectiveSteps(in, parts, r)) {
         // What remains of the section has no area or stiffness to check.
         p.Refuse(kReasonNotEvaluable);
         return;

@@ -320,6 +320,18 @@ TEST_F(NsEffectivePoint, ShapesWithoutEffectivePropertiesKeepTheGrossSection)
     }
 }
 
+// The welded I's web is slender (d/tw 124.7), its plate depth left out: no hole could be taken.
+TEST_F(NsEffectivePoint, SlenderWebWithoutItsPlateDepthIsNotCheckable)
+{
+    in.Section(8, 0.147);
+    in.Section(9, 0.147);
+    for (const NsForces& forces : {NsForces{1e6}, NsForces{0, 1e5}}) {
+        const CODE_Result r = Run(47, 17, WeldedI(), forces, 4, 3, 3, 355e6);
+        EXPECT_EQ(reason, steelno::kReasonInvalidSection);
+        EXPECT_EQ(r.Aeff, 0.01656);
+    }
+}
+
 TEST_F(NsEffectivePoint, ZeroWebThicknessIsNotCheckable)
 {
     in.Section(3, 0.748);
