@@ -287,8 +287,9 @@ void ComputeEffectiveSection(NsPoint& p)
         return;
     }
     const SlenderParts parts = SlenderPartsOf(r, p.shape);
-    // A slender web loses its hole over its plate depth: left out, it would count whole.
-    if (parts.web && !IsEffectivePositive(in.dw)) {
+    // A slender web loses its hole over its plate depth, a slender flange its strips over its
+    // plate part: left out, either would count whole.
+    if ((parts.web && !IsEffectivePositive(in.dw)) || (parts.flange && !IsEffectivePositive(in.cf))) {
         p.Refuse(kReasonInvalidSection);
         return;
     }
