@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/codecheck/read/field_reads.h"
 #include "host/codecheck/read/field_table.h"
 
 namespace codecheck_test {
@@ -39,7 +40,9 @@ std::vector<DoorRow> DoorRowsOf(std::string_view codeName)
         const bool known = std::any_of(rows.begin(), rows.end(), [&row](const DoorRow& kept) {
             return kept.pattern == row.pattern;
         });
-        if (!known) rows.push_back({std::string(row.pattern), HeldOf(row.held)});
+        if (!known)
+            rows.push_back({std::string(row.pattern), HeldOf(row.held),
+                            codecheck::NoCheckReads(row.pattern, code).has_value()});
     }
     return rows;
 }

@@ -20,6 +20,7 @@ enum class DoorHeld {
 struct DoorRow {
     std::string pattern;  // "section.properties.Iy", "material.reals.4", "points[*].forces.*"
     DoorHeld held;
+    bool readByNoCheck = false;  // no check of the code reads it (field_reads.h)
 };
 
 // The rows a member file of the code named codeName ("NS 3472:2001", "steelnl") may give, of the

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/codecheck/read/field_reads.h"
 #include "host/codecheck/read/field_table.h"
 #include "platform/testing/test_paths.h"
 
@@ -97,6 +98,31 @@ std::vector<std::string> KeysTable(unsigned code)
     return lines;
 }
 
+// "steeljp, steelno": the codes of bits, as their modules are named.
+std::string ModulesOf(unsigned codes)
+{
+    static constexpr struct {
+        unsigned bit;
+        const char* module;
+    } kModules[] = {{codecheck::kSteeljp, "steeljp"}, {codecheck::kSteelru, "steelru"}, {codecheck::kSteelno, "steelno"},
+                    {codecheck::kSteeluk, "steeluk"}, {codecheck::kWoodeu, "woodeu"},   {codecheck::kWoodfi, "woodfi"},
+                    {codecheck::kWoodfr, "woodfr"},   {codecheck::kWoodpol, "woodpol"}, {codecheck::kSteelnl, "steelnl"}};
+    std::string names;
+    for (const auto& each : kModules)
+        if ((codes & each.bit) != 0) names += (names.empty() ? "" : ", ") + std::string(each.module);
+    return names;
+}
+
+// The table of the fields no check of a code reads.
+std::vector<std::string> UnreadTable()
+{
+    std::vector<std::string> lines = {"| field | read by no check of | why |", "|---|---|---|"};
+    for (const codecheck::UnreadField& field : codecheck::FieldsNoCheckReads())
+        lines.push_back("| `" + std::string(field.pattern) + "` | " + ModulesOf(field.codes) + " | " +
+                        std::string(field.reason) + " |");
+    return lines;
+}
+
 // The table lines right after the page's marker.
 std::vector<std::string> PageTable(const std::string& page, const std::string& name)
 {
@@ -130,6 +156,7 @@ TEST(FieldTableDocs, TheMemberFormatGivesTheSpansOfTheTable)
 {
     ExpectTable("member-format.md", "member files", FieldsTable(codecheck::kComCodes));
     ExpectTable("member-format.md", "steelnl", FieldsTable(codecheck::kSteelnl));
+    ExpectTable("member-format.md", "read by no check", UnreadTable());
 }
 
 TEST(FieldTableDocs, EachKeysPageGivesItsCodesSpans)

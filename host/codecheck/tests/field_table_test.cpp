@@ -3,6 +3,7 @@
 // object of fixed fields the fields it allows (a field added to a reader is missing from the
 // files below until given there, and then needs its row), each object keyed by the host's codes
 // the names of its table. The keys and detailed checks of each module: field_table_cli_test.cpp.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "host/codecheck/read/field_reads.h"
 #include "host/codecheck/read/field_table.h"
 #include "host/objects/member_json.h"
 #include "host/objects/member_names.h"
@@ -117,6 +119,26 @@ TEST(FieldTable, EveryRowSaysItsSpanAndWhy)
 
 // The paths as the patterns write them: an element any, a variable view as the constant section,
 // a code by its name (a material value by its number), a key's doubles as the key.
+// A field said to be read by no check of a code is a row the door holds to a span for that code,
+// written as the row writes it, with why.
+TEST(FieldTable, EachFieldNoCheckReadsIsARowOfItsCodes)
+{
+    for (const codecheck::UnreadField& field : codecheck::FieldsNoCheckReads()) {
+        EXPECT_NE(field.codes, 0u) << field.pattern;
+        EXPECT_FALSE(field.reason.empty()) << field.pattern;
+        for (unsigned bit = 1; bit <= codecheck::kSteelnl; bit <<= 1) {
+            if ((field.codes & bit) == 0) continue;
+            const auto rows = codecheck::FieldRows();
+            const bool held = std::any_of(rows.begin(), rows.end(), [&](const FieldRow& row) {
+                return row.pattern == field.pattern && (row.codes & bit) != 0 && row.held == Held::Spanned;
+            });
+            EXPECT_TRUE(held) << field.pattern << " is no spanned row of code bit " << bit;
+            EXPECT_EQ(codecheck::NoCheckReads(field.pattern, bit), field.reason);
+        }
+    }
+    EXPECT_FALSE(codecheck::NoCheckReads("section.properties.Iy", codecheck::kSteeluk));
+}
+
 TEST(FieldTable, APathIsReadAsItsPattern)
 {
     const struct {

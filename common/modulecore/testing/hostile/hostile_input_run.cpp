@@ -156,8 +156,11 @@ private:
         for (const hostile::Mutation& slip : slips) {
             const std::size_t i = all.wayOf.at(slip.Name());
             const hostile::CheckRun run = runner.Check(hostile::Mutated(ways[i].member, slip), kVerdict);
-            const auto faults = judges[i].Faults(run, slip.FieldNames(), slip.pass);
-            reach_.Record(slip.FieldNames(), hostile::OutcomeOf(ways[i].run, run), hostile::SlipKindOf(slip.Name()));
+            const hostile::SlipOutcome outcome = hostile::OutcomeOf(ways[i].run, run);
+            auto faults = judges[i].Faults(run, slip.FieldNames(), slip.pass);
+            for (std::string& fault : reach_.ReadThoughSaidUnread(slip.FieldNames(), outcome))
+                faults.push_back(std::move(fault));
+            reach_.Record(slip.FieldNames(), outcome, hostile::SlipKindOf(slip.Name()));
             made.insert(Named(slip));
             Report(Named(slip), faults);
             ++count[i];
@@ -277,11 +280,16 @@ std::string CodeOfRun(const RunSetting& setting, const std::map<std::string, fs:
     return member.is_object() ? member.value("code", "") : "";
 }
 
-// Where the slips of a whole sweep did not reach, against the rows of --fields or the door's.
-void PrintReach(const RunSetting& setting, const std::string& code, const hostile::SlipReach& reach)
+// The rows the reach of the slips is told against: those of --fields, or the door's of the code.
+std::vector<hostile::FieldRow> RowsOfRun(const RunSetting& setting, const std::string& code)
 {
-    const std::vector<hostile::FieldRow> rows =
-        setting.fields.empty() ? hostile::DoorFieldRows(code) : hostile::ReadFieldRows(setting.fields);
+    return setting.fields.empty() ? hostile::DoorFieldRows(code) : hostile::ReadFieldRows(setting.fields);
+}
+
+// Where the slips of a whole sweep did not reach, against the rows of --fields or the door's.
+void PrintReach(const RunSetting& setting, const std::string& code, const hostile::SlipReach& reach,
+                const std::vector<hostile::FieldRow>& rows)
+{
     const std::string against = setting.fields.empty() ? "the door's rows of " + code : setting.fields.string();
     std::printf("slip reach of %s against %s: %s\n", setting.module.stem().string().c_str(), against.c_str(),
                 reach.Summary(rows).c_str());
@@ -320,7 +328,8 @@ int main(int argc, char** argv)
     }
     // The tests run within main, so they may hold setting, table and reach by reference.
     const std::string code = CodeOfRun(setting, members);
-    hostile::SlipReach reach(table, setting.fields.empty() ? hostile::DoorNaming() : hostile::PathNaming());
+    const std::vector<hostile::FieldRow> rows = RowsOfRun(setting, code);
+    hostile::SlipReach reach(table, setting.fields.empty() ? hostile::DoorNaming() : hostile::PathNaming(), rows);
     const std::string suite = "HostileInput_" + setting.module.stem().string();
     for (const auto& member : members) {
         const fs::path file = member.second;
@@ -331,6 +340,6 @@ int main(int argc, char** argv)
                                 });
     }
     const int result = RUN_ALL_TESTS();
-    if (setting.slips && setting.slipSample.count == 0) PrintReach(setting, code, reach);
+    if (setting.slips && setting.slipSample.count == 0) PrintReach(setting, code, reach, rows);
     return result;
 }

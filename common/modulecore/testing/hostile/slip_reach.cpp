@@ -40,7 +40,7 @@ FieldRow RowOf(const Json& entry)
     if (!entry.is_object() || !entry.contains("field") || !entry.at("field").is_string())
         throw std::runtime_error("a row without its \"field\": " + entry.dump());
     FieldRow row{entry.at("field").get<std::string>(), entry.value("freelyScaled", false),
-                 entry.value("heldWhereRead", false)};
+                 entry.value("heldWhereRead", false), entry.value("readByNoCheck", false)};
     PatternNames(row.pattern, "");  // throws on a pattern that cannot be read
     return row;
 }
@@ -108,7 +108,30 @@ bool SlipReach::FreeOfSlips(const FieldRow& row) const
 bool SlipReach::Told(const FieldRow& row) const
 {
     const FieldRule* rule = RuleOf(table_, row.pattern);
-    return !row.freelyScaled && !row.heldWhereRead && !(rule && rule->kind == FieldKind::Code) && !FreeOfSlips(row);
+    return !row.freelyScaled && !row.heldWhereRead && !row.readByNoCheck && !(rule && rule->kind == FieldKind::Code) &&
+           !FreeOfSlips(row);
+}
+
+const FieldRow* SlipReach::RowHolding(const std::string& field) const
+{
+    const std::string written = naming_.written(field);
+    const auto row = std::find_if(rows_.begin(), rows_.end(),
+                                  [&](const FieldRow& candidate) { return naming_.holds(candidate.pattern, written); });
+    return row == rows_.end() ? nullptr : &*row;
+}
+
+std::vector<std::string> SlipReach::ReadThoughSaidUnread(const std::vector<std::string>& fields,
+                                                         SlipOutcome outcome) const
+{
+    if (outcome != SlipOutcome::Moved || fields.empty()) return {};
+    std::string rows;
+    for (const std::string& field : fields) {
+        const FieldRow* row = RowHolding(field);
+        if (row == nullptr || !row->readByNoCheck) return {};
+        rows += (rows.empty() ? "" : ", ") + row->pattern;
+    }
+    return {"the door's table says no check of the code reads " + rows +
+            ", yet this slip moved the member made to fail: a check reads it"};
 }
 
 void SlipReach::Record(const std::vector<std::string>& fields, SlipOutcome outcome, const std::string& kind)
@@ -164,8 +187,9 @@ std::vector<std::string> SlipReach::Unreached(const std::vector<FieldRow>& rows)
 
 std::string SlipReach::Summary(const std::vector<FieldRow>& rows) const
 {
-    std::size_t slipped = 0, read = 0, held = 0, unreached = 0;
+    std::size_t slipped = 0, read = 0, held = 0, unreached = 0, unread = 0;
     for (const FieldRow& row : rows) {
+        if (row.readByNoCheck && !row.freelyScaled && !row.heldWhereRead) ++unread;
         if (!Told(row)) continue;
         ++slipped;
         const Reach reach = ReachOf(row);
@@ -175,7 +199,8 @@ std::string SlipReach::Summary(const std::vector<FieldRow>& rows) const
     }
     return std::to_string(slipped) + " rows neither freely scaled, held where read nor codes: " + std::to_string(read) +
            " read by a check that fails, " +
-           std::to_string(held) + " held at the door, " + std::to_string(unreached) + " not reached";
+           std::to_string(held) + " held at the door, " + std::to_string(unreached) + " not reached; " +
+           std::to_string(unread) + " read by no check of the code";
 }
 
 }  // namespace hostile

@@ -34,9 +34,11 @@ struct FieldRow {
     std::string pattern;
     bool freelyScaled = false;
     bool heldWhereRead = false;
+    bool readByNoCheck = false;  // no check of the members' code reads it: the slips must move nothing
 };
 
-// The rows of a list of fields: [{"field": PATTERN, "freelyScaled": true, "heldWhereRead": true}, ...]
+// The rows of a list of fields: [{"field": PATTERN, "freelyScaled": true, "heldWhereRead": true,
+// "readByNoCheck": true}, ...]
 // (false when left out). Throws std::runtime_error naming the file and what is wrong in it.
 std::vector<FieldRow> ReadFieldRows(const std::filesystem::path& file);
 
@@ -57,8 +59,9 @@ class SlipReach {
 public:
     // The rows told of are named as naming names them (the door's table writes a material value
     // by its number, a section property by its name).
-    explicit SlipReach(const HostileTable& table, RowNaming naming = PathNaming())
-        : table_(table), naming_(std::move(naming))
+    // rows: those told against, whose claims that no check reads a field the slips hold.
+    explicit SlipReach(const HostileTable& table, RowNaming naming = PathNaming(), std::vector<FieldRow> rows = {})
+        : table_(table), naming_(std::move(naming)), rows_(std::move(rows))
     {
     }
 
@@ -66,6 +69,10 @@ public:
     void Given(const Json& member);
     // A slip of fields (as codecheck's errors name them), of its kind ("× 1000", "↔"), and what it did.
     void Record(const std::vector<std::string>& fields, SlipOutcome outcome, const std::string& kind = {});
+
+    // What is wrong with a slip of fields (as codecheck's errors name them) whose every row says no
+    // check reads it, where it moved a member made to fail: one line naming the rows; none otherwise.
+    std::vector<std::string> ReadThoughSaidUnread(const std::vector<std::string>& fields, SlipOutcome outcome) const;
 
     // The rows of the fields the members gave, each once, elements as "[*]".
     std::vector<FieldRow> GivenRows() const;
@@ -75,7 +82,8 @@ public:
     // member as it was). A row is reached where a slip of a field it names moved a failing
     // member, or the door refused every slip of it.
     std::vector<std::string> Unreached(const std::vector<FieldRow>& rows) const;
-    // "48 fields ...: 30 read by a check that fails, 10 held at the door, 8 not reached".
+    // "48 fields ...: 30 read by a check that fails, 10 held at the door, 8 not reached; 5 read by no
+    // check of the code".
     std::string Summary(const std::vector<FieldRow>& rows) const;
 
 private:
@@ -93,8 +101,11 @@ private:
     bool EverySlipAllowed(const std::string& field) const;
     bool FreeOfSlips(const FieldRow& row) const;
 
+    const FieldRow* RowHolding(const std::string& field) const;
+
     const HostileTable& table_;
     RowNaming naming_;
+    std::vector<FieldRow> rows_;
 
     std::map<std::string, bool> given_;  // as the rows write them, and whether freely scaled
     std::map<std::string, Reach> reach_;  // by field, as the rows write them

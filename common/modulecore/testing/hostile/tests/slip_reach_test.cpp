@@ -74,7 +74,7 @@ TEST(SlipReach, TheRowsNoSlipReachedAreToldWithWhy)
                   "section.properties.tf: 1 of 3 slips refused, the others left every member made to fail as it was: "
                   "no check that fails them reads it (× -1, × 0.01)"}));
     EXPECT_EQ(reach.Summary(rows), "6 rows neither freely scaled, held where read nor codes: 1 read by a check that "
-                                   "fails, 1 held at the door, 4 not reached");
+                                   "fails, 1 held at the door, 4 not reached; 0 read by no check of the code");
 
     // Rows of a list of their own: a pattern names every field it matches; a row no member gives.
     const std::vector<hostile::FieldRow> table_rows{{"section.properties.*"}, {"points[*].forces.N", true},
@@ -110,6 +110,32 @@ TEST(SlipReach, TheDoorsRowsOfTheMembersCodeAreToldOf)
     EXPECT_EQ(reach.Unreached(told),
               std::vector<std::string>{"section.properties.Iy: 1 slips left every member made to fail as it was: no "
                                        "check that fails them reads it"});
+}
+
+// A row no check of the code reads is not told of; a slip of it that moves a failing member shows
+// the claim wrong, one that moves nothing or is refused does not, nor a slip that also changes a
+// field a check reads.
+TEST(SlipReach, ARowNoCheckReadsMustMoveNoFailingMember)
+{
+    hostile::HostileTable table;
+    const std::vector<hostile::FieldRow> rows{{"section.properties.Iy"}, {"section.properties.Wply", false, false, true},
+                                              {"section.properties.Wplz", false, false, true}};
+    hostile::SlipReach reach(table, hostile::PathNaming(), rows);
+    reach.Given(Json::parse(R"({"section": {"properties": {"Iy": 1e-4, "Wply": 2e-4, "Wplz": 1e-4}}})"));
+    reach.Record({"section.properties.Iy"}, SlipOutcome::Moved);
+    reach.Record({"section.properties.Wply"}, SlipOutcome::Unmoved);
+    EXPECT_TRUE(reach.Unreached(rows).empty());
+    EXPECT_EQ(reach.Summary(rows), "1 rows neither freely scaled, held where read nor codes: 1 read by a check that "
+                                   "fails, 0 held at the door, 0 not reached; 2 read by no check of the code");
+
+    EXPECT_TRUE(reach.ReadThoughSaidUnread({"section.properties.Wply"}, SlipOutcome::Unmoved).empty());
+    EXPECT_TRUE(reach.ReadThoughSaidUnread({"section.properties.Wply"}, SlipOutcome::Refused).empty());
+    EXPECT_TRUE(reach.ReadThoughSaidUnread({"section.properties.Iy", "section.properties.Wply"}, SlipOutcome::Moved)
+                    .empty());
+    EXPECT_EQ(reach.ReadThoughSaidUnread({"section.properties.Wply", "section.properties.Wplz"}, SlipOutcome::Moved),
+              std::vector<std::string>{"the door's table says no check of the code reads section.properties.Wply, "
+                                       "section.properties.Wplz, yet this slip moved the member made to fail: a "
+                                       "check reads it"});
 }
 
 TEST(SlipReach, TheRowsAreReadFromAListOfFields)
