@@ -11,10 +11,22 @@ constexpr UnreadField kUnread[] = {
     // the host's fields
 
     // steeljp
+    {"section.properties.Wply", kSteeljp, "its stresses take Iy over ez1 and ez2; it asks for no plastic modulus"},
+    {"section.properties.Wplz", kSteeljp, "its stresses take Iz over ey1 and ey2; it asks for no plastic modulus"},
 
     // steelru
 
     // steelno
+    {"section.properties.b6", kSteelno, "it asks for no host code 8: its plate parts are hw, b8 and b9"},
+    {"section.properties.b14", kSteelno, "it asks for no host code 13: its plate parts are hw, b8 and b9"},
+    {"section.properties.32", kSteelno, "it asks for the host's section codes 1 to 27 only"},
+    {"section.properties.33", kSteelno, "it asks for the host's section codes 1 to 27 only"},
+    {"section.properties.34", kSteelno, "it asks for the host's section codes 1 to 27 only"},
+    {"section.properties.35", kSteelno, "it asks for the host's section codes 1 to 27 only"},
+    {"section.properties.36", kSteelno, "it asks for the host's section codes 1 to 27 only"},
+    {"section.properties.37", kSteelno, "it asks for the host's section codes 1 to 27 only"},
+    {"section.properties.38", kSteelno, "it asks for the host's section codes 1 to 27 only"},
+    {"section.properties.39", kSteelno, "it asks for the host's section codes 1 to 27 only"},
 
     // steeluk
 
