@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/codecheck/read/box_plate_bounds.h"
+#include "host/codecheck/read/flange_part_bounds.h"
 #include "host/codecheck/read/plate_bounds.h"
 #include "host/codecheck/read/rectangle_bounds.h"
 #include "host/codecheck/read/section_view.h"
@@ -253,6 +254,7 @@ std::vector<std::string> SectionRefusals(const host::MemberModel& model, Section
         AddFlangedRefusals(view, refusals);
         AddShearAreaRefusals(view, refusals);
         AddWebDepthRefusals(view, material, refusals);
+        AddFlangePartRefusals(view, material, refusals);
         AddBoxPlateRefusals(view, material, refusals);
         AddOpenTorsionRefusal(view, refusals);
         AddPlateRefusals(view, material, refusals);
