@@ -9,9 +9,6 @@
 namespace codecheck {
 namespace {
 
-// The host's shape indexes of a box or rectangular hollow section (group 2, family 5).
-constexpr bool IsBox(LONG shape) { return (shape >= 16 && shape <= 19) || shape == 78; }
-
 // A plate's extent along one axis, from..to, and its breadth across it.
 struct Strip {
     double from;
@@ -135,7 +132,7 @@ void AddPairRefusal(const SectionView& view, const Pair& pair, std::vector<std::
 
 void AddBoxPlateRefusals(const SectionView& view, SectionMaterial material, std::vector<std::string>& refusals)
 {
-    if (!IsBox(view.shapeIndex) || material == SectionMaterial::Timber) return;
+    if (!IsBoxShape(view.shapeIndex) || material == SectionMaterial::Timber) return;
     const std::optional<PlateBounds> bounds = BoundsOf(view);
     if (!bounds) return;
     AddPairRefusal(view, {kIy, kIz, bounds->iy, bounds->iz, "a second moment"}, refusals);

@@ -7,6 +7,21 @@
 namespace codecheck {
 namespace {
 
+// steelru asks the host for its section values by ids, of which none is a plate 34 to 39.
+constexpr std::string_view kRuPlatesNotAsked =
+    "never asked of the host: of the plates without a name the checks take only the gaps 32 and 33 of a pair";
+
+// steelno asks the host for its section values by ids 2 to 27 only.
+constexpr std::string_view kNoCodesPast27 = "it asks for the host's section codes 1 to 27 only";
+
+// The timber modules: what their checks read of a section in place of the host's other values.
+constexpr std::string_view kTimberShearArea =
+    "the shear area is 2/3 of A (0.6 A of a round section); the host's only decides whether the results table "
+    "shows its row";
+constexpr std::string_view kTimberModuli = "the bending stresses take the elastic moduli Iy/ez and Iz/ey";
+constexpr std::string_view kTimberSectionRead =
+    "a timber section is read by h, b, A, Iy, Iz, It, its fibre distances and the gap tw of two pieces";
+
 constexpr UnreadField kUnread[] = {
     // the host's fields
 
@@ -15,28 +30,78 @@ constexpr UnreadField kUnread[] = {
     {"section.properties.Wplz", kSteeljp, "its stresses take Iz over ey1 and ey2; it asks for no plastic modulus"},
 
     // steelru
+    {"section.properties.Wply", kSteelru,
+     "its strength checks take Iy/ez1, Iy/ez2 times c of SNiP table 66; Wply is only held not negative"},
+    {"section.properties.Wplz", kSteelru,
+     "its strength checks take Iz/ey1, Iz/ey2 times c of SNiP table 66; Wplz is only held not negative"},
+    {"section.properties.b6", kSteelru, "no shape's check takes it; it is only held not negative"},
+    {"section.properties.34", kSteelru, kRuPlatesNotAsked},
+    {"section.properties.35", kSteelru, kRuPlatesNotAsked},
+    {"section.properties.36", kSteelru, kRuPlatesNotAsked},
+    {"section.properties.37", kSteelru, kRuPlatesNotAsked},
+    {"section.properties.38", kSteelru, kRuPlatesNotAsked},
+    {"section.properties.39", kSteelru, kRuPlatesNotAsked},
 
     // steelno
     {"section.properties.b6", kSteelno, "it asks for no host code 8: its plate parts are hw, b8 and b9"},
     {"section.properties.b14", kSteelno, "it asks for no host code 13: its plate parts are hw, b8 and b9"},
-    {"section.properties.32", kSteelno, "it asks for the host's section codes 1 to 27 only"},
-    {"section.properties.33", kSteelno, "it asks for the host's section codes 1 to 27 only"},
-    {"section.properties.34", kSteelno, "it asks for the host's section codes 1 to 27 only"},
-    {"section.properties.35", kSteelno, "it asks for the host's section codes 1 to 27 only"},
-    {"section.properties.36", kSteelno, "it asks for the host's section codes 1 to 27 only"},
-    {"section.properties.37", kSteelno, "it asks for the host's section codes 1 to 27 only"},
-    {"section.properties.38", kSteelno, "it asks for the host's section codes 1 to 27 only"},
-    {"section.properties.39", kSteelno, "it asks for the host's section codes 1 to 27 only"},
+    {"section.properties.32", kSteelno, kNoCodesPast27},
+    {"section.properties.33", kSteelno, kNoCodesPast27},
+    {"section.properties.34", kSteelno, kNoCodesPast27},
+    {"section.properties.35", kSteelno, kNoCodesPast27},
+    {"section.properties.36", kSteelno, kNoCodesPast27},
+    {"section.properties.37", kSteelno, kNoCodesPast27},
+    {"section.properties.38", kSteelno, kNoCodesPast27},
+    {"section.properties.39", kSteelno, kNoCodesPast27},
 
     // steeluk
+    {"section.properties.b6", kSteeluk,
+     "the module asks the host for no section value of code 8: a box's plate width between its webs is b8"},
+    {"section.properties.b9", kSteeluk, "the module asks the host for no section value of code 7"},
+    {"section.properties.32", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.33", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.34", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.35", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.36", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.37", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.38", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.39", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
 
-    // woodpol
-
-    // woodeu, woodfi
+    // the timber modules
+    {"section.properties.Avy", kTimberCodes, kTimberShearArea},
+    {"section.properties.Avz", kTimberCodes, kTimberShearArea},
+    {"section.properties.Wply", kTimberCodes, kTimberModuli},
+    {"section.properties.Wplz", kTimberCodes, kTimberModuli},
+    {"section.properties.hw", kTimberCodes, kTimberSectionRead},
+    {"section.properties.h4", kTimberCodes, kTimberSectionRead},
+    {"section.properties.b2", kTimberCodes, kTimberSectionRead},
+    {"section.properties.b6", kTimberCodes, kTimberSectionRead},
+    {"section.properties.b8", kTimberCodes, kTimberSectionRead},
+    {"section.properties.b9", kTimberCodes, kTimberSectionRead},
+    {"section.properties.b14", kTimberCodes, kTimberSectionRead},
+    {"section.properties.tf", kTimberCodes, kTimberSectionRead},
+    {"section.properties.t12", kTimberCodes, kTimberSectionRead},
+    {"section.properties.tf2", kTimberCodes, kTimberSectionRead},
+    {"section.properties.r", kTimberCodes, kTimberSectionRead},
+    {"section.properties.32", kTimberCodes, kTimberSectionRead},
+    {"section.properties.33", kTimberCodes, kTimberSectionRead},
+    {"section.properties.34", kTimberCodes, kTimberSectionRead},
+    {"section.properties.35", kTimberCodes, kTimberSectionRead},
+    {"section.properties.36", kTimberCodes, kTimberSectionRead},
+    {"section.properties.37", kTimberCodes, kTimberSectionRead},
+    {"section.properties.38", kTimberCodes, kTimberSectionRead},
+    {"section.properties.39", kTimberCodes, kTimberSectionRead},
 
     // woodfr
+    {"detailedChecks.*.endDistance", kWoodfr,
+     "the openings check takes the shear at each opening's place; e only bounds where openings lie (refused within h/2 of it)"},
 
     // steelnl
+    {"profile.width2", kSteelnl,
+     "read only for the plastic moduli of shape 95, three plates, which has no section type of the module (not "
+     "checkable); every other shape takes one flange width"},
+    {"profile.radius2", kSteelnl,
+     "kept as a second radius that no check reads: a box's walls, an I's web and its shear area take radius"},
 
     {"", 0, ""},  // the end of the list; bits of no code
 };

@@ -1,58 +1,62 @@
 #include "host/codecheck/read/flange_part_bounds.h"
 
-#include <cmath>
+#include <optional>
 
 #include "platform/text/text.h"
 
 namespace codecheck {
 namespace {
 
-// A plate part of a flange and the flange it lies in: the first flange's b, the second's b2 (b
-// where it is not given).
+// The sections whose flange parts are held, by what the part is (a box's: box_clear_plates.h).
+struct PartedSection {
+    const char* part;
+};
+
+std::optional<PartedSection> PartedSectionOf(const SectionView& view)
+{
+    if (view.flanges == 2) return PartedSection{"steel I has the part of a flange on one side of its web"};
+    if (view.flanges == 1) return PartedSection{"steel tee has the part of its flange on one side of its stem"};
+    if (IsHostPairAsTee(view.shapeIndex)) return PartedSection{"pair of angles laid as a tee has a leg along its width"};
+    return std::nullopt;
+}
+
+// No part is less than a quarter of its flange, nor more than half of it.
+constexpr double kLeastPart = 0.25;
+constexpr double kMostPart = 0.5;
+
+// A part and the flange it belongs to.
 struct FlangePart {
     std::size_t part;
     std::size_t flange;
 };
 
-// "× 100 it is 0.1 m: written in cm? " where a power of ten brings the value between its bound
-// and its flange's width.
-std::string SlipGuess(double value, double lowest, double width)
+void AddPartRefusal(const SectionView& view, const PartedSection& section, FlangePart fp,
+                    std::vector<std::string>& refusals)
 {
-    static constexpr struct {
-        double factor;
-        const char* unit;
-    } kSlips[] = {{100.0, "cm"}, {1000.0, "mm"}};
-    for (const auto& slip : kSlips) {
-        const double read = value * slip.factor;
-        if (read * kRoundingRoom >= lowest && read <= width * kRoundingRoom)
-            return platform::text::Format("× %g it is %g m: written in %s? ", slip.factor, read, slip.unit);
-    }
-    return {};
+    const auto& v = view.values;
+    const double value = v[fp.part];
+    if (*view.names[fp.part] == '\0' || !Usable(value) || !Usable(v[fp.flange])) return;
+    const double least = kLeastPart * v[fp.flange];
+    const double most = kMostPart * v[fp.flange];
+    if (value * kRoundingRoom >= least && value <= most * kRoundingRoom) return;
+    const char* flange = view.names[fp.flange];
+    refusals.push_back(platform::text::Format(
+        "%s cannot belong with %s: no %s below %s/4 = %g m or above %s/2 = %g m; the file takes m; --trust-units "
+        "checks it as written",
+        ValueText(view, fp.part).c_str(), ValueText(view, fp.flange).c_str(), section.part, flange, least, flange,
+        most));
 }
 
 }  // namespace
 
 void AddFlangePartRefusals(const SectionView& view, SectionMaterial material, std::vector<std::string>& refusals)
 {
-    if (view.flanges != 2 || material == SectionMaterial::Timber) return;
-    const auto& v = view.values;
-    if (!Usable(v[kTw])) return;
-    const bool root = Usable(v[kR]);
-    const std::size_t second = Usable(v[kB2]) ? kB2 : kB;
-    for (const FlangePart& each : {FlangePart{kB8, kB}, FlangePart{kB9, second}}) {
-        const double value = v[each.part];
-        if (*view.names[each.part] == '\0' || !Usable(value) || !Usable(v[each.flange])) continue;
-        const double lowest = (v[each.flange] - v[kTw] - (root ? 2.0 * v[kR] : 0.0)) / 2.0;
-        if (!std::isfinite(lowest) || !(lowest > 0.0) || value * kRoundingRoom >= lowest) continue;
-        std::vector<std::size_t> named{each.flange, kTw};
-        if (root) named.push_back(kR);
-        refusals.push_back(platform::text::Format(
-            "%s cannot belong with %s: no steel I has a plate part of a flange below its outstand beyond the "
-            "web%s, (%s − %s%s)/2 = %g m; %sthe file takes m; --trust-units checks it as written",
-            ValueText(view, each.part).c_str(), ValuesText(view, named).c_str(), root ? " and root radii" : "",
-            view.names[each.flange], view.names[kTw], root ? (std::string(" − 2·") + view.names[kR]).c_str() : "",
-            lowest, SlipGuess(value, lowest, v[each.flange]).c_str()));
-    }
+    if (material == SectionMaterial::Timber) return;
+    const std::optional<PartedSection> section = PartedSectionOf(view);
+    if (!section) return;
+    AddPartRefusal(view, *section, {kB8, kB}, refusals);
+    // An I's second flange is b2 where given, else the first's.
+    if (view.flanges == 2) AddPartRefusal(view, *section, {kB9, Usable(view.values[kB2]) ? kB2 : kB}, refusals);
 }
 
 }  // namespace codecheck

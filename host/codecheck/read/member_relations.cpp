@@ -72,6 +72,41 @@ std::string MemberLengthText(const MEMB_CodeCalcData& definition)
     return lengthZ + " times definition.referenceLength = " + NumberText(definition.ReferenceLength) + " m";
 }
 
+// "definition.lengthZ = -1 times definition.referenceLength = 0.12 m" or "definition.lengthY = 6 m".
+std::string SystemLengthText(const char* field, double length, double referenceLength)
+{
+    const std::string text = "definition." + std::string(field) + " = " + NumberText(length);
+    if (length >= 0.0) return text + " m";
+    return text + " times definition.referenceLength = " + NumberText(referenceLength) + " m";
+}
+
+// A buckling length, |coefficient| times the system length about its axis, is no shorter than
+// any member buckles over: a 12 m chord braced at every eighth (0.125) with its reference length
+// written 0.12 m buckles over 15 mm. An axis of type 11 has no buckling; a coefficient of 0 is the
+// module's to refuse.
+constexpr SHORT kNoBuckling = 11;
+
+void AddSteelnlBucklingLengths(const MEMB_CodeCalcData& definition, std::vector<Finding>& findings)
+{
+    const struct {
+        const char* axis;
+        const char* length;
+        double value;
+        SHORT type;
+        double coefficient;
+    } axes[] = {{"Y", "lengthY", definition.LengthY, definition.BucklingTypeY, definition.BucklingCoefY},
+                {"Z", "lengthZ", definition.LengthZ, definition.BucklingTypeZ, definition.BucklingCoefZ}};
+    for (const auto& a : axes) {
+        const double buckling = std::fabs(a.coefficient) * SystemLength(a.value, definition.ReferenceLength);
+        if (a.type == kNoBuckling || !(buckling > 0.0) || buckling >= kShortestLength) continue;
+        findings.push_back(Refused(
+            "definition.bucklingCoef" + std::string(a.axis) + " = " + NumberText(a.coefficient) + " times " +
+                SystemLengthText(a.length, a.value, definition.ReferenceLength) + ": a buckling length of " +
+                NumberText(buckling) + " m is shorter than any member buckles over (0.1 m at least)" + kTrust,
+            true));
+    }
+}
+
 void AddSteelnlRelations(const host::CalcMemberValues& member, std::vector<Finding>& findings)
 {
     const MEMB_CodeCalcData& definition = member.definition;
@@ -79,6 +114,7 @@ void AddSteelnlRelations(const host::CalcMemberValues& member, std::vector<Findi
                       definition.ReferenceLength, findings);
     AddRelativeLength("definition.lengthZ", definition.LengthZ, "definition.referenceLength",
                       definition.ReferenceLength, findings);
+    AddSteelnlBucklingLengths(definition, findings);
     const double length = SystemLength(definition.LengthZ, definition.ReferenceLength);
     const std::pair<const char*, double> coefficients[] = {{"ltbCoefA", definition.LtbCoefA},
                                                            {"ltbCoefB", definition.LtbCoefB}};

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "host/codecheck/read/box_clear_plates.h"
 #include "host/codecheck/read/box_plate_bounds.h"
 #include "host/codecheck/read/flange_part_bounds.h"
 #include "host/codecheck/read/plate_bounds.h"
@@ -256,6 +257,7 @@ std::vector<std::string> SectionRefusals(const host::MemberModel& model, Section
         AddWebDepthRefusals(view, material, refusals);
         AddFlangePartRefusals(view, material, refusals);
         AddBoxPlateRefusals(view, material, refusals);
+        AddBoxClearPlateRefusals(view, material, refusals);
         AddOpenTorsionRefusal(view, refusals);
         AddPlateRefusals(view, material, refusals);
         AddRectangleRefusals(view, material, refusals);

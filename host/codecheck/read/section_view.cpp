@@ -55,6 +55,7 @@ constexpr ShapeRun kSteelnlI[] = {{10, 15}, {20, 25}, {30, 30}, {94, 94}};
 constexpr ShapeRun kSteelnlTee[] = {{26, 29}, {32, 33}, {96, 96}};
 constexpr ShapeRun kSteelnlOpen[] = {{1, 4}, {37, 38}, {42, 42}, {45, 45}, {97, 97}};
 constexpr ShapeCodes kHostShapes{kHostI, kHostTee, kHostOpen};
+constexpr ShapeRun kHostPairsAsTee[] = {{6, 6}, {8, 9}, {70, 71}, {83, 84}, {86, 87}};
 constexpr ShapeCodes kSteelnlShapes{kSteelnlI, kSteelnlTee, kSteelnlOpen};
 
 bool Within(std::span<const ShapeRun> runs, LONG code)
@@ -114,6 +115,11 @@ SectionView ProfileView(const PROF_ProfData& profile)
 }
 
 }  // namespace
+
+bool IsHostPairAsTee(LONG shapeIndex)
+{
+    return Within(kHostPairsAsTee, shapeIndex);
+}
 
 std::vector<SectionView> SectionViews(const host::MemberModel& model)
 {

@@ -49,12 +49,20 @@ struct SectionView {
     std::array<bool, kQuantityCount> written{};
 };
 
+// A pair of angles laid back to back as a tee, by the host's shape index (the COM path; a steelnl
+// profile's are its own): their legs along y its flange of width b, those along z its stem.
+bool IsHostPairAsTee(LONG shapeIndex);
+
 // Each view of the member's section: a steelnl profile, else the constant section and each view
 // of a variable section.
 std::vector<SectionView> SectionViews(const host::MemberModel& model);
 
 // 1 for a length, 2 for an area, 3 for a modulus, 4 for a second moment.
 int PowerOfMetre(std::size_t quantity);
+
+// A box or rectangular hollow section, by the host's shape index (group 2, family 5): its webs
+// between its flanges.
+constexpr bool IsBoxShape(LONG shape) { return (shape >= 16 && shape <= 19) || shape == 78; }
 
 // The sizes within a section: its depth and width, its plates and pieces, its root radii.
 std::span<const std::size_t> PlateSizes();

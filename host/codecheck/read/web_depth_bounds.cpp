@@ -16,12 +16,27 @@ struct StraightWeb {
     std::vector<std::size_t> named;
 };
 
-std::optional<StraightWeb> StraightWebOf(const SectionView& view)
+// The sections whose web depths are held here, by the flanges across the web: an I has two, a tee
+// and a pair of angles laid as one one (a box's: box_clear_plates.h).
+struct WebbedSection {
+    int flanges = 0;
+    const char* kind = "";
+};
+
+std::optional<WebbedSection> WebbedSectionOf(const SectionView& view)
+{
+    if (view.flanges == 2) return WebbedSection{2, "I"};
+    if (view.flanges == 1) return WebbedSection{1, "tee"};
+    if (IsHostPairAsTee(view.shapeIndex)) return WebbedSection{1, "pair of angles laid as a tee"};
+    return std::nullopt;
+}
+
+std::optional<StraightWeb> StraightWebOf(const SectionView& view, const WebbedSection& section)
 {
     const auto& v = view.values;
     if (!Usable(v[kH]) || !Usable(v[kTf])) return std::nullopt;
     const char* const* n = view.names;
-    const bool twoFlanges = view.flanges == 2;
+    const bool twoFlanges = section.flanges == 2;
     const bool secondPlate = Usable(v[kTf2]) && (twoFlanges || Usable(v[kB2]));
     StraightWeb web{v[kH] - v[kTf], std::string(n[kH]) + " − " + n[kTf], {kH, kTf}};
     if (secondPlate) {
@@ -72,8 +87,9 @@ std::string SlipGuess(const SectionView& view, double value, double lowest)
 
 void AddWebDepthRefusals(const SectionView& view, SectionMaterial material, std::vector<std::string>& refusals)
 {
-    if (view.flanges == 0 || material == SectionMaterial::Timber) return;
-    const std::optional<StraightWeb> web = StraightWebOf(view);
+    const std::optional<WebbedSection> section = WebbedSectionOf(view);
+    if (!section || material == SectionMaterial::Timber) return;
+    const std::optional<StraightWeb> web = StraightWebOf(view, *section);
     if (!web) return;
     for (std::size_t depth : {kHw, kH4}) {
         const double value = view.values[depth];
@@ -81,7 +97,7 @@ void AddWebDepthRefusals(const SectionView& view, SectionMaterial material, std:
         refusals.push_back(platform::text::Format(
             "%s cannot belong with %s: no steel %s has a web depth below its straight part between the flanges%s, "
             "%s = %g m; %s--trust-units checks it as written",
-            ValueText(view, depth).c_str(), ValuesText(view, web->named).c_str(), view.flanges == 2 ? "I" : "tee",
+            ValueText(view, depth).c_str(), ValuesText(view, web->named).c_str(), section->kind,
             Usable(view.values[kR]) ? " and root radii" : "", web->formula.c_str(), web->depth,
             SlipGuess(view, value, web->depth).c_str()));
     }

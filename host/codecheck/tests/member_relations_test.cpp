@@ -359,4 +359,39 @@ TEST(MemberRelations, ASteelnlReferenceLengthBeyondAnyMemberIsRefused)
     }
 }
 
+// A buckling length, |bucklingCoef| times the system length, below 0.1 m belongs to no member: a
+// 12 m truss chord braced at every eighth (0.125 × 12 = 1.5 m) whose reference length is written
+// 0.12 m buckles over 0.125 × 0.12 = 0.015 m. An axis of type 11 has no buckling length.
+TEST(MemberRelations, ASteelnlBucklingLengthBelowAnyMembersIsRefused)
+{
+    const struct {
+        const char* axis;
+        double coefficient;
+        double length;  // lengthY or lengthZ of the axis
+        double referenceLength;
+        int type;
+        const char* said;  // empty: read
+    } cases[] = {
+        {"Z", 0.125, -1.0, 0.12, 1,
+         "definition.bucklingCoefZ = 0.125 times definition.lengthZ = -1 times definition.referenceLength = 0.12 m: a "
+         "buckling length of 0.015 m is shorter than any member buckles over (0.1 m at least); --trust-units checks "
+         "it as written"},
+        {"Y", -0.125, 0.4, 0.0, 1,
+         "definition.bucklingCoefY = -0.125 times definition.lengthY = 0.4 m: a buckling length of 0.05 m is shorter "
+         "than any member buckles over (0.1 m at least); --trust-units checks it as written"},
+        {"Z", 0.125, -1.0, 12.0, 1, ""},  // 1.5 m
+        {"Y", 0.1, 1.0, 0.0, 1, ""},      // 0.1 m
+        {"Z", 0.125, -1.0, 0.12, 11, ""},  // no buckling about z
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.axis) + " " + std::to_string(c.coefficient) + " " + std::to_string(c.length));
+        Json member = section_door_members::SteelnlMemberFile();
+        member["definition"][std::string("length") + c.axis] = c.length;
+        member["definition"]["referenceLength"] = c.referenceLength;
+        member["definition"][std::string("bucklingCoef") + c.axis] = c.coefficient;
+        member["definition"][std::string("bucklingType") + c.axis] = c.type;
+        EXPECT_EQ(FirstRefusal(Read(member), "steelnl"), c.said);
+    }
+}
+
 }  // namespace member_relations_test

@@ -1,6 +1,6 @@
-// The web depths of a steel I or tee, hw and h4, at least the web's straight part between its
-// flanges and root radii (web_depth_bounds.h): one written in mm or cm is refused, naming it, the
-// values its bound is taken from and the slip that brings it back.
+// The web depths of a steel I, tee or pair of angles laid as a tee, hw and h4, at least the
+// web's straight part between its flanges and root radii (web_depth_bounds.h): one written in mm
+// or cm is refused, naming it, the values its bound is taken from and the slip that brings it back.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -46,12 +46,18 @@ const Values kTee = {{1, 0.0635},   {2, 0.0559},  {4, 0.076},   {9, 0.004},   {1
                      {16, 0.01266}, {17, 0.05084}, {18, 0.038},  {19, 0.038},  {20, 1.42e-8}, {21, 2.24e-7},
                      {22, 2.78e-7}, {23, 8.25e-4}};
 
+// Two L 100 x 100 x 10 back to back, laid as a tee (shape 70): their legs along z below the
+// flange, hw = h − tf − r = 0.1 − 0.01 − 0.012 = 0.078 m.
+const Values kAnglePair = {{1, 0.1},    {2, 0.078},    {4, 0.21},     {9, 0.01},     {10, 0.01},
+                           {14, 0.012}, {16, 0.0282},  {17, 0.0718},  {18, 0.105},   {19, 0.105},
+                           {20, 1.27e-7}, {21, 3.54e-6}, {22, 7.77e-6}, {23, 3.84e-3}};
+
 constexpr const char* kGirderNamed =
     "cannot belong with section.properties.h = 1.245 m, section.properties.tf = 0.025 m and "
     "section.properties.tf2 = 0.02 m: no steel I has a web depth below its straight part between the flanges, "
     "h − tf − tf2 = 1.2 m; ";
 
-TEST(WebDepthBounds, ASteelIsOrATeesWebDepthLiesAboveItsStraightPart)
+TEST(WebDepthBounds, AWebDepthLiesAboveItsStraightPart)
 {
     const std::string girderMm = std::string("section.properties.hw = 0.0012 m ") + kGirderNamed +
                                  "× 1000 it is 1.2 m, between that and h: a depth in m divided again as if in mm? "
@@ -87,6 +93,13 @@ TEST(WebDepthBounds, ASteelIsOrATeesWebDepthLiesAboveItsStraightPart)
          "its straight part between the flanges and root radii, h − tf − r = 0.0483 m; × 10 it is 0.0559 m, between "
          "that and h: a depth in cm divided by 1000 as if in mm? the file takes m; --trust-units checks it as "
          "written"},
+        {"a pair of angles laid as a tee, their legs below the flange", Member(kAnglePair, kSteel, 70), nullptr},
+        {"their legs in cm", Member(With(kAnglePair, 2, 0.00078), kSteel, 70),
+         "section.properties.hw = 0.00078 m cannot belong with section.properties.h = 0.1 m, "
+         "section.properties.tf = 0.01 m and section.properties.r = 0.012 m: no steel pair of angles laid as a tee "
+         "has a web depth below its straight part between the flanges and root radii, h − tf − r = 0.078 m; × 100 it "
+         "is 0.078 m, between that and h: a depth in m divided again as if in cm? the file takes m; --trust-units "
+         "checks it as written"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,6 +42,19 @@ LONG CheckDriverPrepare(const PointInput& in, const PointClass& cls, CODE_Result
     return codefw::kReasonNone;
 }
 
+// The families whose factors of SNiP tables 66 and 73 (c, n, eta) are looked up by Af / Aw.
+constexpr int kFirstAreaFamily = 3;
+constexpr int kLastAreaFamily = 20;
+
+// The areas Af and Aw that those tables read, made of the section's plates: a section without one
+// (a pair of angles given no tf) has no factor to take.
+bool TableAreasGiven(int family, const formulas::TableSection& table)
+{
+    const auto positive = [](double area) { return std::isfinite(area) && area > formulas::kZeroDivisor; };
+    if (family < kFirstAreaFamily || family > kLastAreaFamily) return true;
+    return positive(table.flangeArea) && positive(table.webArea);
+}
+
 LimitSlendernessInput CheckDriverLimitInput(const PointInput& in, const CODE_Result& r)
 {
     return {in.forces.n,           in.section[kSecArea],     r.PhiY,
@@ -56,6 +69,7 @@ LONG CheckDriverFactors(const PointInput& in, const PointClass& cls, double ryOv
 {
     BucklingFactorPhi(in, ryOverE, r);
     const formulas::TableSection table = TableSectionOf(in, cls, r.StressState);
+    if (!TableAreasGiven(cls.family, table)) return kReasonInvalidSection;
     const StrengthPlastic plastic = PlasticFactorsOf(in, table);
     if (const LONG reason = LtbReason(LtbFactorPhiB(LtbInputOf(in, cls, r, ryOverE, plastic), r));
         reason != codefw::kReasonNone) {

@@ -320,6 +320,13 @@ TEST(CoreCheckDriver, NonsenseInputMakesThePointNotCheckable)
              a.Sections({{18, 1e308}});
          },
          steelru::kReasonInvalidSection},
+        // its flange ratio divides by tw alone, but eta of table 73 reads Af = 2·tf·(b − c)
+        {"angle pair laid as a tee without its legs' tf",
+         [](CoreFakeAccessors& a) {
+             a.shape = 69;
+             a.Sections({{18, 0.04}, {19, 0.16}, {11, 0.0}});
+         },
+         steelru::kReasonInvalidSection},
     };
     for (const Case& c : cases) {
         CoreFakeAccessors in;
