@@ -11,6 +11,9 @@ namespace {
 constexpr std::string_view kRuPlatesNotAsked =
     "never asked of the host: of the plates without a name the checks take only the gaps 32 and 33 of a pair";
 
+// steelno asks the host for its section values by ids 2 to 27 only.
+constexpr std::string_view kNoCodesPast27 = "it asks for the host's section codes 1 to 27 only";
+
 // The timber modules: what their checks read of a section in place of the host's other values.
 constexpr std::string_view kTimberShearArea =
     "the shear area is 2/3 of A (0.6 A of a round section); the host's only decides whether the results table "
@@ -70,6 +73,8 @@ constexpr UnreadField kUnread[] = {
      "a steel code checks no deflections over load cases: the cases change nothing, and stderr says so"},
 
     // steeljp
+    {"section.properties.Wply", kSteeljp, "its stresses take Iy over ez1 and ez2; it asks for no plastic modulus"},
+    {"section.properties.Wplz", kSteeljp, "its stresses take Iz over ey1 and ey2; it asks for no plastic modulus"},
 
     // steelru
     {"section.properties.Wply", kSteelru,
@@ -85,6 +90,16 @@ constexpr UnreadField kUnread[] = {
     {"section.properties.39", kSteelru, kRuPlatesNotAsked},
 
     // steelno
+    {"section.properties.b6", kSteelno, "it asks for no host code 8: its plate parts are hw, b8 and b9"},
+    {"section.properties.b14", kSteelno, "it asks for no host code 13: its plate parts are hw, b8 and b9"},
+    {"section.properties.32", kSteelno, kNoCodesPast27},
+    {"section.properties.33", kSteelno, kNoCodesPast27},
+    {"section.properties.34", kSteelno, kNoCodesPast27},
+    {"section.properties.35", kSteelno, kNoCodesPast27},
+    {"section.properties.36", kSteelno, kNoCodesPast27},
+    {"section.properties.37", kSteelno, kNoCodesPast27},
+    {"section.properties.38", kSteelno, kNoCodesPast27},
+    {"section.properties.39", kSteelno, kNoCodesPast27},
 
     // steeluk
     {"section.properties.b6", kSteeluk,

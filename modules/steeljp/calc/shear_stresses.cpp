@@ -146,6 +146,11 @@ ShearAreas ShearShape48(SHORT, const SectionValues& s)
     return {ItOverS(2.0, s.Iz, s.tf, Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
 }
 
+// A shear area is a part of the section's area: a formula that gives more rests on plate values
+// that do not belong to the section (a web depth or a flange width written a hundred times too
+// small) and gives no area either.
+bool WithinArea(double area, const SectionValues& s) { return area <= s.A; }
+
 // A formula with a plate dimension or fibre distance at or below 1e-12 gives no area: the stress
 // falls to the host's shear area (and a shear force without one cannot be checked), never to a
 // first moment made of what is left of the formula.
@@ -202,8 +207,8 @@ ShearAreas ShearAreasOf(SHORT shape, const SectionValues& s)
     for (const ShapeRule& r : kRules) {
         if (shape < r.first || shape > r.last) continue;
         ShearAreas areas = r.rule(shape, s);
-        if (!HasPlates(s, r.platesY)) areas.y = 0.0;
-        if (!HasPlates(s, r.platesZ)) areas.z = 0.0;
+        if (!HasPlates(s, r.platesY) || !WithinArea(areas.y, s)) areas.y = 0.0;
+        if (!HasPlates(s, r.platesZ) || !WithinArea(areas.z, s)) areas.z = 0.0;
         return areas;
     }
     return {s.Avy, s.Avz};

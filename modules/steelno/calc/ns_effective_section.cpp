@@ -286,9 +286,16 @@ void ComputeEffectiveSection(NsPoint& p)
         p.Refuse(kReasonInvalidSection);
         return;
     }
+    const SlenderParts parts = SlenderPartsOf(r, p.shape);
+    // A slender web loses its hole over its plate depth, a slender flange its strips over its
+    // plate part: left out, either would count whole.
+    if ((parts.web && !IsEffectivePositive(in.dw)) || (parts.flange && !IsEffectivePositive(in.cf))) {
+        p.Refuse(kReasonInvalidSection);
+        return;
+    }
     r.ENy = 0.0;
     r.ENz = 0.0;
-    if (!RunEffectiveSteps(in, SlenderPartsOf(r, p.shape), r)) {
+    if (!RunEffectiveSteps(in, parts, r)) {
         // What remains of the section has no area or stiffness to check.
         p.Refuse(kReasonNotEvaluable);
         return;

@@ -206,6 +206,38 @@ TEST(SectionStresses, ZeroFibreDistanceGivesNoShearArea)
     }
 }
 
+// A formula whose area is above the section's gives no area, and the host's stress stands:
+// - L-100x100x7 (shape 1) with hw 0.001 in place of 0.1: Sy = |ez1 - hw/2| tw hw = 0.0712 ·
+//   0.007 · 0.001 = 4.984e-7, Iy tw / Sy = 1.29e-6 · 0.007 / 4.984e-7 = 0.0181 m² against A =
+//   1.362e-3 m²; Qz = 50 kN over the host's Avz = 7e-4 m²: tauZ = 71.4286 N/mm² (with hw 0.1,
+//   Sy = 1.519e-5 and 5.94470e-4 m²: 84.1085 N/mm²);
+// - H-400 (shape 10) with b8 0.001 in place of 0.1: Sz = |b/2 - b8/2| 2 tf b8 = 2.587e-6, 2 Iz tf
+//   / Sz = 0.1749 m² against 8.337e-3 m²; Qy = 20 kN over Avy = 5.2e-3 m²: tauY = 3.84615 N/mm².
+TEST(SectionStresses, FormulaAreaAboveTheSectionsGivesNoShearArea)
+{
+    const struct {
+        void (*section)(FakeCheckAccessors&);
+        int id;
+        double plate;
+        bool alongY;  // the area for Qy, else for Qz
+        double area, tau;
+    } cases[] = {{steeljp::testing::SetAngle100, 3, 0.1, false, 5.94470e-4, 84.1085e6},
+                 {steeljp::testing::SetAngle100, 3, 0.001, false, 0.0, 71.4286e6},
+                 {steeljp::testing::SetH400, 8, 0.001, true, 0.0, 3.84615e6}};
+    for (const auto& c : cases) {
+        FakeCheckAccessors a;
+        c.section(a);
+        a.Sections({{25, 7e-4}, {c.id, c.plate}});
+        a.Values({{4, c.alongY ? 20e3 : 0.0}, {5, c.alongY ? 0.0 : 50e3}});
+        CODE_Calc calc(a);
+        calc.CheckMember();
+        const CODE_Result& r = calc.Result();
+        EXPECT_TRUE(Near(c.alongY ? r.shearAreaY : r.shearAreaZ, c.area)) << c.id << " " << c.plate;
+        EXPECT_TRUE(Near(c.alongY ? r.tauY : r.tauZ, c.tau)) << c.id << " " << c.plate << " "
+                                                             << (c.alongY ? r.tauY : r.tauZ);
+    }
+}
+
 // A shape without its own formula keeps the host's shear areas.
 TEST(SectionStresses, OtherShapesUseTheHostShearAreas)
 {

@@ -320,6 +320,29 @@ TEST_F(NsEffectivePoint, ShapesWithoutEffectivePropertiesKeepTheGrossSection)
     }
 }
 
+// The welded I's web is slender (d/tw 124.7), its plate depth left out: no hole could be taken.
+TEST_F(NsEffectivePoint, SlenderWebWithoutItsPlateDepthIsNotCheckable)
+{
+    in.Section(8, 0.147);
+    in.Section(9, 0.147);
+    for (const NsForces& forces : {NsForces{1e6}, NsForces{0, 1e5}}) {
+        const CODE_Result r = Run(47, 17, WeldedI(), forces, 4, 3, 3, 355e6);
+        EXPECT_EQ(reason, steelno::kReasonInvalidSection);
+        EXPECT_EQ(r.Aeff, 0.01656);
+    }
+}
+
+// The welded I's flanges are slender (c/tf 7.35 of a flange made class 4), the plate part of the
+// first left out: its strips could not be taken.
+TEST_F(NsEffectivePoint, SlenderFlangeWithoutItsPlatePartIsNotCheckable)
+{
+    in.Section(3, 0.748);
+    in.Section(9, 0.147);
+    const CODE_Result r = Run(47, 17, WeldedI(), {1e6}, 3, 4, 4, 355e6);
+    EXPECT_EQ(reason, steelno::kReasonInvalidSection);
+    EXPECT_EQ(r.Aeff, 0.01656);
+}
+
 TEST_F(NsEffectivePoint, ZeroWebThicknessIsNotCheckable)
 {
     in.Section(3, 0.748);
