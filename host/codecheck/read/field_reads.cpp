@@ -30,6 +30,9 @@ constexpr std::string_view kHostGivesTheFactor =
 constexpr std::string_view kNoAdjoiningMembers =
     "no buckling type takes its factor from the adjoining members: the frame and the tool's items are never asked";
 
+// steelno and steeluk ask the host by the framework's ids, which end at host code 27.
+constexpr std::string_view kCodesTo27 = "the module asks the host for section values of codes 1 to 27 only";
+
 constexpr UnreadField kUnread[] = {
     // the host's fields
     {"material.reals.3", kSteelru | kSteelno | kSteeluk,
@@ -92,27 +95,19 @@ constexpr UnreadField kUnread[] = {
     // steelno
     {"section.properties.b6", kSteelno, "it asks for no host code 8: its plate parts are hw, b8 and b9"},
     {"section.properties.b14", kSteelno, "it asks for no host code 13: its plate parts are hw, b8 and b9"},
-    {"section.properties.32", kSteelno, kNoCodesPast27},
-    {"section.properties.33", kSteelno, kNoCodesPast27},
-    {"section.properties.34", kSteelno, kNoCodesPast27},
-    {"section.properties.35", kSteelno, kNoCodesPast27},
-    {"section.properties.36", kSteelno, kNoCodesPast27},
-    {"section.properties.37", kSteelno, kNoCodesPast27},
-    {"section.properties.38", kSteelno, kNoCodesPast27},
-    {"section.properties.39", kSteelno, kNoCodesPast27},
 
     // steeluk
     {"section.properties.b6", kSteeluk,
      "the module asks the host for no section value of code 8: a box's plate width between its webs is b8"},
     {"section.properties.b9", kSteeluk, "the module asks the host for no section value of code 7"},
-    {"section.properties.32", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
-    {"section.properties.33", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
-    {"section.properties.34", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
-    {"section.properties.35", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
-    {"section.properties.36", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
-    {"section.properties.37", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
-    {"section.properties.38", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
-    {"section.properties.39", kSteeluk, "the module asks the host for section values of codes 1 to 27 only"},
+    {"section.properties.32", kSteelno | kSteeluk, kCodesTo27},
+    {"section.properties.33", kSteelno | kSteeluk, kCodesTo27},
+    {"section.properties.34", kSteelno | kSteeluk, kCodesTo27},
+    {"section.properties.35", kSteelno | kSteeluk, kCodesTo27},
+    {"section.properties.36", kSteelno | kSteeluk, kCodesTo27},
+    {"section.properties.37", kSteelno | kSteeluk, kCodesTo27},
+    {"section.properties.38", kSteelno | kSteeluk, kCodesTo27},
+    {"section.properties.39", kSteelno | kSteeluk, kCodesTo27},
 
     // the timber modules
     {"section.properties.Avy", kTimberCodes, kTimberShearArea},
