@@ -122,7 +122,8 @@ void AddPairRefusal(const SectionView& view, const Pair& pair, std::vector<std::
             : "the file takes " + Unit("m", pair.aboutY) + "; ";
     refusals.push_back(platform::text::Format(
         "%s cannot belong with %s: no box or rectangular hollow section has %s (its flanges %s × %s and %s × %s at "
-        "the top and bottom of %s, its webs %s and %s over %s − %s − %s at its sides; corner radii only lower it); "
+        "the top and bottom of %s, its webs %s and %s over %s − %s − %s at its sides; corner radii and webs in from "
+        "the sides only lower it); "
         "%s--trust-units checks it as written",
         ValuesText(view, values).c_str(), ValuesText(view, named).c_str(), broken.c_str(), n[kB], n[kTf], n[kB],
         flange2, n[kH], n[kTw], web2, n[kH], n[kTf], flange2, swapped.c_str()));
@@ -132,7 +133,8 @@ void AddPairRefusal(const SectionView& view, const Pair& pair, std::vector<std::
 
 void AddBoxPlateRefusals(const SectionView& view, SectionMaterial material, std::vector<std::string>& refusals)
 {
-    if (!IsBoxShape(view.shapeIndex) || material == SectionMaterial::Timber) return;
+    const bool box = IsBoxShape(view.shapeIndex) || IsOverhangingBoxShape(view.shapeIndex);
+    if (!box || material == SectionMaterial::Timber) return;
     const std::optional<PlateBounds> bounds = BoundsOf(view);
     if (!bounds) return;
     AddPairRefusal(view, {kIy, kIz, bounds->iy, bounds->iz, "a second moment"}, refusals);

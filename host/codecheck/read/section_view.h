@@ -64,6 +64,11 @@ int PowerOfMetre(std::size_t quantity);
 // between its flanges.
 constexpr bool IsBoxShape(LONG shape) { return (shape >= 16 && shape <= 19) || shape == 78; }
 
+// A welded box whose flanges overhang its webs, by the host's shape index (61): flanges b × tf
+// and b × tf2, webs tw and t12 between them, b6 apart and b8 in from the flanges' tips, each
+// measured to a web's middle (b = b6 + 2·b8).
+constexpr bool IsOverhangingBoxShape(LONG shape) { return shape == 61; }
+
 // The sizes within a section: its depth and width, its plates and pieces, its root radii.
 std::span<const std::size_t> PlateSizes();
 

@@ -64,13 +64,13 @@ constexpr const char* kBoxNamed =
     "rectangular hollow section has ";
 constexpr const char* kBoxPlates =
     " (its flanges b × tf and b × tf2 at the top and bottom of h, its webs tw and t12 over h − tf − tf2 at its sides; "
-    "corner radii only lower it); ";
+    "corner radii and webs in from the sides only lower it); ";
 constexpr const char* kRhsNamed =
     "cannot belong with section.properties.h = 0.2 m, section.properties.b = 0.1 m, section.properties.tw = 0.008 m "
     "and section.properties.tf = 0.008 m: no box or rectangular hollow section has ";
 constexpr const char* kRhsPlates =
     " (its flanges b × tf and b × tf at the top and bottom of h, its webs tw and tw over h − tf − tf at its sides; "
-    "corner radii only lower it); ";
+    "corner radii and webs in from the sides only lower it); ";
 
 TEST(BoxPlateBounds, ABoxsSecondMomentsAndPlasticModuliLieWithinItsPlates)
 {
@@ -136,6 +136,51 @@ TEST(BoxPlateBounds, TheDoorRefusesASwappedBox)
 TEST(BoxPlateBounds, ATimberSectionIsNotHeld)
 {
     EXPECT_EQ(BoxRefusal(Member(Swapped(kBox, 21, 22), kSteel, 16), codecheck::SectionMaterial::Timber), "");
+}
+
+
+// A welded box with flanges overhanging its webs (shape 61): flanges 250 x 12, webs 9 mm over the
+// clear depth 376 mm, 200 mm apart between their middles. Its own values:
+//   Iy = 2·(0.25·0.012³/12 + 0.25·0.012·0.194²) + 2·0.009·0.376³/12 = 3.05624e-4 m⁴,
+//   Iz = 2·0.012·0.25³/12 + 2·(0.376·0.009³/12 + 0.009·0.376·0.1²) = 9.89757e-5 m⁴;
+// the plates' bounds put the webs at the sides, 0.1205 m from the middle:
+//   Iz ≤ 3.125e-5 + 2·(2.2842e-8 + 0.009·0.376·0.1205²) = 1.29569e-4 m⁴;
+// its depth and width swapped (h 0.25, b 0.4):
+//   Iy ≤ 2·(0.4·0.012³/12 + 0.4·0.012·0.119²) + 2·0.009·0.226³/12 = 1.53376e-4 m⁴.
+const Values kOverhangingBox = {{1, 0.4},       {4, 0.25},     {6, 0.025},   {8, 0.2},         {9, 0.009},
+                                {10, 0.012},    {11, 0.009},   {12, 0.012},  {16, 0.2},        {17, 0.2},
+                                {18, 0.125},    {19, 0.125},   {21, 3.05624e-4}, {22, 9.89757e-5}, {23, 0.012768}};
+
+TEST(BoxPlateBounds, ABoxWithOverhangingFlangesLiesWithinItsPlates)
+{
+    const std::string named =
+        "cannot belong with section.properties.h = 0.4 m, section.properties.b = 0.25 m, section.properties.tw = "
+        "0.009 m, section.properties.tf = 0.012 m, section.properties.t12 = 0.009 m and section.properties.tf2 = "
+        "0.012 m: no box or rectangular hollow section has ";
+    const struct {
+        const char* name;
+        host::MemberModel model;
+        std::string refused;
+    } cases[] = {
+        {"its plates", Member(kOverhangingBox, kSteel, 61), ""},
+        {"its Iy and Iz swapped", Member(Swapped(kOverhangingBox, 21, 22), kSteel, 61),
+         "section.properties.Iy = 9.89757e-05 m⁴ and section.properties.Iz = 0.000305624 m⁴ " + named +
+             "a second moment about z (Iz) above that of its sharp-cornered plates, 0.000129569 m⁴"},
+        {"its depth and width swapped", Member(Swapped(kOverhangingBox, 1, 4), kSteel, 61),
+         "section.properties.Iy = 0.000305624 m⁴ and section.properties.Iz = 9.89757e-05 m⁴ cannot belong with "
+         "section.properties.h = 0.25 m, section.properties.b = 0.4 m, section.properties.tw = 0.009 m, "
+         "section.properties.tf = 0.012 m, section.properties.t12 = 0.009 m and section.properties.tf2 = 0.012 m: no "
+         "box or rectangular hollow section has a second moment about y (Iy) above that of its sharp-cornered "
+         "plates, 0.000153376 m⁴"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string refusal = BoxRefusal(c.model, codecheck::SectionMaterial::Steel);
+        if (c.refused.empty())
+            EXPECT_EQ(refusal, "");
+        else
+            EXPECT_EQ(refusal.rfind(c.refused, 0), 0u) << refusal;
+    }
 }
 
 }  // namespace box_plate_bounds_test
