@@ -12,6 +12,7 @@
 
 #include "host/codecheck/read/box_clear_plates.h"
 #include "host/codecheck/read/box_plate_bounds.h"
+#include "host/codecheck/read/cruciform_plates.h"
 #include "host/codecheck/read/flange_part_bounds.h"
 #include "host/codecheck/read/plate_bounds.h"
 #include "host/codecheck/read/rectangle_bounds.h"
@@ -258,6 +259,7 @@ std::vector<std::string> SectionRefusals(const host::MemberModel& model, Section
         AddFlangePartRefusals(view, material, refusals);
         AddBoxPlateRefusals(view, material, refusals);
         AddBoxClearPlateRefusals(view, material, refusals);
+        AddCruciformPlateRefusals(view, material, refusals);
         AddOpenTorsionRefusal(view, refusals);
         AddPlateRefusals(view, material, refusals);
         AddRectangleRefusals(view, material, refusals);
