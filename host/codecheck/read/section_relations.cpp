@@ -12,6 +12,7 @@
 
 #include "host/codecheck/read/box_clear_plates.h"
 #include "host/codecheck/read/box_plate_bounds.h"
+#include "host/codecheck/read/cruciform_plates.h"
 #include "host/codecheck/read/flange_part_bounds.h"
 #include "host/codecheck/read/overhanging_box_plates.h"
 #include "host/codecheck/read/plate_bounds.h"
@@ -260,6 +261,7 @@ std::vector<std::string> SectionRefusals(const host::MemberModel& model, Section
         AddBoxPlateRefusals(view, material, refusals);
         AddBoxClearPlateRefusals(view, material, refusals);
         AddOverhangingBoxRefusals(view, material, refusals);
+        AddCruciformPlateRefusals(view, material, refusals);
         AddOpenTorsionRefusal(view, refusals);
         AddPlateRefusals(view, material, refusals);
         AddRectangleRefusals(view, material, refusals);
