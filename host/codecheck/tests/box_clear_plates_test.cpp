@@ -29,23 +29,10 @@ const Values kBox = {{1, 1.0}, {2, 0.97}, {4, 0.4}, {6, 0.384}, {9, 0.008}, {10,
 // b − 2·tw − 2·r = 0.1 − 0.016 − 0.024 = 0.06 m.
 const Values kRhs = {{1, 0.2}, {2, 0.168}, {4, 0.1}, {6, 0.068}, {9, 0.008}, {10, 0.008}, {14, 0.012}};
 
-// The door's refusal of a clear plate, or "" where it has none.
-std::string ClearPlateRefusal(const host::MemberModel& model, codecheck::SectionMaterial material)
-{
-    for (const std::string& refusal : codecheck::SectionRefusals(model, material))
-        if (refusal.find("no steel box has") != std::string::npos) return refusal;
-    return "";
-}
-
 TEST(BoxClearPlates, ABoxsWebDepthAndFlangeWidthSpanItsPlates)
 {
     using codecheck::SectionMaterial;
-    const struct {
-        const char* what;
-        host::MemberModel member;
-        SectionMaterial material;
-        std::string refusal;
-    } cases[] = {
+    const section_door_members::RelationCase cases[] = {
         {"a welded box, its plates", Member(kBox, kSteel, 16), SectionMaterial::Steel, ""},
         {"a rolled hollow section, its flat parts", Member(kRhs, kSteel, 17), SectionMaterial::Steel, ""},
         {"the web depth in cm", Member(With(kBox, 2, 0.0097), kSteel, 16), SectionMaterial::Steel,
@@ -63,7 +50,7 @@ TEST(BoxClearPlates, ABoxsWebDepthAndFlangeWidthSpanItsPlates)
         {"an I's web is another rule's", Member(With(kBox, 2, 0.0097), kSteel, 2), SectionMaterial::Steel, ""},
         {"a timber section is not held", Member(With(kBox, 2, 0.0097), kTimber, 16), SectionMaterial::Timber, ""},
     };
-    for (const auto& each : cases) EXPECT_EQ(ClearPlateRefusal(each.member, each.material), each.refusal) << each.what;
+    section_door_members::ExpectRelationRefusals(cases, "no steel box has");
 }
 
 }  // namespace box_clear_plates_test

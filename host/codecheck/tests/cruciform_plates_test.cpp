@@ -36,23 +36,10 @@ const Values kWelded = {{16, 0.325}, {17, 0.325}, {18, 0.325}, {19, 0.325}, {23,
 const Values kUnequal = With(With(With(kWelded, 34, 0.228), 18, 0.25), 19, 0.25);
 const Values kUnequalTurned = With(With(With(With(kUnequal, 16, 0.25), 17, 0.25), 18, 0.325), 19, 0.325);
 
-// The door's refusal of a cruciform's plates, or "" where it has none.
-std::string CruciformRefusal(const host::MemberModel& model, codecheck::SectionMaterial material)
-{
-    for (const std::string& refusal : codecheck::SectionRefusals(model, material))
-        if (refusal.find("no steel cruciform") != std::string::npos) return refusal;
-    return "";
-}
-
 TEST(CruciformPlates, AnHsDepthAndItsTeesSpanAreItsExtents)
 {
     using codecheck::SectionMaterial;
-    const struct {
-        const char* what;
-        host::MemberModel member;
-        SectionMaterial material;
-        std::string refusal;
-    } cases[] = {
+    const section_door_members::RelationCase cases[] = {
         {"a welded cruciform, its plates", Member(kWelded, kSteel, 51), SectionMaterial::Steel, ""},
         {"arms of two lengths", Member(kUnequal, kSteel, 51), SectionMaterial::Steel, ""},
         {"arms of two lengths, turned", Member(kUnequalTurned, kSteel, 51), SectionMaterial::Steel, ""},
@@ -82,7 +69,7 @@ TEST(CruciformPlates, AnHsDepthAndItsTeesSpanAreItsExtents)
         {"a timber section is not held", Member(With(kWelded, 34, 0.00303), kTimber, 51), SectionMaterial::Timber,
          ""},
     };
-    for (const auto& each : cases) EXPECT_EQ(CruciformRefusal(each.member, each.material), each.refusal) << each.what;
+    section_door_members::ExpectRelationRefusals(cases, "no steel cruciform");
 }
 
 }  // namespace cruciform_plates_test

@@ -30,25 +30,13 @@ Values BoxWithout(LONG code)
     return values;
 }
 
-std::string OverhangRefusal(const host::MemberModel& model, codecheck::SectionMaterial material)
-{
-    for (const std::string& refusal : codecheck::SectionRefusals(model, material))
-        if (refusal.find("no box with overhanging flanges") != std::string::npos) return refusal;
-    return "";
-}
-
 constexpr const char* kMeasured = " (each to a web's middle, b6 + 2·b8 = b, or clear of the webs, b − tw − t12); the "
                                   "file takes m; --trust-units checks it as written";
 
 TEST(OverhangingBoxPlates, AFlangesPartsMakeUpItsWidth)
 {
     using codecheck::SectionMaterial;
-    const struct {
-        const char* what;
-        host::MemberModel member;
-        SectionMaterial material;
-        std::string refusal;
-    } cases[] = {
+    const section_door_members::RelationCase cases[] = {
         {"to the webs' middles", Member(kBox, kSteel, 61), SectionMaterial::Steel, ""},
         {"clear of the webs", Member(With(With(kBox, 8, 0.191), 6, 0.0205), kSteel, 61), SectionMaterial::Steel, ""},
         {"within the rounding room: 0.26 m", Member(With(kBox, 8, 0.21), kSteel, 61), SectionMaterial::Steel, ""},
@@ -72,7 +60,7 @@ TEST(OverhangingBoxPlates, AFlangesPartsMakeUpItsWidth)
         {"another shape is not held", Member(With(kBox, 8, 0.002), kSteel, 16), SectionMaterial::Steel, ""},
         {"timber is not held", Member(With(kBox, 8, 0.002), kTimber, 61), SectionMaterial::Timber, ""},
     };
-    for (const auto& each : cases) EXPECT_EQ(OverhangRefusal(each.member, each.material), each.refusal) << each.what;
+    section_door_members::ExpectRelationRefusals(cases, "no box with overhanging flanges");
 }
 
 }  // namespace overhanging_box_plates_test

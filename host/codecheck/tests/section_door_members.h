@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/read/door.h"
+#include "host/codecheck/read/section_relations.h"
 #include "host/objects/member_json.h"
 #include "host/objects/member_names.h"
 
@@ -92,6 +93,29 @@ inline void ExpectRefusedAs(const host::MemberModel& model, const char* refused)
         return;
     }
     EXPECT_EQ(refusal.rfind(refused, 0), 0u) << refusal;
+}
+
+// A section and the refusal one relation of the door gives it, "" where none.
+struct RelationCase {
+    const char* what;
+    host::MemberModel member;
+    codecheck::SectionMaterial material;
+    std::string refusal;
+};
+
+// Each case's refusal among the section's refusals that say mark ("no steel box has"), or none.
+template <std::size_t N>
+void ExpectRelationRefusals(const RelationCase (&cases)[N], std::string_view mark)
+{
+    for (const RelationCase& each : cases) {
+        std::string found;
+        for (const std::string& refusal : codecheck::SectionRefusals(each.member, each.material))
+            if (refusal.find(mark) != std::string::npos) {
+                found = refusal;
+                break;
+            }
+        EXPECT_EQ(found, each.refusal) << each.what;
+    }
 }
 
 }  // namespace section_door_members
