@@ -58,6 +58,26 @@ std::string BoxRefusal(const host::MemberModel& model, codecheck::SectionMateria
     return "";
 }
 
+// A section and the box bound's refusal of it as steel, or its start; empty: none.
+struct BoxCase {
+    const char* name;
+    host::MemberModel model;
+    std::string refused;
+};
+
+template <std::size_t N>
+void ExpectBoxRefusals(const BoxCase (&cases)[N])
+{
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string refusal = BoxRefusal(c.model, codecheck::SectionMaterial::Steel);
+        if (c.refused.empty())
+            EXPECT_EQ(refusal, "");
+        else
+            EXPECT_EQ(refusal.rfind(c.refused, 0), 0u) << refusal;
+    }
+}
+
 constexpr const char* kBoxNamed =
     "cannot belong with section.properties.h = 0.4 m, section.properties.b = 0.4 m, section.properties.tw = 0.02 m, "
     "section.properties.tf = 0.012 m, section.properties.t12 = 0.02 m and section.properties.tf2 = 0.012 m: no box or "
@@ -93,11 +113,7 @@ TEST(BoxPlateBounds, ABoxsSecondMomentsAndPlasticModuliLieWithinItsPlates)
                                          "0.000274 m³ ") +
                              kRhsNamed + "a plastic modulus about z (Wplz) above that of its sharp-cornered plates, "
                              "0.000175424 m³" + kRhsPlates + "Wply and Wplz look swapped: ";
-    const struct {
-        const char* name;
-        host::MemberModel model;
-        std::string refused;  // the refusal, or its start; empty: none
-    } cases[] = {
+    const BoxCase cases[] = {
         {"a welded box, its plates", Member(kBox, kSteel, 16), ""},
         {"its Iy and Iz swapped", Member(Swapped(kBox, 21, 22), kSteel, 16), boxI},
         {"its Wply and Wplz swapped", Member(Swapped(kBox, 26, 27), kSteel, 16), boxW},
@@ -115,14 +131,7 @@ TEST(BoxPlateBounds, ABoxsSecondMomentsAndPlasticModuliLieWithinItsPlates)
         {"its flanges left out: no bound", Member(With(Swapped(kRhs, 26, 27), 10, 0.0), kSteel, 17), ""},
         {"not a box: no bound", Member(Swapped(kRhs, 26, 27), kSteel, 0), ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string refusal = BoxRefusal(c.model, codecheck::SectionMaterial::Steel);
-        if (c.refused.empty())
-            EXPECT_EQ(refusal, "");
-        else
-            EXPECT_EQ(refusal.rfind(c.refused, 0), 0u) << refusal;
-    }
+    ExpectBoxRefusals(cases);
 }
 
 // The door refuses the swapped box's member file itself.
@@ -157,11 +166,7 @@ TEST(BoxPlateBounds, ABoxWithOverhangingFlangesLiesWithinItsPlates)
         "cannot belong with section.properties.h = 0.4 m, section.properties.b = 0.25 m, section.properties.tw = "
         "0.009 m, section.properties.tf = 0.012 m, section.properties.t12 = 0.009 m and section.properties.tf2 = "
         "0.012 m: no box or rectangular hollow section has ";
-    const struct {
-        const char* name;
-        host::MemberModel model;
-        std::string refused;
-    } cases[] = {
+    const BoxCase cases[] = {
         {"its plates", Member(kOverhangingBox, kSteel, 61), ""},
         {"its Iy and Iz swapped", Member(Swapped(kOverhangingBox, 21, 22), kSteel, 61),
          "section.properties.Iy = 9.89757e-05 m⁴ and section.properties.Iz = 0.000305624 m⁴ " + named +
@@ -173,14 +178,7 @@ TEST(BoxPlateBounds, ABoxWithOverhangingFlangesLiesWithinItsPlates)
          "box or rectangular hollow section has a second moment about y (Iy) above that of its sharp-cornered "
          "plates, 0.000153376 m⁴"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string refusal = BoxRefusal(c.model, codecheck::SectionMaterial::Steel);
-        if (c.refused.empty())
-            EXPECT_EQ(refusal, "");
-        else
-            EXPECT_EQ(refusal.rfind(c.refused, 0), 0u) << refusal;
-    }
+    ExpectBoxRefusals(cases);
 }
 
 }  // namespace box_plate_bounds_test
