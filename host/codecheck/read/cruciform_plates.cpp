@@ -8,8 +8,6 @@
 namespace codecheck {
 namespace {
 
-constexpr LONG kCruciformShape = 51;
-
 // A sum of plates across the cruciform, each plate so many times; kNone after the last.
 struct PlateSum {
     std::array<std::size_t, 3> plates;
@@ -103,7 +101,7 @@ void AddShearAreaRefusal(const SectionView& view, const ShearArea& shear, std::v
 
 void AddCruciformPlateRefusals(const SectionView& view, SectionMaterial material, std::vector<std::string>& refusals)
 {
-    if (view.shapeIndex != kCruciformShape || material == SectionMaterial::Timber) return;
+    if (!IsCruciformShape(view.shapeIndex) || material == SectionMaterial::Timber) return;
     for (const PlateSum& sum : kPlateSums) AddPlateSumRefusal(view, sum, refusals);
     for (const ShearArea& shear : kShearAreas) AddShearAreaRefusal(view, shear, refusals);
 }

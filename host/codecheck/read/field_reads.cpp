@@ -145,12 +145,11 @@ constexpr UnreadField kUnread[] = {
     {"profile.radius2", kSteelnl,
      "kept as a second radius that no check reads: a box's walls, an I's web and its shear area take radius"},
 
-    {"", 0, ""},  // the end of the list; bits of no code
 };
 
 }  // namespace
 
-std::span<const UnreadField> FieldsNoCheckReads() { return {std::begin(kUnread), std::end(kUnread) - 1}; }
+std::span<const UnreadField> FieldsNoCheckReads() { return kUnread; }
 
 std::optional<std::string_view> NoCheckReads(std::string_view pattern, unsigned codeBit)
 {

@@ -56,6 +56,9 @@ constexpr ShapeRun kSteelnlTee[] = {{26, 29}, {32, 33}, {96, 96}};
 constexpr ShapeRun kSteelnlOpen[] = {{1, 4}, {37, 38}, {42, 42}, {45, 45}, {97, 97}};
 constexpr ShapeCodes kHostShapes{kHostI, kHostTee, kHostOpen};
 constexpr ShapeRun kHostPairsAsTee[] = {{6, 6}, {8, 9}, {70, 71}, {83, 84}, {86, 87}};
+constexpr ShapeRun kHostBoxes[] = {{16, 19}, {78, 78}};
+constexpr ShapeRun kHostOverhangingBoxes[] = {{61, 61}};
+constexpr ShapeRun kHostCruciforms[] = {{51, 51}};
 constexpr ShapeCodes kSteelnlShapes{kSteelnlI, kSteelnlTee, kSteelnlOpen};
 
 bool Within(std::span<const ShapeRun> runs, LONG code)
@@ -116,10 +119,13 @@ SectionView ProfileView(const PROF_ProfData& profile)
 
 }  // namespace
 
-bool IsHostPairAsTee(LONG shapeIndex)
-{
-    return Within(kHostPairsAsTee, shapeIndex);
-}
+bool IsHostPairAsTee(LONG shapeIndex) { return Within(kHostPairsAsTee, shapeIndex); }
+
+bool IsBoxShape(LONG shapeIndex) { return Within(kHostBoxes, shapeIndex); }
+
+bool IsOverhangingBoxShape(LONG shapeIndex) { return Within(kHostOverhangingBoxes, shapeIndex); }
+
+bool IsCruciformShape(LONG shapeIndex) { return Within(kHostCruciforms, shapeIndex); }
 
 std::vector<SectionView> SectionViews(const host::MemberModel& model)
 {

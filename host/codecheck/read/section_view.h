@@ -53,6 +53,19 @@ struct SectionView {
 // profile's are its own): their legs along y its flange of width b, those along z its stem.
 bool IsHostPairAsTee(LONG shapeIndex);
 
+// A box or rectangular hollow section, by the host's shape index (group 2, family 5): its webs
+// between its flanges.
+bool IsBoxShape(LONG shapeIndex);
+
+// A welded box whose flanges overhang its webs, by the host's shape index (61): flanges b × tf
+// and b × tf2, webs tw and t12 between them, b6 apart and b8 in from the flanges' tips, each
+// measured to a web's middle (b = b6 + 2·b8).
+bool IsOverhangingBoxShape(LONG shapeIndex);
+
+// A cruciform of an H and two tees cut from another, by the host's shape index (51), its plates
+// given by the host's codes 32 to 39 (cruciform_plates.h).
+bool IsCruciformShape(LONG shapeIndex);
+
 // Each view of the member's section: a steelnl profile, else the constant section and each view
 // of a variable section.
 std::vector<SectionView> SectionViews(const host::MemberModel& model);
@@ -60,14 +73,6 @@ std::vector<SectionView> SectionViews(const host::MemberModel& model);
 // 1 for a length, 2 for an area, 3 for a modulus, 4 for a second moment.
 int PowerOfMetre(std::size_t quantity);
 
-// A box or rectangular hollow section, by the host's shape index (group 2, family 5): its webs
-// between its flanges.
-constexpr bool IsBoxShape(LONG shape) { return (shape >= 16 && shape <= 19) || shape == 78; }
-
-// A welded box whose flanges overhang its webs, by the host's shape index (61): flanges b × tf
-// and b × tf2, webs tw and t12 between them, b6 apart and b8 in from the flanges' tips, each
-// measured to a web's middle (b = b6 + 2·b8).
-constexpr bool IsOverhangingBoxShape(LONG shape) { return shape == 61; }
 
 // The sizes within a section: its depth and width, its plates and pieces, its root radii.
 std::span<const std::size_t> PlateSizes();

@@ -318,17 +318,18 @@ int main(int argc, char** argv)
     }
     hostile::HostileTable table;
     std::map<std::string, fs::path> members;
+    std::string code;
+    std::vector<hostile::FieldRow> rows;
     try {
         table = hostile::ReadHostileTable(setting.table);
         members = MembersOf(setting);
-        if (!setting.fields.empty()) hostile::ReadFieldRows(setting.fields);
+        code = CodeOfRun(setting, members);
+        rows = RowsOfRun(setting, code);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "hostile_input_run: %s\n", error.what());
         return 2;
     }
     // The tests run within main, so they may hold setting, table and reach by reference.
-    const std::string code = CodeOfRun(setting, members);
-    const std::vector<hostile::FieldRow> rows = RowsOfRun(setting, code);
     hostile::SlipReach reach(table, setting.fields.empty() ? hostile::DoorNaming() : hostile::PathNaming(), rows);
     const std::string suite = "HostileInput_" + setting.module.stem().string();
     for (const auto& member : members) {

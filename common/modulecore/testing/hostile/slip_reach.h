@@ -65,7 +65,8 @@ public:
     {
     }
 
-    // The numbers a member gives, as rows of the list the sweep answers for when it is given none.
+    // The numbers a member gives: a row wider than the table's lists is free of slips where every
+    // field of it the members gave is.
     void Given(const Json& member);
     // A slip of fields (as codecheck's errors name them), of its kind ("× 1000", "↔"), and what it did.
     void Record(const std::vector<std::string>& fields, SlipOutcome outcome, const std::string& kind = {});
@@ -74,7 +75,8 @@ public:
     // check reads it, where it moved a member made to fail: one line naming the rows; none otherwise.
     std::vector<std::string> ReadThoughSaidUnread(const std::vector<std::string>& fields, SlipOutcome outcome) const;
 
-    // The rows of the fields the members gave, each once, elements as "[*]".
+    // The rows of the fields the members gave, each once, elements as "[*]": a list of its own to
+    // tell the reach against.
     std::vector<FieldRow> GivenRows() const;
     // One line for each row told of (neither freely scaled, held where read, a code, nor free of
     // slips) that no slip reached, with why: no member made to fail gives it other than 0, or no
