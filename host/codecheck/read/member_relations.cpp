@@ -63,15 +63,6 @@ void AddLengthAgainstMember(const std::string& field, double value, double membe
         true));
 }
 
-// "definition.lengthZ = 6 m", or for a relative length "definition.lengthZ = -1 times
-// definition.referenceLength = 6 m".
-std::string MemberLengthText(const MEMB_CodeCalcData& definition)
-{
-    const std::string lengthZ = "definition.lengthZ = " + NumberText(definition.LengthZ);
-    if (definition.LengthZ >= 0.0) return lengthZ + " m";
-    return lengthZ + " times definition.referenceLength = " + NumberText(definition.ReferenceLength) + " m";
-}
-
 // "definition.lengthZ = -1 times definition.referenceLength = 0.12 m" or "definition.lengthY = 6 m".
 std::string SystemLengthText(const char* field, double length, double referenceLength)
 {
@@ -116,6 +107,7 @@ void AddSteelnlRelations(const host::CalcMemberValues& member, std::vector<Findi
                       definition.ReferenceLength, findings);
     AddSteelnlBucklingLengths(definition, findings);
     const double length = SystemLength(definition.LengthZ, definition.ReferenceLength);
+    const std::string lengthText = SystemLengthText("lengthZ", definition.LengthZ, definition.ReferenceLength);
     const std::pair<const char*, double> coefficients[] = {{"ltbCoefA", definition.LtbCoefA},
                                                            {"ltbCoefB", definition.LtbCoefB}};
     for (const auto& [key, coefficient] : coefficients) {
@@ -123,7 +115,7 @@ void AddSteelnlRelations(const host::CalcMemberValues& member, std::vector<Findi
         if (reference > kLongestReferenceLength)
             findings.push_back(Refused("definition." + std::string(key) + ": a lateral-buckling reference length of " +
                                            NumberText(reference) + " m, " + key + " " + NumberText(coefficient) +
-                                           " times the member length (" + MemberLengthText(definition) +
+                                           " times the member length (" + lengthText +
                                            "): it takes at most " + NumberText(kLongestReferenceLength) +
                                            " m, beyond any member",
                                        false));
