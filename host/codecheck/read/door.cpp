@@ -7,9 +7,8 @@
 
 #include "host/codecheck/read/field_table.h"
 #include "host/codecheck/read/member_relations.h"
-#include "host/codecheck/read/section_relations.h"
+#include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/read/span_judge.h"
-#include "host/codecheck/read/two_piece_bounds.h"
 #include "platform/text/text.h"
 
 namespace codecheck {
@@ -83,9 +82,7 @@ DoorVerdict AtTheDoor(const host::MemberModel& model, std::string_view codeName,
     const SectionMaterial material = SectionMaterialOf(model, code);
     DoorVerdict verdict;
     JudgeNumbers(model, code, MaterialBitsOf(material), trustUnits, verdict);
-    for (std::string& refusal : SectionRefusals(model, material))
-        Take({Finding::Kind::Refusal, std::move(refusal), true}, trustUnits, verdict);
-    for (Finding& finding : TwoPieceFindings(model, material)) Take(std::move(finding), trustUnits, verdict);
+    for (Finding& finding : SectionFindings(model, material, code)) Take(std::move(finding), trustUnits, verdict);
     for (Finding& finding : MemberRelationFindings(model)) Take(std::move(finding), trustUnits, verdict);
     if (std::optional<std::string> forces = SmallForcesWarning(model)) verdict.warnings.push_back(std::move(*forces));
     return verdict;

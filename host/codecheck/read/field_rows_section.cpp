@@ -1,6 +1,6 @@
 // The section's properties as a member file of the COM path gives them, and steelnl's profile:
 // each held to what the steel and the timber sections of members span. A section typed wholly in
-// mm or cm keeps its proportions (section_relations.h) but not its size: the smallest real
+// mm or cm keeps its proportions (relation_table.h) but not its size: the smallest real
 // sections typed in cm lie above the largest in m. The proportions hold what a span cannot (a
 // value ÷ 100 of a large section).
 #include "host/codecheck/read/field_rows.h"
@@ -18,7 +18,7 @@ using Q = Quantity;
 // (HD 400 x 1299), a welded plate girder 4.5 m deep (1200 x 120 flanges, 30 mm web) and a welded
 // box column 2 x 2 m of 100 mm walls. The areas of the smallest angles, tubes and hollow sections
 // typed in cm (1.12 to 2.14 "m²") lie above 1 m², no steel section's; smaller bars, flats and
-// tubes are held by their family (section_relations.h).
+// tubes are held by their family (relation_table.h).
 constexpr Span kSteelArea{2.5e-5, 0.8, 0.0, 1.0};
 constexpr std::string_view kSteelAreaWhy =
     "a 6 mm round bar has 2.83e-5 m², a welded box column 2 x 2 m of 100 mm walls 0.76 m²; the smallest angle "

@@ -5,7 +5,7 @@
 // between); freely scaled, with the reason (forces, loads, deflections); or held where it is read
 // (a code or a count within its codes, a position within the member). The refusals and warnings,
 // the keys pages and docs/member-format.md all read the spans from here; relations between fields
-// (section_relations.h, member_relations.h) hold what no single span can.
+// (relation_table.h, member_relations.h) hold what no single span can.
 #pragma once
 
 #include <optional>

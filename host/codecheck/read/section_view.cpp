@@ -36,44 +36,6 @@ constexpr double PROF_ProfData::*kProfileFields[kQuantityCount] = {
 constexpr std::size_t kPlateSizes[] = {kH,   kB,   kTw,  kTf,  kR,   kHw,  kH4,  kB2,  kB6,  kB8,  kB9,  kB14,
                                        kT12, kTf2, kR2,  kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39};
 
-// Shapes by their codes: the host's shape indexes of the COM path, steelnl's own shape codes.
-struct ShapeRun {
-    LONG first;
-    LONG last;
-};
-
-struct ShapeCodes {
-    std::span<const ShapeRun> twoFlanges;  // an I or H
-    std::span<const ShapeRun> oneFlange;   // a tee
-    std::span<const ShapeRun> otherOpen;   // a channel, an angle
-};
-
-constexpr ShapeRun kHostI[] = {{10, 15}, {20, 25}, {30, 30}, {46, 47}};
-constexpr ShapeRun kHostTee[] = {{26, 29}, {32, 33}, {48, 48}};
-constexpr ShapeRun kHostOpen[] = {{1, 4}, {37, 40}, {49, 49}, {52, 52}, {57, 58}};
-constexpr ShapeRun kSteelnlI[] = {{10, 15}, {20, 25}, {30, 30}, {94, 94}};
-constexpr ShapeRun kSteelnlTee[] = {{26, 29}, {32, 33}, {96, 96}};
-constexpr ShapeRun kSteelnlOpen[] = {{1, 4}, {37, 38}, {42, 42}, {45, 45}, {97, 97}};
-constexpr ShapeCodes kHostShapes{kHostI, kHostTee, kHostOpen};
-constexpr ShapeRun kHostPairsAsTee[] = {{6, 6}, {8, 9}, {70, 71}, {83, 84}, {86, 87}};
-constexpr ShapeRun kHostBoxes[] = {{16, 19}, {78, 78}};
-constexpr ShapeRun kHostOverhangingBoxes[] = {{61, 61}};
-constexpr ShapeRun kHostCruciforms[] = {{51, 51}};
-constexpr ShapeCodes kSteelnlShapes{kSteelnlI, kSteelnlTee, kSteelnlOpen};
-
-bool Within(std::span<const ShapeRun> runs, LONG code)
-{
-    for (const ShapeRun& run : runs)
-        if (code >= run.first && code <= run.last) return true;
-    return false;
-}
-
-void SetShape(SectionView& view, const ShapeCodes& shapes, LONG code)
-{
-    view.flanges = Within(shapes.twoFlanges, code) ? 2 : Within(shapes.oneFlange, code) ? 1 : 0;
-    view.openPlates = view.flanges > 0 || Within(shapes.otherOpen, code);
-}
-
 // The host's code of a property name: its name's, or the number it is.
 LONG CodeOf(const char* name)
 {
@@ -82,15 +44,15 @@ LONG CodeOf(const char* name)
 }
 
 // Each view of a section of the COM path: the constant section's, and a variable section's.
-std::vector<SectionView> PropertyViews(const host::SectionValues& section)
+std::vector<SectionView> PropertyViews(const host::SectionValues& section, SectionMaterial material, unsigned codeBit)
 {
+    const ShapeKind kind = AsCodeReads(HostShapeKind(section.shapeIndex, material), codeBit);
     std::vector<SectionView> views;
     for (const auto& [mode, properties] : section.properties) {
         const std::string path =
             mode == 1 ? "section.properties."
                       : platform::text::Format("section.variableProperties.%ld.", static_cast<long>(mode));
-        SectionView view{path, kPropertyNames, {}, section.shapeIndex};
-        SetShape(view, kHostShapes, section.shapeIndex);
+        SectionView view{path, kPropertyNames, {}, section.shapeIndex, kind};
         for (std::size_t q = 0; q < kQuantityCount; ++q) {
             if (*kPropertyNames[q] == '\0') continue;
             const auto found = properties.find(CodeOf(kPropertyNames[q]));
@@ -105,8 +67,7 @@ std::vector<SectionView> PropertyViews(const host::SectionValues& section)
 
 SectionView ProfileView(const PROF_ProfData& profile)
 {
-    SectionView view{"profile.", kProfileNames};
-    SetShape(view, kSteelnlShapes, profile.ShapeCode);
+    SectionView view{"profile.", kProfileNames, {}, profile.ShapeCode, SteelnlShapeKind(profile.ShapeCode)};
     // A profile's field left out reads as written 0: its second moments, fibre distances and area
     // are fields it requires.
     for (std::size_t q = 0; q < kQuantityCount; ++q) {
@@ -119,18 +80,10 @@ SectionView ProfileView(const PROF_ProfData& profile)
 
 }  // namespace
 
-bool IsHostPairAsTee(LONG shapeIndex) { return Within(kHostPairsAsTee, shapeIndex); }
-
-bool IsBoxShape(LONG shapeIndex) { return Within(kHostBoxes, shapeIndex); }
-
-bool IsOverhangingBoxShape(LONG shapeIndex) { return Within(kHostOverhangingBoxes, shapeIndex); }
-
-bool IsCruciformShape(LONG shapeIndex) { return Within(kHostCruciforms, shapeIndex); }
-
-std::vector<SectionView> SectionViews(const host::MemberModel& model)
+std::vector<SectionView> SectionViews(const host::MemberModel& model, SectionMaterial material, unsigned codeBit)
 {
     if (model.calcMember) return {ProfileView(model.calcMember->profile)};
-    return PropertyViews(model.section);
+    return PropertyViews(model.section, material, codeBit);
 }
 
 int PowerOfMetre(std::size_t quantity) { return kPowersOfMetre[quantity]; }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/codecheck/read/shape_kinds.h"
 #include "host/objects/material_values.h"
 #include "host/objects/member_model.h"
 
@@ -40,35 +41,25 @@ struct SectionView {
     std::string path;  // "section.properties."
     const char* const* names;  // by quantity; empty for one the format does not have
     std::array<double, kQuantityCount> values{};
-    LONG shapeIndex = 0;  // the host's shape index; 0 for a steelnl profile, whose codes are its own
-    // Of an I or H (2) or a tee (1), its flanges centred on its web; 0 for another shape.
-    int flanges = 0;
-    // A section of thin plates that is open (an I or H, a tee, a channel, an angle).
-    bool openPlates = false;
+    LONG shapeIndex = 0;  // the host's shape index, or steelnl's shape code
+    ShapeKind kind;       // what its plates are, by its shape (shape_kinds.h)
     // Whether the file writes the value: one it leaves out reads as 0 too.
     std::array<bool, kQuantityCount> written{};
+
+    bool Is(FamilySet families) const { return (Bit(kind.family) & families) != 0; }
 };
 
-// A pair of angles laid back to back as a tee, by the host's shape index (the COM path; a steelnl
-// profile's are its own): their legs along y its flange of width b, those along z its stem.
-bool IsHostPairAsTee(LONG shapeIndex);
+// The material a section's bounds hold for: steel or timber as the code is, else as the file's
+// material values show it (material_values.h: a file that gives a value only steel has and none
+// only timber has is steel); a steelnl member is steel.
+using SectionMaterial = host::MaterialKind;
+SectionMaterial SectionMaterialOf(const host::MemberModel& model, unsigned codeBit);
 
-// A box or rectangular hollow section, by the host's shape index (group 2, family 5): its webs
-// between its flanges.
-bool IsBoxShape(LONG shapeIndex);
-
-// A welded box whose flanges overhang its webs, by the host's shape index (61): flanges b × tf
-// and b × tf2, webs tw and t12 between them, b6 apart and b8 in from the flanges' tips, each
-// measured to a web's middle (b = b6 + 2·b8).
-bool IsOverhangingBoxShape(LONG shapeIndex);
-
-// A cruciform of an H and two tees cut from another, by the host's shape index (51), its plates
-// given by the host's codes 32 to 39 (cruciform_plates.h).
-bool IsCruciformShape(LONG shapeIndex);
-
-// Each view of the member's section: a steelnl profile, else the constant section and each view
-// of a variable section.
-std::vector<SectionView> SectionViews(const host::MemberModel& model);
+// Each view of the member's section, its kind as the modules of the material read its shape (of a
+// material not known, as steel's) and as the code reads it (codeBit: CodeBits, 0 for the shape's
+// own reading): a steelnl profile, else the constant section and each view of a variable section.
+std::vector<SectionView> SectionViews(const host::MemberModel& model,
+                                      SectionMaterial material = SectionMaterial::Either, unsigned codeBit = 0);
 
 // 1 for a length, 2 for an area, 3 for a modulus, 4 for a second moment.
 int PowerOfMetre(std::size_t quantity);
@@ -76,12 +67,6 @@ int PowerOfMetre(std::size_t quantity);
 
 // The sizes within a section: its depth and width, its plates and pieces, its root radii.
 std::span<const std::size_t> PlateSizes();
-
-// The material a section's bounds hold for: steel or timber as the code is, else as the file's
-// material values show it (material_values.h: a file that gives a value only steel has and none
-// only timber has is steel); a steelnl member is steel.
-using SectionMaterial = host::MaterialKind;
-SectionMaterial SectionMaterialOf(const host::MemberModel& model, unsigned codeBit);
 
 // What real sections of the material span of a quantity, as the door's table has it: the smallest
 // real value (which only orders the units a refusal names) and the largest the table allows, 0 for

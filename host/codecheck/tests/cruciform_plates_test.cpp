@@ -1,11 +1,12 @@
 // A steel cruciform's H depth and tees' span each one of its extents, its shear areas within the
-// plates along them (cruciform_plates.h): a plate typed in mm or cm, a hundred or a thousand times
-// too small, or the shear areas swapped, are refused naming the values the bound is taken from.
+// plates along them (rows of relation_rows_parts.cpp): a plate typed in mm or cm, a hundred or a
+// thousand times too small, or the shear areas swapped, are refused naming the values the bound is
+// taken from.
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "host/codecheck/read/section_relations.h"
+#include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/tests/section_door_members.h"
 
 namespace cruciform_plates_test {
@@ -60,8 +61,8 @@ TEST(CruciformPlates, AnHsDepthAndItsTeesSpanAreItsExtents)
          "section.properties.Avy = 0.013816 m² cannot belong with section.properties.A = 0.023852 m², "
          "section.properties.32 = 0.618 m, section.properties.36 = 0.012 m, section.properties.35 = 0.2 m and "
          "section.properties.39 = 0.016 m: no steel cruciform (an H and two tees) has Avy above A − 32·36 − 2·35·39 = "
-         "0.010036 m², the H's web and the tees' flanges carrying none of it; Avy and Avz swapped? the file takes "
-         "m²; --trust-units checks it as written"},
+         "0.010036 m², the H's web and the tees' flanges carrying none of it; section.properties.Avy and "
+         "section.properties.Avz swapped? --trust-units checks it as written"},
         {"an H's web over the whole depth, Avz 0.65·0.012 + 0.0064 = 0.0142 m², within 3 % of its bound 0.013816",
          Member(With(kWelded, 25, 0.0142), kSteel, 51), SectionMaterial::Steel, ""},
         {"another shape is another rule's", Member(With(kWelded, 34, 0.00303), kSteel, 50), SectionMaterial::Steel,

@@ -1,11 +1,11 @@
-// The part of a steel flange the shear checks take the first moment of (flange_part_bounds.h):
-// b8 (b9 of an I's second flange) between a quarter and a half of its flange; one written in mm or
-// cm is refused, naming it and the flange it belongs to.
+// The part of a steel flange the shear checks take the first moment of (a row of
+// relation_rows_parts.cpp): b8 (b9 of an I's second flange) between a quarter and a half of its
+// flange; one written in mm or cm is refused, naming it and the flange it belongs to.
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "host/codecheck/read/section_relations.h"
+#include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/tests/section_door_members.h"
 
 namespace flange_part_bounds_test {

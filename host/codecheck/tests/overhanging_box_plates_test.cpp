@@ -1,11 +1,11 @@
 // A box with overhanging flanges: the flange's part between the webs and its two overhangs make up
-// its width (overhanging_box_plates.h); a part typed in mm or cm, or a hundred times too large, is
+// its width (a row of relation_rows_parts.cpp); a part typed in mm or cm, or a hundred times too large, is
 // refused naming the parts, the plates and the bound.
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "host/codecheck/read/section_relations.h"
+#include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/tests/section_door_members.h"
 
 namespace overhanging_box_plates_test {
@@ -16,12 +16,15 @@ using section_door_members::Member;
 using section_door_members::Values;
 using section_door_members::With;
 
-// Codes: b 4, b8 6, b6 8, tw 9, t12 11.
+// Codes: h 1, b 4, b8 6, b6 8, tw 9, tf 10, t12 11, tf2 12, A 23.
 
-// A welded box with flanges 250 mm wide (shape 61), webs 9 mm, 200 mm apart between their middles:
-// b6 + 2·b8 = 0.2 + 2·0.025 = 0.25 m = b. Measured clear of the webs the parts are 0.191 and
-// 0.0205 m: b6 + 2·b8 = 0.232 m = b − tw − t12 = 0.25 − 0.009 − 0.009.
-const Values kBox = {{1, 0.4}, {4, 0.25}, {6, 0.025}, {8, 0.2}, {9, 0.009}, {10, 0.012}, {11, 0.009}, {12, 0.012}};
+// A welded box with flanges 250 x 12 mm (shape 61), webs 9 mm over the clear depth 376 mm, 200 mm
+// apart between their middles: b6 + 2·b8 = 0.2 + 2·0.025 = 0.25 m = b. Measured clear of the webs
+// the parts are 0.191 and 0.0205 m: b6 + 2·b8 = 0.232 m = b − tw − t12 = 0.25 − 0.009 − 0.009. Its
+// area 2·0.25·0.012 + 2·0.376·0.009 = 0.012768 m², which its depth and width swapped would not
+// keep (2·0.4·0.012 + 2·0.226·0.009 = 0.013668 m²).
+const Values kBox = {{1, 0.4},  {4, 0.25},    {6, 0.025},   {8, 0.2},  {9, 0.009},
+                     {10, 0.012}, {11, 0.009}, {12, 0.012}, {23, 0.012768}};
 
 Values BoxWithout(LONG code)
 {

@@ -651,10 +651,10 @@ TEST_F(ReportVerdictWords, ACombinationReadWholeFailsTheMemberBesideOneNotRead)
 
 // ---- framework A: a point whose check stopped shows no value the check did not work out ----
 
-// Host shape indexes of shapes the checks have no rule for: code 43 (steelru, steelno, steeluk)
-// and code 62 (steeljp).
-void ShapeWithoutRule(Json& m) { m["section"]["shapeIndex"] = 61; }
-void ShapeWithoutRuleJp(Json& m) { m["section"]["shapeIndex"] = 63; }
+// A host shape index the checks of no framework-A steel module have a rule for: 63 (code 62), whose
+// values the door holds by the exact relations alone (an index of a family, 61 the box with
+// overhanging flanges, holds an I's values to that family's plates).
+void ShapeWithoutRule(Json& m) { m["section"]["shapeIndex"] = 63; }
 void NoArea(Json& m) { m["section"]["properties"]["A"] = 0.0; }
 
 struct StoppedCase {
@@ -675,7 +675,7 @@ struct StoppedCase {
 constexpr const char* kNoRule = "Not checkable: *";
 
 const StoppedCase kStoppedCases[] = {
-    {"steeljp, a shape without a rule", "steeljp.dll", "steeljp/beam_column_h300.json", ShapeWithoutRuleJp,
+    {"steeljp, a shape without a rule", "steeljp.dll", "steeljp/beam_column_h300.json", ShapeWithoutRule,
      {0, 42, 43, 47, 97, 98}, 98, 2,
      {{"ForN", "N,c = 200 kN"}, {"ForQz", "Q,z = 10 kN"}},
      {"ForN", "MomMy", "MomMz", "ForQy", "ForQz"},

@@ -1,5 +1,6 @@
-// Relations between a section's values that no real cross-section breaks (section_relations.h).
-#include "host/codecheck/read/section_relations.h"
+// Relations between a section's values that no real cross-section breaks, whatever its family
+// (relation_rows_exact.cpp).
+#include "host/codecheck/read/relation_table.h"
 
 #include <map>
 #include <memory>
@@ -134,8 +135,9 @@ TEST(SectionBounds, TheRefusalNamesTheBoundAndTheUnitTheValueSeemsWrittenIn)
 // distances fibreY are those of bending about y (along z).
 TEST(SectionBounds, VariableSectionsAndSteelnlProfilesAreBoundedToo)
 {
+    // Its Iy in mm⁴ is beyond A·ez1·ez2, then beyond what its plastic modulus makes it (Wpl ≥ Iy/ez).
     const std::vector<std::string> variable = RefusalsOf({{1, kRectangle}, {3, With(kRectangle, 21, 6.66667e7)}});
-    ASSERT_EQ(variable.size(), 1u);
+    ASSERT_EQ(variable.size(), 2u);
     EXPECT_EQ(variable[0].rfind("section.variableProperties.3.Iy = 6.66667e+07 m⁴ cannot belong with "
                                 "section.variableProperties.3.A = 0.02 m²",
                                 0),
@@ -160,57 +162,6 @@ TEST(SectionBounds, VariableSectionsAndSteelnlProfilesAreBoundedToo)
                            "0.075 m, profile.fibreY1 = 0.15 m and profile.fibreY2 = 0.15 m: no cross-section has an "
                            "area above (fibreZ1 + fibreZ2)·(fibreY1 + fibreY2) = 0.045 m²; the file takes m²; "
                            "--trust-units checks it as written");
-}
-
-// Of an I or a tee, its flanges centred on its web (UB 457 x 191 x 67, published: h 453.4, b 189.9,
-// tw 8.5, tf 12.7, r 10.2 mm, A 85.5 cm², Iz 1450 cm⁴, It 37.1 cm⁴): Iz ≤ A b²/12 = 0.00855 *
-// 0.1899² / 12 = 2.56943e-5 m⁴, the area at most 1.1 (b tf + b tf + h tw + r²) = 1.1 (2 * 0.1899 *
-// 0.0127 + 0.4534 * 0.0085 + 0.0102²) = 0.00965923 m², It ≤ 2 A tf² / 3 = 2 * 0.00855 * 0.0127² / 3 =
-// 9.19353e-7 m⁴. Iy and Iz of an H as deep as wide, HE 200 B (A 78.1 cm², b 200 mm, Iy 5696,
-// Iz 2003 cm⁴), swapped: Iz 5.696e-5 > 0.00781 * 0.2² / 12 = 2.60333e-5 m⁴. A shape of no
-// flanges (a box, 31) takes none of these.
-TEST(SectionBounds, AnIOrATeeIsHeldByItsFlanges)
-{
-    const Properties ub = {{1, 0.4534}, {4, 0.1899}, {9, 0.0085}, {10, 0.0127}, {14, 0.0102}, {23, 8.55e-3},
-                           {22, 1.45e-5}, {20, 3.71e-7}};
-    const Properties heb = {{1, 0.2}, {4, 0.2}, {9, 0.009}, {10, 0.015}, {14, 0.018}, {23, 7.81e-3},
-                            {21, 5.696e-5}, {22, 2.003e-5}};
-    const struct {
-        const char* name;
-        Properties properties;
-        LONG shape;
-        const char* refused;
-    } cases[] = {
-        {"the UB", ub, 20, nullptr},
-        {"a tee cut from it", With(With(With(With(ub, 1, 0.2267), 23, 4.275e-3), 22, 7.25e-6), 20, 1.855e-7), 26,
-         nullptr},
-        {"the HE 200 B", heb, 12, nullptr},
-        {"the HE 200 B, Iy and Iz swapped", With(With(heb, 21, 2.003e-5), 22, 5.696e-5), 12,
-         "section.properties.Iz = 5.696e-05 m⁴ cannot belong with section.properties.A = 0.00781 m² and "
-         "section.properties.b = 0.2 m: no I or tee, its flanges centred on its web, has a second moment about z "
-         "above A·b²/12 = 2.60333e-05 m⁴ (of its wider flange)"},
-        {"the swapped H as a box", With(With(heb, 21, 2.003e-5), 22, 5.696e-5), 31, nullptr},
-        {"tf ÷ 100", With(ub, 10, 0.000127), 20,
-         "section.properties.A = 0.00855 m² cannot belong with section.properties.h = 0.4534 m, section.properties.b = "
-         "0.1899 m, section.properties.tw = 0.0085 m, section.properties.tf = 0.000127 m and section.properties.r = "
-         "0.0102 m: no I has an area above "
-         "its plates' b·tf + b2·tf2 + h·tw + r² ="},
-        {"It × 100", With(ub, 20, 3.71e-5), 20,
-         "section.properties.It = 3.71e-05 m⁴ cannot belong with section.properties.A = 0.00855 m² and "
-         "section.properties.tf = 0.0127 m: no open section of plates (an I, a tee, a channel, an angle) has a "
-         "torsion constant above 2·A·tf²/3 = 9.19353e-07 m⁴"},
-        {"It × 100 of a box", With(ub, 20, 3.71e-5), 31, nullptr},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<std::string> refusals = RefusalsOf({{1, c.properties}}, c.shape);
-        if (!c.refused) {
-            EXPECT_TRUE(refusals.empty()) << refusals.front();
-            continue;
-        }
-        ASSERT_FALSE(refusals.empty());
-        EXPECT_EQ(refusals.front().rfind(c.refused, 0), 0u) << refusals.front();
-    }
 }
 
 }  // namespace section_bounds_test

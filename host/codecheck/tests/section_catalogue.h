@@ -27,12 +27,13 @@ struct ComSection {
 
 // Properties of the published tables (PFC, L, RHS, CHS, UB) and of tees cut from the UB; the
 // back-to-back channels are two PFC 100 x 50 x 10 (Iz = 2 (32.3 + 13.0 x 1.55²) cm⁴). The
-// welded channel is of 100 x 5 and 50 x 8 plates.
+// welded channel is of 100 x 5 and 50 x 8 plates. A channel's web back lies at ey2, as the steel
+// modules read it (host/codecheck/read/shape_kinds.cpp).
 inline const std::vector<ComSection>& SmallestSections()
 {
     static const std::vector<ComSection> sections = {
         {"PFC 100 x 50 x 10", 37,
-         {{"h", 0.1}, {"b", 0.05}, {"tw", 0.005}, {"tf", 0.0085}, {"r", 0.009}, {"ey1", 0.0155}, {"ey2", 0.0345},
+         {{"h", 0.1}, {"b", 0.05}, {"tw", 0.005}, {"tf", 0.0085}, {"r", 0.009}, {"ey1", 0.0345}, {"ey2", 0.0155},
           {"ez1", 0.05}, {"ez2", 0.05}, {"It", 2.53e-8}, {"Iy", 2.07e-6}, {"Iz", 3.23e-7}, {"A", 1.30e-3},
           {"Wply", 4.89e-5}},
          "My", 3.0e3},

@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/read/door.h"
-#include "host/codecheck/read/section_relations.h"
+#include "host/codecheck/read/relation_table.h"
 #include "host/objects/member_json.h"
 #include "host/objects/member_names.h"
 

@@ -199,7 +199,12 @@ TEST(SteelFamilyBounds, ARoundTubesWallIsWithinTheThickestRealOne)
          "0.18 cm is 0.0018 m; --trust-units checks it as written"},
         {"the CHS in cm by its flange thickness", Member({{1, 1.72}, {10, 0.18}, {23, 0.870849}}, kSteel, 34),
          "section.properties.tf = 0.18 m is above the wall of any steel tube"},
-        {"a wall of 0.18 m of another area", Member(tube(1.72, 0.18, 0.6), kSteel, 34), nullptr},
+        // Not a CHS in cm by its family, its area not its ring's: the tube its plates describe
+        // holds it, π·(1.72 − 0.18)·0.18 = 0.870849 m².
+        {"a wall of 0.18 m of another area", Member(tube(1.72, 0.18, 0.6), kSteel, 34),
+         "section.properties.A = 0.6 m² cannot belong with section.properties.h = 1.72 m, section.properties.b = 1.72 "
+         "m and section.properties.tw = 0.18 m: no tube of these plates has an area outside 0.870849 m² with 4 % "
+         "room; the file takes m²; --trust-units checks it as written"},
     });
 }
 

@@ -1,5 +1,6 @@
-// The shear areas of an I or a tee, each within its own part of the section (shear_area_bounds.h):
-// Avz, along the web, and Avy, along the flanges, swapped are refused naming both.
+// The shear areas of an I or a tee, each within its own part of the section (a row of
+// relation_rows_parts.cpp): Avz, along the web, and Avy, along the flanges, swapped are refused
+// naming both.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -71,8 +72,8 @@ TEST(ShearAreaBounds, AnIsOrATeesShearAreasLieWithinTheirOwnPartsOfTheSection)
 {
     const std::string i296 = std::string("section.properties.Avy = 0.00172 m² and section.properties.Avz = 0.00238 m² "
                                          "cannot belong with ") + kI296Named + kAlongWeb +
-                             "; Avy and Avz look swapped: Avz is the web's, of Vz, and Avy the flanges', of Vy; "
-                             "--trust-units checks it as written";
+                             "; section.properties.Avy and section.properties.Avz swapped? --trust-units checks it "
+                             "as written";
     const std::string beyond = std::string("section.properties.Avy = 0.00238 m² and section.properties.Avz = 0.00223 "
                                            "m² cannot belong with ") + kI296Named + kAlongWeb +
                                "; the file takes m²; --trust-units checks it as written";
@@ -84,7 +85,7 @@ TEST(ShearAreaBounds, AnIsOrATeesShearAreasLieWithinTheirOwnPartsOfTheSection)
         {"the I as its table gives it", Member(kI296, kSteel, 10), nullptr},
         {"the I's Avy and Avz swapped", Member(Swapped(kI296), kSteel, 10), i296.c_str()},
         {"its Avz within the rounding room", Member(With(kI296, 25, 2.22e-3), kSteel, 10), nullptr},
-        // Avy does not fit the web's bound: the pair is not said swapped.
+        // Avz does not swap back with an Avy that fits its own bound: the pair is not said swapped.
         {"its Avz beyond it", Member(With(kI296, 25, 2.23e-3), kSteel, 10), beyond.c_str()},
         {"its Avy within the rounding room", Member(With(kI296, 24, 2.70e-3), kSteel, 10), nullptr},
         {"its Avy beyond it", Member(With(kI296, 24, 2.71e-3), kSteel, 10),

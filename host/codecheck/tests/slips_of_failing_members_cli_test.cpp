@@ -263,8 +263,9 @@ TEST_F(SlipsOfFailingMembers, ASectionValueSlippedIsRefused)
 }
 
 // Axis pairs swapped: ey1/ey2 with ez1/ez2, Iy with Iz, steelnl's depth with its width. Iy ≤
-// A·ez1·ez2 holds of every section, and of an I or H also Iz ≤ A·b²/12: an HE 200 B, as deep as it
-// is wide, keeps its fibre distances swapped but not its second moments. An IPE 300's web of
+// A·ez1·ez2 holds of every section, and of an I or H its second moments are its plates': an HE 200
+// B, as deep as it is wide, keeps its fibre distances swapped but not its Iy (2003 cm⁴ against its
+// plates' 5622 to 5696), and the refusal asks whether Iy and Iz were swapped. An IPE 300's web of
 // 278.6 mm lies within its depth, not within its width.
 TEST_F(SlipsOfFailingMembers, AnAxisPairSwappedIsRefused)
 {
@@ -281,7 +282,7 @@ TEST_F(SlipsOfFailingMembers, AnAxisPairSwappedIsRefused)
                          "section.properties.Iz = "});
     }
     slips.push_back({"Iy ↔ Iz of an H", kExamples + "steelno/heb200_column_both_axes.json", Scaled(1.5),
-                     Swap("/section/properties/Iy", "/section/properties/Iz"), "section.properties.Iz = "});
+                     Swap("/section/properties/Iy", "/section/properties/Iz"), "section.properties.Iy = "});
     // Beams failing by their shear along the web, its shear area swapped with the flanges'.
     slips.push_back({"Avy ↔ Avz", kExamples + "steelru/simple_beam_i296.json", ShearAlongWeb(2.5e5),
                      Swap("/section/properties/Avy", "/section/properties/Avz"),

@@ -245,15 +245,15 @@ TEST_F(SteelSectionSizes, APlateSizeInASmallerUnitIsRefusedNamingIt)
          "section.properties.tf = 1.27 m is above the plate thickness of any steel section (0.25 m at most); written "
          "in cm or mm? 1.27 cm is 0.0127 m, 1.27 mm is 0.00127 m; --trust-units checks it as written\n"},
         // A flange width a thousand times too small made the flange stockier and passed a lower
-        // ratio; a hundred times, its second moment about z no flange of it has.
+        // ratio; a hundred times, an area above 4·h·b = 4 × 0.2 × 0.001 = 0.0008 m², the most of
+        // four pieces each within h × b.
         {"steelru/rolled_beam_bending_shear.json", "b", 0.0001,
          "section.properties.b = 0.0001 m is more than 2 times below the width of any steel section (0.001 to 5 m): "
          "the file takes m; --trust-units checks it as written\n"},
         {"steelru/rolled_beam_bending_shear.json", "b", 0.001,
-         "section.properties.Iz = 1.42e-06 m⁴ cannot belong with section.properties.A = 0.002849 m² and "
-         "section.properties.b = 0.001 m: no I or tee, its flanges centred on its web, has a second moment about z "
-         "above A·b²/12 = 2.37417e-10 m⁴ (of its wider flange); the file takes m⁴; --trust-units checks it as "
-         "written\n"},
+         "section.properties.h = 0.2 m and section.properties.b = 0.001 m cannot belong with section.properties.A = "
+         "0.002849 m²: no cross-section has an area above 4·h·b = 0.0008 m², four pieces each within the rectangle "
+         "of its depth and width; the file takes m; --trust-units checks it as written\n"},
         {"steeljp/aij_beam_lateral_buckling_h400.json", "h", 4.0,
          "section.properties.h = 4 m cannot belong with section.properties.ez1 = 0.2 m and section.properties.ez2 = "
          "0.2 m: no cross-section has a depth above ez1 + ez2 = 0.4 m; the file takes m; --trust-units checks it as "

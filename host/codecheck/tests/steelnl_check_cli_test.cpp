@@ -135,6 +135,16 @@ TEST_F(CodecheckSteelnl, StateFlagsFollowTheMember)
         return [=](json& m) { m[object][key] = value; };
     };
     const auto pointForce = [](double fx) { return [fx](json& m) { m["forces"]["point"]["Fx"] = fx; }; };
+    // An L 200 x 200 x 20 (r 18 mm) of the host's angle shapes: A = 76.3 cm², I = 2850 cm⁴ about
+    // either leg, its centroid 56.8 mm from the heel, It ≈ t³ (2b − t)/3 = 101 cm⁴.
+    const auto angle = [](int shapeCode) {
+        return [shapeCode](json& m) {
+            m["profile"] = {{"shapeCode", shapeCode}, {"depth", 0.2}, {"width", 0.2}, {"webThickness", 0.02},
+                            {"flangeThickness", 0.02}, {"radius", 0.018}, {"fibreY1", 0.1432}, {"fibreY2", 0.0568},
+                            {"fibreZ1", 0.0568}, {"fibreZ2", 0.1432}, {"It", 1.01e-6}, {"Iy", 2.85e-5},
+                            {"Iz", 2.85e-5}, {"area", 7.63e-3}};
+        };
+    };
     const Case cases[] = {
         {"no lateral buckling", set("definition", "latBuckType", 12), 0,
          "status 1; flags 0x00000002 (no lateral buckling); unsupported 0"},
@@ -153,10 +163,8 @@ TEST_F(CodecheckSteelnl, StateFlagsFollowTheMember)
         {"both", [](json& m) { m["definition"]["latBuckType"] = 12; m["forces"]["point"]["Fx"] = 0.0; }, 0,
          "status 1; flags 0x00000006 (no lateral buckling; no compression or no flexural buckling checked); "
          "unsupported 0"},
-        {"host shape 1", set("profile", "shapeCode", 1), 1,
-         "status 0; flags 0x00000010 (host shape 1, 3 or 5); unsupported 0"},
-        {"host shape 3", set("profile", "shapeCode", 3), 1,
-         "status 0; flags 0x00000010 (host shape 1, 3 or 5); unsupported 0"},
+        {"host shape 1", angle(1), 1, "status 0; flags 0x00000010 (host shape 1, 3 or 5); unsupported 0"},
+        {"host shape 3", angle(3), 1, "status 0; flags 0x00000010 (host shape 1, 3 or 5); unsupported 0"},
         {"no profile: the profile test fails", set("profile", "shapeCode", 0), 1,
          "status -2; flags 0x00000000 (none); unsupported 0"},
         {"no area: the profile test fails", set("profile", "area", 0.0), 1,

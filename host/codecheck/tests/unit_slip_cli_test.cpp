@@ -92,7 +92,8 @@ TEST_F(CodecheckUnits, AStrengthOrModulusFarOutsideItsMaterialIsRefused)
 }
 
 // steelno takes the yield strength of a plate over 40 mm by fu: S275 with fu 382 to 391 N/mm² is
-// 235 N/mm², any other 255 (NS 3472 Table 3). The HE 200 B column with 45 mm flanges in S275, fy
+// 235 N/mm², any other 255 (NS 3472 Table 3). The HE 200 B column with a 45 mm plate (t12, the
+// thickest plate the strength takes, its flanges as rolled) in S275, fy
 // 2.75e8 and fu 3.85e8 N/m², under N = 1.42 MN fails on 235 N/mm²; with fu typed in N/mm² (385)
 // it would be checked on 255 and pass. It is refused naming fu and its unit; with --trust-units it
 // is still refused: no steel has an ultimate strength below its yield strength.
@@ -101,7 +102,7 @@ TEST_F(CodecheckUnits, AnUltimateStrengthInNPerMm2IsRefused)
     RegisterFromBin({"steelno.dll"});
     const auto s275 = [this](double fu) {
         return ChangedMember<json>(kExamples + "steelno/heb200_column_both_axes.json", [fu](json& m) {
-            m["section"]["properties"]["tf"] = 0.045;
+            m["section"]["properties"]["t12"] = 0.045;
             m["material"]["reals"] = {{"E", 2.1e11}, {"fy", 2.75e8}, {"7", fu}};
             m["points"] = {{{"position", 0.5}, {"forces", {{"N", 1.42e6}}}}};
         });

@@ -1,11 +1,13 @@
-// The web depths of a steel I, tee or pair of angles laid as a tee, hw and h4, at least the
-// web's straight part between its flanges and root radii (web_depth_bounds.h): one written in mm
-// or cm is refused, naming it, the values its bound is taken from and the slip that brings it back.
+// The web depths of a steel I, tee or pair of angles laid as a tee, hw and h4, at least the web's
+// straight part between its flanges and roots (the row "hw, h4 ≥ the web's straight part" of
+// relation_rows_parts.cpp), r where left out the largest root of its family (a weld up to a fillet
+// of a welded I's thinner plate): a web measured between its welds passes, one written in mm or cm
+// is refused, naming it, the values its bound is taken from and the slip that brings it back.
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "host/codecheck/read/section_relations.h"
+#include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/tests/section_door_members.h"
 
 namespace web_depth_bounds_test {
@@ -21,8 +23,10 @@ using section_door_members::With;
 // Codes: h 1, hw 2, h4 3, b 4, b2 5, tw 9, tf 10, tf2 12, r 14, ez1 16, ez2 17, ey1 18, ey2 19,
 // It 20, Iy 21, Iz 22, A 23.
 
-// A welded girder 1245 deep, its web plate 1200 x 10, flanges 400 x 25 and 300 x 20 (shape 47):
-// hw = h4 = h − tf − tf2 = 1.245 − 0.025 − 0.02 = 1.2 m, refused below 1.2/1.05 = 1.142857 m.
+// A welded girder 1245 deep, its web plate 1200 x 10, flanges 400 x 25 and 300 x 20 (shape 47), r
+// left out: hw = h4 = h − tf − tf2 = 1.245 − 0.025 − 0.02 = 1.2 m. Its bound takes welds up to a
+// fillet of its thinner plate, the 10 mm web: h − tf − tf2 − 2·0.01 = 1.18 m, refused below
+// 1.18/1.05 = 1.12381 m.
 const Values kGirder = {{1, 1.245},     {2, 1.2},         {3, 1.2},       {4, 0.4},      {5, 0.3},
                         {9, 0.01},      {10, 0.025},      {12, 0.02},     {16, 0.536964}, {17, 0.708036},
                         {18, 0.2},      {19, 0.2},        {20, 3.28333e-6}, {21, 0.00720788}, {22, 1.78433e-4},
@@ -53,9 +57,16 @@ const Values kAnglePair = {{1, 0.1},    {2, 0.078},    {4, 0.21},     {9, 0.01},
                            {20, 1.27e-7}, {21, 3.54e-6}, {22, 7.77e-6}, {23, 3.84e-3}};
 
 constexpr const char* kGirderNamed =
-    "cannot belong with section.properties.h = 1.245 m, section.properties.tf = 0.025 m and "
-    "section.properties.tf2 = 0.02 m: no steel I has a web depth below its straight part between the flanges, "
-    "h − tf − tf2 = 1.2 m; ";
+    "cannot belong with section.properties.h = 1.245 m, section.properties.tf = 0.025 m, section.properties.tf2 = "
+    "0.02 m and section.properties.tw = 0.01 m: no steel I has a web depth below its straight part between the "
+    "flanges and its roots (r left out: a root radius or weld up to 0.01 m), h − tf − tf2 − 2·0.01 = 1.18 m; ";
+
+// Welded columns whose web depth is measured between the fillet welds (EN 1993-1-1 Table 5.2's c),
+// r left out (shape 46): 300 x 300 of 15 mm flanges and a 10 mm web, welds of throat a = 7 mm (leg
+// 7·√2 = 9.9 mm): hw = 300 − 30 − 19.8 = 250.2 mm against 300 − 30 − 2·10 = 250 mm; 500 x 500 x 40,
+// welds of a = 16 mm (leg 22.6 mm): hw = 500 − 80 − 45.3 = 374.7 mm against 500 − 80 − 2·40 = 340 mm.
+const Values kColumn300 = {{1, 0.3}, {2, 0.2502}, {3, 0.2502}, {4, 0.3}, {9, 0.01}, {10, 0.015}};
+const Values kColumn500 = {{1, 0.5}, {2, 0.3747}, {3, 0.3747}, {4, 0.5}, {9, 0.04}, {10, 0.04}};
 
 TEST(WebDepthBounds, AWebDepthLiesAboveItsStraightPart)
 {
@@ -65,7 +76,7 @@ TEST(WebDepthBounds, AWebDepthLiesAboveItsStraightPart)
     const std::string girderCm = std::string("section.properties.h4 = 0.012 m ") + kGirderNamed +
                                  "× 100 it is 1.2 m, between that and h: a depth in m divided again as if in cm? "
                                  "the file takes m; --trust-units checks it as written";
-    const std::string girderBelow = std::string("section.properties.hw = 1.14 m ") + kGirderNamed +
+    const std::string girderBelow = std::string("section.properties.hw = 1.12 m ") + kGirderNamed +
                                     "the file takes m; --trust-units checks it as written";
     const struct {
         const char* name;
@@ -75,8 +86,16 @@ TEST(WebDepthBounds, AWebDepthLiesAboveItsStraightPart)
         {"a welded girder, its web plate between its flanges", Member(kGirder, kSteel, 47), nullptr},
         {"its hw in mm", Member(With(kGirder, 2, 0.0012), kSteel, 47), girderMm.c_str()},
         {"its h4 in cm", Member(With(kGirder, 3, 0.012), kSteel, 47), girderCm.c_str()},
-        {"its hw within the rounding room", Member(With(kGirder, 2, 1.143), kSteel, 47), nullptr},
-        {"its hw beyond it", Member(With(kGirder, 2, 1.14), kSteel, 47), girderBelow.c_str()},
+        {"its hw within the rounding room", Member(With(kGirder, 2, 1.124), kSteel, 47), nullptr},
+        {"its hw beyond it", Member(With(kGirder, 2, 1.12), kSteel, 47), girderBelow.c_str()},
+        {"a welded column 300 x 300, its web between its welds", Member(kColumn300, kSteel, 46), nullptr},
+        {"a welded column 500 x 500 x 40, its web between its welds", Member(kColumn500, kSteel, 46), nullptr},
+        {"the column's web in cm", Member(With(kColumn300, 2, 0.002502), kSteel, 46),
+         "section.properties.hw = 0.002502 m cannot belong with section.properties.h = 0.3 m, section.properties.tf "
+         "= 0.015 m and section.properties.tw = 0.01 m: no steel I has a web depth below its straight part between "
+         "the flanges and its roots (r left out: a root radius or weld up to 0.01 m), h − 2·tf − 2·0.01 = 0.25 m; "
+         "× 100 it is 0.2502 m, between that and h: a depth in m divided again as if in cm? the file takes m; "
+         "--trust-units checks it as written"},
         {"its hw the whole depth", Member(With(kGirder, 2, 1.245), kSteel, 47), nullptr},
         {"a rolled I, d between its root radii", Member(kUb457, kSteel, 20), nullptr},
         {"its d in cm", Member(With(kUb457, 3, 0.004076), kSteel, 20),

@@ -1,6 +1,6 @@
-// A steel section's second moment or fibre distance written 0 (zero_section_values.h): refused of
-// a shape of plates and of a section whose file gives its depth and width; a value left out, a
-// section without either, and a timber section are left to the module.
+// A steel section's second moment or fibre distance written 0 (a row of relation_rows_exact.cpp):
+// refused of a shape of plates and of a section whose file gives its depth and width; a value left
+// out, a section without either, and a timber section are left to the module.
 #include <string>
 #include <vector>
 

@@ -24,7 +24,7 @@ inline void SetH400(FakeCheckAccessors& a)
 inline void SetAngle100(FakeCheckAccessors& a)
 {
     a.shape = 1;
-    a.Sections({{2, 0.1}, {3, 0.1}, {5, 0.1}, {10, 0.007}, {11, 0.007}, {16, 0.0283}, {17, 0.0717},
+    a.Sections({{2, 0.1}, {3, 0.1}, {5, 0.1}, {10, 0.007}, {11, 0.007}, {16, 0.0717}, {17, 0.0283},
                 {18, 0.0717}, {19, 0.0283}, {21, 1.29e-6}, {22, 1.29e-6}, {23, 1.362e-3}});
     a.Material(3, 235e6);
     a.memberLength = 2.0;

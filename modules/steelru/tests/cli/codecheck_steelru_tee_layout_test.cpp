@@ -178,7 +178,8 @@ TEST_F(SteelruTeeLayout, AnglePairFailsAlikeWhicheverWayItIsWritten)
 }
 
 // Fibre distances that do not tell the flange's side (equal, or one left out): a bent tee is not
-// checkable and says why; in pure compression no check reads the side, and the tee is checked.
+// checkable and says why; in pure compression no check reads the side, and the tee is checked. No
+// tee's centroid lies there: the door refuses them, and --trust-units hands them to the module.
 TEST_F(SteelruTeeLayout, BentTeeWithoutAFlangeSideIsNotCheckable)
 {
     const TeeLayoutJson plates = {{"h", 0.15}, {"b", 0.3}, {"tw", 0.012}, {"tf", 0.02}, {"ey1", 0.15}, {"ey2", 0.15},
@@ -198,7 +199,7 @@ TEST_F(SteelruTeeLayout, BentTeeWithoutAFlangeSideIsNotCheckable)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout.what);
         const std::string member = Column(c.layout, 3.0, plates, {{"N", 5.0e5}, {"Mz", c.mz}});
-        const CliRun run = Codecheck("check --format json '" + member + "'");
+        const CliRun run = Codecheck("check --trust-units --format json '" + member + "'");
         ASSERT_EQ(run.exitCode, c.exitCode) << run.err;
         const TeeLayoutJson point = TeeLayoutJson::parse(run.out)["points"][0];
         EXPECT_EQ(point["verdict"], c.verdict);

@@ -1,0 +1,48 @@
+// The section a view's plates describe: for its family (shape_kinds.h) the area, the fibre
+// distances of its centroid, its second moments and the bound of its plastic moduli, worked from
+// the plates the file writes (h, b, b2, tw, tf, tf2, t12, r, b6, 32 to 39). A root radius, a
+// taper, a weld or a corner radius the file leaves out spans what real sections of the family
+// take, so each value is a span, low to high. Only what the given plates describe is described:
+// no tf of a tee, nothing of it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "host/codecheck/read/section_view.h"
+
+namespace codecheck {
+
+struct Interval {
+    double low = 0.0;
+    double high = 0.0;
+};
+
+struct DescribedSection {
+    std::optional<Interval> area;
+    std::optional<Interval> iy;
+    std::optional<Interval> iz;
+    std::optional<Interval> polar;  // Iy + Iz, whatever axes the legs lie along
+    std::optional<Interval> wplyBound;  // no plastic modulus lies above its high
+    std::optional<Interval> wplzBound;
+    // ey1, ey2, ez1, ez2, each on its own side; a pair of a set axis either way round.
+    std::array<std::optional<Interval>, 4> fibres;
+    bool setAlongY = false;
+    bool setAlongZ = false;
+    // The plates it is described from, as the view gives them, in the order a refusal names them.
+    std::array<std::size_t, 14> plates{};
+    std::size_t plateCount = 0;
+    // How what the file leaves out was taken: "r left out: the root radii and flange tapers of
+    // rolled sections"; empty where the plates are all it takes.
+    const char* spanWords = "";
+
+    bool Described() const { return plateCount > 0; }
+};
+
+DescribedSection Describe(const SectionView& view);
+
+// Fibre quantities by index of DescribedSection::fibres: kY1, kY2, kZ1, kZ2.
+inline constexpr std::size_t kFibreQuantities[4] = {kY1, kY2, kZ1, kZ2};
+
+}  // namespace codecheck

@@ -1,0 +1,284 @@
+// A section's values held to the section its plates describe (described_section.h): its area,
+// the fibre distances of its centroid, each on its side (or a pair as a set where the modules
+// read no one side), its second moments (of an angle their sum, whatever axes its legs lie
+// along) and its plastic moduli within its plates' bound. A plate slipped by a power of ten, a
+// thickness or a width swapped with another, two fibre distances swapped, break them though no
+// single span sees it.
+#include <algorithm>
+#include <cmath>
+
+#include "host/codecheck/read/relation_table.h"
+#include "host/codecheck/read/unit_guess.h"
+#include "platform/text/text.h"
+
+namespace codecheck::relation_rows {
+namespace {
+
+using platform::text::Format;
+
+// A value this many times beyond its span is taken for one written in a smaller unit.
+constexpr double kSlipExcess = 100.0;
+
+bool Within(double value, const Interval& span, double margin)
+{
+    return value * (1.0 + margin) >= span.low && value <= span.high * (1.0 + margin);
+}
+
+// "0.0325 m²", "0.0325 to 0.0335 m²".
+std::string SpanText(const Interval& span, const std::string& unit)
+{
+    if (span.high - span.low <= 1e-9 * span.high) return Format("%g %s", span.low, unit.c_str());
+    return Format("%g to %g %s", span.low, span.high, unit.c_str());
+}
+
+std::vector<std::size_t> PlatesOf(const DescribedSection& d)
+{
+    return {d.plates.begin(), d.plates.begin() + static_cast<std::ptrdiff_t>(d.plateCount)};
+}
+
+// "rolled I of these plates": what the section is, and how what the file leaves out was taken.
+std::string Described(const RelationInput& in)
+{
+    return Format("%s of these plates", FamilyWord(in.view.kind.family));
+}
+
+std::string SpanWords(const RelationInput& in)
+{
+    const char* words = in.described.spanWords;
+    return *words == '\0' ? std::string() : Format(" (%s)", words);
+}
+
+// A value far beyond its span seems written in a smaller unit; one just above it, with a plate
+// written so.
+std::string Hint(double value, const Interval& span, std::size_t quantity)
+{
+    if (value > span.high * kSlipExcess) return UnitGuess(value, PowerOfMetre(quantity), span.low, span.high, 1);
+    if (value > span.high) return "a plate written in mm or cm? the file takes " + Unit("m", quantity) + "; ";
+    return "the file takes " + Unit("m", quantity) + "; ";
+}
+
+// A value of the file within its described span, with the row's room.
+struct HeldValue {
+    std::size_t quantity;
+    const std::optional<Interval> DescribedSection::*span;
+    const char* what;
+};
+
+constexpr HeldValue kHeld[] = {
+    {kArea, &DescribedSection::area, "an area"},
+    {kIy, &DescribedSection::iy, "a second moment about y"},
+    {kIz, &DescribedSection::iz, "a second moment about z"},
+};
+
+bool CheckHeld(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+{
+    const HeldValue& held = kHeld[row.item];
+    const std::optional<Interval>& span = in.described.*held.span;
+    const double value = in.view.values[held.quantity];
+    if (!span || !Usable(value) || Within(value, *span, row.margin)) return false;
+    if (breaches)
+        breaches->push_back({Format("%s cannot belong with %s: no %s has %s outside %s with %g %% room%s",
+                                    ValueText(in.view, held.quantity).c_str(),
+                                    ValuesText(in.view, PlatesOf(in.described)).c_str(), Described(in).c_str(),
+                                    held.what, SpanText(*span, Unit("m", held.quantity)).c_str(), row.margin * 100.0,
+                                    SpanWords(in).c_str()),
+                             Hint(value, *span, held.quantity)});
+    return true;
+}
+
+// Iy + Iz, the polar moment about the centroid, is the same about any pair of axes through it.
+bool CheckPolar(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+{
+    const std::optional<Interval>& span = in.described.polar;
+    const auto& v = in.view.values;
+    if (!span || !Usable(v[kIy]) || !Usable(v[kIz])) return false;
+    const double polar = v[kIy] + v[kIz];
+    if (!std::isfinite(polar) || Within(polar, *span, row.margin)) return false;
+    if (breaches)
+        breaches->push_back({Format("%s cannot belong with %s: no %s has Iy + Iz (%g m⁴, the same about any axes "
+                                    "through its centroid) outside %s with %g %% room%s",
+                                    ValuesText(in.view, {kIy, kIz}).c_str(),
+                                    ValuesText(in.view, PlatesOf(in.described)).c_str(), Described(in).c_str(), polar,
+                                    SpanText(*span, "m⁴").c_str(), row.margin * 100.0, SpanWords(in).c_str()),
+                             Hint(polar, *span, kIy)});
+    return true;
+}
+
+// The fibre distances along one axis: y (ey1, ey2) or z (ez1, ez2).
+struct FibreAxis {
+    std::size_t first;  // index of DescribedSection::fibres
+    bool DescribedSection::*set;
+    const char* axis;
+};
+
+constexpr FibreAxis kAxes[] = {{0, &DescribedSection::setAlongY, "y"}, {2, &DescribedSection::setAlongZ, "z"}};
+
+// Each given fibre within its described span, the room a share of the section's extent.
+bool FibresFit(const SectionView& view, const DescribedSection& d, std::size_t first, bool crossed, double room)
+{
+    for (std::size_t i = 0; i < 2; ++i) {
+        const double value = view.values[kFibreQuantities[first + i]];
+        const Interval& span = *d.fibres[first + (crossed ? 1 - i : i)];
+        if (Usable(value) && (value < span.low - room || value > span.high + room)) return false;
+    }
+    return true;
+}
+
+// "its flange b × tf at ez1", "its web's back at ey2": where its asymmetric part lies.
+std::string SideWords(const SectionView& view, bool set)
+{
+    if (set) return ", either way round,";
+    const bool second = view.kind.side == Side::Fibre2;
+    switch (view.kind.family) {
+    case Family::RolledI:
+    case Family::WeldedI: return Format(", its flange %s × %s at %s,", view.names[kB], view.names[kTf], view.names[kZ1]);
+    case Family::Tee: return Format(", its flange at %s,", view.names[second ? kZ2 : kZ1]);
+    case Family::Channel: return Format(", its web's back at %s,", view.names[second ? kY2 : kY1]);
+    default: return "";
+    }
+}
+
+bool CheckFibres(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+{
+    const FibreAxis& axis = kAxes[row.item];
+    const DescribedSection& d = in.described;
+    if (!d.fibres[axis.first] || !d.fibres[axis.first + 1]) return false;
+    const std::size_t q1 = kFibreQuantities[axis.first], q2 = kFibreQuantities[axis.first + 1];
+    if (!Usable(in.view.values[q1]) && !Usable(in.view.values[q2])) return false;
+    const Interval& f1 = *d.fibres[axis.first];
+    const Interval& f2 = *d.fibres[axis.first + 1];
+    const double room = row.margin * (f1.high + f2.high);
+    const bool set = d.*axis.set;
+    if (FibresFit(in.view, d, axis.first, false, room) || (set && FibresFit(in.view, d, axis.first, true, room)))
+        return false;
+    if (breaches) {
+        const char* const* n = in.view.names;
+        breaches->push_back(
+            {Format("%s cannot belong with %s: no %s%s has its fibres along %s other than %s %s and %s %s with %g %% "
+                    "of its extent %s room (its centroid from its plates%s%s)",
+                    ValuesText(in.view, GivenOf(in.view, {q1, q2})).c_str(), ValuesText(in.view, PlatesOf(d)).c_str(),
+                    Described(in).c_str(), SideWords(in.view, set).c_str(), axis.axis, set ? "" : n[q1],
+                    SpanText(f1, "m").c_str(), set ? "" : n[q2], SpanText(f2, "m").c_str(), row.margin * 100.0,
+                    Format("%s + %s", n[q1], n[q2]).c_str(), *d.spanWords ? "; " : "", d.spanWords)});
+    }
+    return true;
+}
+
+// No plastic modulus lies above ∫ |z − zc| dA about the centroid of its plates.
+struct PlasticBound {
+    std::size_t quantity;
+    const std::optional<Interval> DescribedSection::*span;
+    const char* axis;
+};
+
+constexpr PlasticBound kPlastic[] = {{kWply, &DescribedSection::wplyBound, "z"},
+                                     {kWplz, &DescribedSection::wplzBound, "y"}};
+
+bool CheckPlastic(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+{
+    const PlasticBound& bound = kPlastic[row.item];
+    const std::optional<Interval>& span = in.described.*bound.span;
+    const double value = in.view.values[bound.quantity];
+    if (!span || !Usable(value) || value <= span->high * (1.0 + row.margin)) return false;
+    if (breaches)
+        breaches->push_back({Format("%s cannot belong with %s: no %s has a plastic modulus above ∫ |%s − %sc| dA "
+                                    "about its centroid, %g m³, with %g %% room%s",
+                                    ValueText(in.view, bound.quantity).c_str(),
+                                    ValuesText(in.view, PlatesOf(in.described)).c_str(), Described(in).c_str(),
+                                    bound.axis, bound.axis, span->high, row.margin * 100.0, SpanWords(in).c_str()),
+                             Hint(value, *span, bound.quantity)});
+    return true;
+}
+
+// Plates that fit their section: an I's, a channel's or a tee's flanges thinner together than it
+// is deep, its web than it is wide, an angle's legs than each other's length; a box's walls and a
+// tube's at most meeting (a round bar is checked as a tube whose wall is its radius, a solid
+// rectangle as a box whose walls meet). A second plate is the first's where not given.
+struct Fit {
+    FamilySet families;
+    std::size_t first;
+    std::size_t second;  // kNone: the first alone
+    std::size_t extent;
+    const char* plates;
+    bool meet = false;   // the plates may fill the section
+};
+
+constexpr Fit kFits[] = {
+    {kIFamilies | Bit(Family::Channel), kTf, kTf2, kH, "its flanges"},
+    {kIFamilies | FamiliesOf(Family::Tee, Family::Channel), kTw, kNone, kB, "its web"},
+    {Bit(Family::Tee), kTf, kNone, kH, "its flange"},
+    {Bit(Family::Angle), kTw, kNone, kB, "its leg along z"},
+    {Bit(Family::Angle), kTf, kNone, kH, "its leg along y"},
+    {kBoxFamilies, kTf, kTf2, kH, "its flanges", true},
+    {Bit(Family::Box), kTw, kT12, kB, "its webs", true},
+    {Bit(Family::Tube), kTw, kTw, kH, "its walls", true},
+};
+
+// The fallback of a second plate not given.
+std::size_t OrFirst(const SectionView& view, std::size_t second, std::size_t first)
+{
+    return Usable(view.values[second]) ? second : first;
+}
+
+bool CheckFit(const RelationInput& in, const RelationRow&, std::vector<Breach>* breaches)
+{
+    const SectionView& view = in.view;
+    const auto& v = view.values;
+    bool broken = false;
+    for (const Fit& fit : kFits) {
+        if (!view.Is(fit.families) || !Usable(v[fit.extent]) || !Usable(v[fit.first])) continue;
+        const std::size_t second = fit.second == kNone ? kNone : OrFirst(view, fit.second, fit.first);
+        const double plates = v[fit.first] + (second == kNone ? 0.0 : v[second]);
+        if (plates < v[fit.extent] || (fit.meet && plates <= v[fit.extent])) continue;
+        broken = true;
+        if (!breaches) break;
+        const std::vector<std::size_t> named = second == kNone || second == fit.first
+                                                   ? std::vector<std::size_t>{fit.first}
+                                                   : std::vector<std::size_t>{fit.first, second};
+        const std::string sum = second == kNone ? std::string(view.names[fit.first])
+                                : second == fit.first ? Format("2·%s", view.names[fit.first])
+                                                      : Format("%s + %s", view.names[fit.first], view.names[second]);
+        breaches->push_back({Format("%s cannot belong with %s: no %s has %s, %s = %g m, across all of its %s %s",
+                                    ValuesText(view, named).c_str(), ValueText(view, fit.extent).c_str(),
+                                    FamilyWord(view.kind.family), fit.plates, sum.c_str(), plates,
+                                    fit.extent == kH ? "depth" : "width", view.names[fit.extent])});
+    }
+    return broken;
+}
+
+constexpr FamilySet kDescribed = kIFamilies | kBoxFamilies |
+                                 FamiliesOf(Family::Tee, Family::Channel, Family::Angle, Family::Tube, Family::Cruciform);
+constexpr FamilySet kAxesDescribed = kIFamilies | kBoxFamilies | FamiliesOf(Family::Tee, Family::Channel, Family::Tube);
+
+constexpr RelationRow kRows[] = {
+    {"its plates within its depth and width", kDescribed, kNotTimber, 0.0,
+     "flanges together thinner than the section is deep, webs than it is wide, an angle's legs than each other, "
+     "a tube's walls than its diameter",
+     "a solid rectangle is no I", CheckFit},
+    {"A within the plates' area", kDescribed, kNotTimber, 0.04,
+     "its plates, with the root radii, tapers, welds or corners real sections of the family take where r is "
+     "left out",
+     "IPN 200: 33.4 cm² against 33.9 to 34.1", CheckHeld, 0},
+    {"ez1, ez2 of the plates' centroid", kDescribed, kNotTimber, 0.03,
+     "the centroid of its plates; a flange, stem or web back on its side where the modules read one",
+     "–", CheckFibres, 1},
+    {"ey1, ey2 of the plates' centroid", kDescribed, kNotTimber, 0.03, "as ez1, ez2, along y", "–", CheckFibres, 0},
+    {"Iy within the plates'", kAxesDescribed, kNotTimber, 0.06, "the second moment of its plates",
+     "IPN 200: 2140 cm⁴ against 2169 to 2224", CheckHeld, 1},
+    {"Iz within the plates'", kAxesDescribed, kNotTimber, 0.06,
+     "the second moment of its plates; tapered flanges lower it",
+     "IPN 200: 117 cm⁴ against 119 to 139", CheckHeld, 2},
+    {"Iy + Iz of an angle within its plates'", Bit(Family::Angle), kNotTimber, 0.06,
+     "the polar moment, the same about any axes through the centroid", "–", CheckPolar},
+    {"Wply ≤ ∫ |z − zc| dA of the plates", kAxesDescribed, kNotTimber, 0.05,
+     "the plastic neutral axis is where ∫ |z − a| dA is least",
+     "a welded box or a tube: its plates' own", CheckPlastic, 0},
+    {"Wplz ≤ ∫ |y − yc| dA of the plates", kAxesDescribed, kNotTimber, 0.05, "as Wply, about z",
+     "a welded box or a tube: its plates' own", CheckPlastic, 1},
+};
+
+}  // namespace
+
+std::span<const RelationRow> PlateRows() { return kRows; }
+
+}  // namespace codecheck::relation_rows

@@ -1,0 +1,139 @@
+#include "host/codecheck/read/relation_table.h"
+
+#include <optional>
+#include <utility>
+
+namespace codecheck {
+namespace {
+
+std::vector<RelationRow> AllRows()
+{
+    std::vector<RelationRow> rows;
+    for (std::span<const RelationRow> part :
+         {relation_rows::ExactRows(), relation_rows::SizeRows(), relation_rows::PlateRows(), relation_rows::PartRows(),
+          relation_rows::TimberRows(), relation_rows::ElasticRows()})
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
+unsigned MaterialBitOf(SectionMaterial material)
+{
+    if (material == SectionMaterial::Steel) return kOfSteel;
+    if (material == SectionMaterial::Timber) return kOfTimber;
+    return kOfUnknown;
+}
+
+bool Applies(const RelationRow& row, const SectionView& view, SectionMaterial material)
+{
+    return view.Is(row.families) && (row.materials & MaterialBitOf(material)) != 0;
+}
+
+// Whether the view breaks any row; each breach said where breaches is given.
+bool Breaks(const SectionView& view, SectionMaterial material, std::vector<Breach>* breaches)
+{
+    const DescribedSection described = Describe(view);
+    const RelationInput in{view, described, material};
+    bool broken = false;
+    for (const RelationRow& row : RelationRows()) {
+        if (!Applies(row, view, material) || !row.check(in, row, breaches)) continue;
+        broken = true;
+        if (!breaches) return true;
+    }
+    return broken;
+}
+
+// The quantities a user may write one for another, the section's values before its plates: areas,
+// second moments, plastic moduli, fibre distances, plate thicknesses, sizes across the section
+// (depths, widths, parts), root radii (a torsion constant is none of them).
+constexpr std::size_t kFibres[] = {kY1, kY2, kZ1, kZ2};
+constexpr std::size_t kThicknesses[] = {kTw, kTf, kT12, kTf2, kP36, kP37, kP38, kP39};
+constexpr std::size_t kSizes[] = {kH, kB, kB2, kHw, kH4, kB6, kB8, kB9, kB14, kP32, kP33, kP34, kP35};
+constexpr std::size_t kRadii[] = {kR, kR2};
+constexpr std::size_t kAreas[] = {kArea, kAvy, kAvz};
+constexpr std::size_t kSeconds[] = {kIy, kIz};
+constexpr std::size_t kModuli[] = {kWply, kWplz};
+constexpr std::span<const std::size_t> kSwapClasses[] = {kAreas,       kSeconds, kModuli, kFibres,
+                                                         kThicknesses, kSizes,   kRadii};
+
+bool Given(const SectionView& view, std::size_t quantity)
+{
+    return Usable(view.values[quantity]) && *view.names[quantity] != '\0';
+}
+
+// Whether swapping back the two values makes every row hold, of a section its plates still describe
+// where they described it as written.
+bool Mends(SectionView& swapped, std::size_t first, std::size_t second, bool described, SectionMaterial material)
+{
+    std::swap(swapped.values[first], swapped.values[second]);
+    const bool mends = (!described || Describe(swapped).Described()) && !Breaks(swapped, material, nullptr);
+    std::swap(swapped.values[first], swapped.values[second]);
+    return mends;
+}
+
+// Two given values of one quantity whose swap back makes every row hold.
+std::optional<std::pair<std::size_t, std::size_t>> MendingSwap(const SectionView& view, SectionMaterial material)
+{
+    SectionView swapped = view;
+    const bool described = Describe(view).Described();
+    for (std::span<const std::size_t> quantities : kSwapClasses)
+        for (std::size_t i = 0; i < quantities.size(); ++i)
+            for (std::size_t j = i + 1; j < quantities.size(); ++j) {
+                const std::size_t first = quantities[i], second = quantities[j];
+                if (!Given(view, first) || !Given(view, second) || view.values[first] == view.values[second]) continue;
+                if (Mends(swapped, first, second, described, material)) return std::pair{first, second};
+            }
+    return std::nullopt;
+}
+
+Finding FindingOf(Breach breach)
+{
+    if (!breach.trusted) return {Finding::Kind::Refusal, std::move(breach.head), false};
+    return {Finding::Kind::Refusal, breach.head + "; " + breach.hint + "--trust-units checks it as written", true};
+}
+
+}  // namespace
+
+std::span<const RelationRow> RelationRows()
+{
+    static const std::vector<RelationRow> rows = AllRows();
+    return rows;
+}
+
+std::vector<Finding> SectionFindings(const host::MemberModel& model, SectionMaterial material, unsigned codeBit)
+{
+    std::vector<Finding> findings;
+    for (const SectionView& view : SectionViews(model, material, codeBit)) {
+        std::vector<Breach> breaches;
+        if (!Breaks(view, material, &breaches)) continue;
+        // A swap explains every breach at once: the first is said with it, in place of its hint.
+        if (const auto swap = MendingSwap(view, material); swap && breaches.front().trusted) {
+            const auto [first, second] = *swap;
+            breaches.front().hint = view.path + view.names[first] + " and " + view.path + view.names[second] +
+                                    " swapped? ";
+            breaches.resize(1);
+        }
+        for (Breach& breach : breaches) findings.push_back(FindingOf(std::move(breach)));
+    }
+    return findings;
+}
+
+std::vector<std::string> SectionRefusals(const host::MemberModel& model, SectionMaterial material, unsigned codeBit)
+{
+    std::vector<std::string> refusals;
+    for (Finding& finding : SectionFindings(model, material, codeBit)) refusals.push_back(std::move(finding.text));
+    return refusals;
+}
+
+std::string FamiliesWord(FamilySet families)
+{
+    if (families == kAllFamilies) return "every section";
+    std::vector<const char*> words;
+    for (unsigned f = 0; f < static_cast<unsigned>(Family::Count); ++f)
+        if ((families & Bit(static_cast<Family>(f))) != 0) words.push_back(FamilyWord(static_cast<Family>(f)));
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + std::string(words[i]);
+    return text;
+}
+
+}  // namespace codecheck
