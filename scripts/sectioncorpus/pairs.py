@@ -30,6 +30,17 @@ def _angle_piece(h, b, t, r1, gap):
     return outline.rounded(corners)
 
 
+def _with_gap(name, base, gap, shapes, ways):
+    """The pair at each of its host shapes, the gap (mm) in the field that shape reads it from
+    (none where the pieces touch), in each way of writing it (the fields it leaves out)."""
+    records = []
+    for shape, gap_field in shapes:
+        properties = dict(base, **{gap_field: round(gap / 1000, 9)}) if gap > 0 else dict(base)
+        properties = {k: properties[k] for k in ORDER if k in properties}
+        records += [entry(name, writing, [shape], without(properties, *left_out)) for writing, left_out in ways]
+    return records
+
+
 def angle_pair(h, b, t, r1, gap):
     piece = _angle_piece(h, b, t, r1, gap)
     region = [(piece, 1), (outline.mirrored_y(piece), 1)]
@@ -38,15 +49,8 @@ def angle_pair(h, b, t, r1, gap):
     name = f"2 L {h:g} x {b:g} x {t:g}, gap {gap:g}"
     plates = {"h": h, "hw": h - t, "b": 2 * b + gap, "b8": b, "tw": t, "tf": t, "r": r1}
     base = section.file_properties(plates, values, ORDER)
-    gap_m = round(gap / 1000, 9)
-    records = []
-    for shape, gap_field in ((6, "b14"), (70, "32")):
-        properties = dict(base, **{gap_field: gap_m}) if gap > 0 else dict(base)
-        properties = {k: properties[k] for k in ORDER if k in properties}
-        records += [entry(name, "as tables give it", [shape], properties),
-                    entry(name, "without r", [shape], without(properties, "r")),
-                    entry(name, "the plates alone", [shape], without(properties, "hw", "b8", "Wply", "Wplz"))]
-    return records
+    ways = [("as tables give it", []), ("without r", ["r"]), ("the plates alone", ["hw", "b8", "Wply", "Wplz"])]
+    return _with_gap(name, base, gap, ((6, "b14"), (70, "32")), ways)
 
 
 def _channel_rows():
@@ -66,14 +70,8 @@ def channel_pair(name, gap, rows):
     values["It"] = 2 * channels.torsion(h, b, tw, tf)
     plates = {"h": h, "b": 2 * b + gap, "tw": tw, "tf": tf, "r": r}
     base = section.file_properties(plates, values, ORDER)
-    gap_m = round(gap / 1000, 9)
-    records = []
-    for shape, gap_field in ((39, "b14"), (64, "32")):
-        properties = dict(base, **{gap_field: gap_m}) if gap > 0 else dict(base)
-        properties = {k: properties[k] for k in ORDER if k in properties}
-        records += [entry(f"2 {name}, gap {gap:g}", "as tables give it", [shape], properties),
-                    entry(f"2 {name}, gap {gap:g}", "without r", [shape], without(properties, "r"))]
-    return records
+    ways = [("as tables give it", []), ("without r", ["r"])]
+    return _with_gap(f"2 {name}, gap {gap:g}", base, gap, ((39, "b14"), (64, "32")), ways)
 
 
 def families():
