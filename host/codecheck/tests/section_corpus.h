@@ -3,10 +3,8 @@
 // that carry one to the door of each steel code.
 #pragma once
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,31 +36,6 @@ inline std::vector<CorpusSection> ReadFamily(const std::filesystem::path& file)
                             record.at("shapes").get<std::vector<int>>(), record.value("steelnlShape", 0),
                             record.at("properties")});
     return sections;
-}
-
-// Every family of the folder, in the order of their files' names.
-inline std::vector<CorpusSection> ReadCorpus(const std::filesystem::path& folder)
-{
-    std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::directory_iterator(folder))
-        if (item.path().extension() == ".json") files.push_back(item.path());
-    std::sort(files.begin(), files.end());
-    std::vector<CorpusSection> sections;
-    for (const auto& file : files) {
-        std::vector<CorpusSection> family = ReadFamily(file);
-        sections.insert(sections.end(), family.begin(), family.end());
-    }
-    return sections;
-}
-
-// The first writing of each family's first section: the corpus of a build that runs one member of
-// each kind (the sanitizer build).
-inline std::vector<CorpusSection> OneOfEachFamily(const std::vector<CorpusSection>& sections)
-{
-    std::vector<CorpusSection> ones;
-    for (const CorpusSection& section : sections)
-        if (ones.empty() || ones.back().family != section.family) ones.push_back(section);
-    return ones;
 }
 
 // The COM path's steel codes.

@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,20 +69,19 @@ const PrintedValue kPrincipal[] = {
     {"angle_equal", "L 100 x 100 x 10", "Iz", 73.0e-8, 0.005},
 };
 
-const CorpusSection* Find(const std::vector<CorpusSection>& corpus, const PrintedValue& value, const char* writing)
+// The section's first writing that starts so ("" for its first).
+std::optional<CorpusSection> Find(const PrintedValue& value, const char* writing)
 {
-    for (const CorpusSection& section : corpus)
-        if (section.family == value.family && section.name == value.name && section.writing.rfind(writing, 0) == 0)
-            return &section;
-    return nullptr;
+    for (const CorpusSection& section : section_corpus::ReadFamily(kSections + value.family + ".json"))
+        if (section.name == value.name && section.writing.rfind(writing, 0) == 0) return section;
+    return std::nullopt;
 }
 
 TEST(SectionCorpus, AgreesWithThePrintedTables)
 {
-    const std::vector<CorpusSection> corpus = section_corpus::ReadCorpus(kSections);
     const auto expect = [&](const PrintedValue& value, const char* writing) {
-        const CorpusSection* section = Find(corpus, value, writing);
-        ASSERT_NE(section, nullptr) << value.name;
+        const std::optional<CorpusSection> section = Find(value, writing);
+        ASSERT_TRUE(section) << value.name;
         const double written = section->properties.at(value.property).get<double>();
         EXPECT_NEAR(written / value.printed, 1.0, value.room) << value.name << " " << value.property;
     };
@@ -191,8 +191,9 @@ void WriteFindings(const std::vector<Finding>& findings)
 std::vector<std::string> FamilyNames()
 {
     std::vector<std::string> names;
-    for (const CorpusSection& section : section_corpus::OneOfEachFamily(section_corpus::ReadCorpus(kSections)))
-        names.push_back(section.family);
+    for (const auto& item : std::filesystem::directory_iterator(kSections))
+        if (item.path().extension() == ".json") names.push_back(item.path().stem().string());
+    std::sort(names.begin(), names.end());
     return names;
 }
 
