@@ -19,6 +19,7 @@
 #include "host/codecheck/output/check_output.h"
 #include "host/codecheck/output/check_table.h"
 #include "host/codecheck/output/json_texts.h"
+#include "host/codecheck/output/lone_document.h"
 #include "host/codecheck/output/members_printout.h"
 #include "host/codecheck/output/report_document.h"
 #include "host/codecheck/read/member_file.h"
@@ -300,14 +301,42 @@ int CheckFiles(const CheckArguments& arguments, const CommandContext& context)
     return worst;
 }
 
-// One file: printed alone, as its points are checked.
+// A lone file's JSON (none for its text), given a document naming the file where a module's exit
+// stops the run before its member's document began.
+class StoppedLone final : public StoppedPrintout {
+public:
+    explicit StoppedLone(LoneDocument* document) : document_(document) {}
+    void Stop(const std::string& why) override
+    {
+        if (document_) document_->Refused(why);
+    }
+
+private:
+    LoneDocument* document_;
+};
+
+// One file: printed alone, as its points are checked; in JSON, a file that could not be checked
+// gives a document naming it and its error, which stderr says too.
 int CheckOneFile(const CheckArguments& arguments, const CommandContext& context)
 {
     JsonTexts texts;
-    const MemberSummary summary = CheckFile(arguments, arguments.memberFiles.front(), context, context.out, texts);
-    context.out.flush();
-    texts.Tell(context.err);
-    return summary.Passed() ? kExitSuccess : kExitNotPassed;
+    const std::string& file = arguments.memberFiles.front();
+    LoneDocument document(context.out, file, texts);
+    StoppedLone stopped(arguments.json ? &document : nullptr);
+    const ClosedOnExit closed(stopped);
+    std::ostream& out = arguments.json ? document.Out() : context.out;
+    try {
+        const MemberSummary summary = CheckFile(arguments, file, context, out, texts);
+        out.flush();
+        texts.Tell(context.err);
+        return summary.Passed() ? kExitSuccess : kExitNotPassed;
+    } catch (const std::exception& error) {
+        if (arguments.json) {
+            document.Refused(error.what());
+            texts.Tell(context.err);
+        }
+        throw;
+    }
 }
 
 }  // namespace
