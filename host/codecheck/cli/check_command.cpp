@@ -182,18 +182,21 @@ void PassTheDoor(const CheckArguments& arguments, const std::string& file, const
     for (const std::string& warning : door.warnings) SayWarning(options, warning);
 }
 
-// A member's JSON document, closed where a module's exit stops its check (none for another printer).
-class StoppedMember final : public StoppedPrintout {
+// A JSON document closed by its own call where a module's exit stops the run: a member's, or a
+// lone file's (none for another printer).
+template <class Document, void (Document::*close)(const std::string&)>
+class StoppedDocument final : public StoppedPrintout {
 public:
-    explicit StoppedMember(JsonMemberPrinter* document) : document_(document) {}
+    explicit StoppedDocument(Document* document) : document_(document) {}
     void Stop(const std::string& why) override
     {
-        if (document_) document_->Stop(why);
+        if (document_) (document_->*close)(why);
     }
 
 private:
-    JsonMemberPrinter* document_;
+    Document* document_;
 };
+using StoppedMember = StoppedDocument<JsonMemberPrinter, &JsonMemberPrinter::Stop>;
 
 // The member's printer: none with --summary, the text, or a JSON document, then kept in document.
 std::unique_ptr<CheckListener> PrinterOf(const CheckArguments& arguments, std::ostream& out, const std::string& file,
@@ -301,20 +304,6 @@ int CheckFiles(const CheckArguments& arguments, const CommandContext& context)
     return worst;
 }
 
-// A lone file's JSON (none for its text), given a document naming the file where a module's exit
-// stops the run before its member's document began.
-class StoppedLone final : public StoppedPrintout {
-public:
-    explicit StoppedLone(LoneDocument* document) : document_(document) {}
-    void Stop(const std::string& why) override
-    {
-        if (document_) document_->Refused(why);
-    }
-
-private:
-    LoneDocument* document_;
-};
-
 // One file: printed alone, as its points are checked; in JSON, a file that could not be checked
 // gives a document naming it and its error, which stderr says too.
 int CheckOneFile(const CheckArguments& arguments, const CommandContext& context)
@@ -322,7 +311,8 @@ int CheckOneFile(const CheckArguments& arguments, const CommandContext& context)
     JsonTexts texts;
     const std::string& file = arguments.memberFiles.front();
     LoneDocument document(context.out, file, texts);
-    StoppedLone stopped(arguments.json ? &document : nullptr);
+    // A module's exit before the member's document began leaves one naming the file.
+    StoppedDocument<LoneDocument, &LoneDocument::Refused> stopped(arguments.json ? &document : nullptr);
     const ClosedOnExit closed(stopped);
     std::ostream& out = arguments.json ? document.Out() : context.out;
     try {
