@@ -1,6 +1,7 @@
 """Channels: UPN with tapered flanges (DIN 1026-1), UPE (DIN 1026-2) and PFC (BS 4-1) with
-parallel ones. The web's back lies at the ey1 fibre (left), the flanges point to ey2; their values
-are the outline's integrals."""
+parallel ones. The web's back lies at the ey2 fibre (right), the flanges' tips at ey1, as steelno
+(tips on the y- side, the web at y+) and steeluk (the web's back on side 17, the host's ey2) read
+them; their values are the outline's integrals, drawn with the back at y = 0 and turned."""
 from . import outline, section, tapered
 from .corpus import ORDER, entry, family_file, without
 
@@ -48,6 +49,7 @@ def avz(area, b, tw, tf, r):
 
 def channel_values(region, h, b, tw, tf, r):
     values = section.outline_values(region)
+    values["ey1"], values["ey2"] = values["ey2"], values["ey1"]
     values["It"] = torsion(h, b, tw, tf)
     values["Avz"] = avz(values["A"], b, tw, tf, r)
     return values
@@ -69,7 +71,7 @@ def writings(name, shapes, steelnl, plate_values, values):
 
 def _check(name, values, area_cm2, e_cm):
     assert abs(values["A"] / 100 / area_cm2 - 1) < 0.015, (name, values["A"], area_cm2)
-    assert abs(values["ey1"] / 10 - e_cm) < 0.02 * e_cm + 0.01, (name, values["ey1"], e_cm)
+    assert abs(values["ey2"] / 10 - e_cm) < 0.02 * e_cm + 0.01, (name, values["ey2"], e_cm)
 
 
 def families():

@@ -19,6 +19,9 @@ constexpr double kRootPerPlate = 3.0;
 constexpr double kLargestRoot = 0.035;
 constexpr double kITaper = 0.14;
 constexpr double kChannelTaper = 0.08;
+// Their toes rounded: an IPN's to 0.6 of its root radius, a UPN's to half of it.
+constexpr double kIToe = 0.6;
+constexpr double kChannelToe = 0.5;
 constexpr double kAngleRootPerLeg = 2.0;
 constexpr double kLargestAngleRoot = 0.03;
 
@@ -37,6 +40,7 @@ struct Variant {
     double outer = 0.0;
     double inner = 0.0;
     double webs = 0.0;
+    double toe = 0.0;  // a tapered flange's toe radius
 };
 
 // Up to four readings: the ends of each span, each with the other's.
@@ -84,34 +88,42 @@ void AddRoot(PlateModel& model, double y, double z, double dy, double dz, const 
     model.AddSpot({y + dy * arm, z + dz * arm, area});
 }
 
-// The taper of an outstand c long of thickness t at its middle: no real flange's tip is thinner
-// than half that (an IPN's 72 %, a UPN's 77 %).
-double TaperOf(double slope, double c, double t) { return c > 0.0 ? std::min(slope, t / c) : 0.0; }
+// A flange outstand from its root (a web's face) at y along dy (±1), c long, its outer face at z,
+// inwards along dz: thickness t at ref from its root, growing by slope towards the root (an IPN's
+// tf is given b/4 from the flange's edge, a UPN's b/2 from the web's back), its tip's inner corner
+// rounded to toe.
+struct Outstand {
+    double y, dy, c, z, dz, t, ref, slope, toe;
 
-// A flange outstand from its root at y along dy (±1), c long, its outer face at z and its
-// thickness t at its middle growing by slope towards the root, inwards along dz: in four strips.
-void AddOutstand(PlateModel& model, double y, double dy, double c, double z, double dz, double t, double slope)
+    // No real tapered flange's tip is thinner than half its thickness (an IPN's 72 %, a UPN's 77 %).
+    double Slope() const { return c > ref ? std::min(slope, t / (2.0 * (c - ref))) : 0.0; }
+    double At(double s) const { return t + Slope() * (ref - s); }
+};
+
+// In four strips; its thickness at its root returned, where a web and a fillet meet it.
+double AddOutstand(PlateModel& model, const Outstand& o)
 {
-    slope = TaperOf(slope, c, t);
     constexpr int kStrips = 4;
     for (int i = 0; i < kStrips; ++i) {
-        const double s0 = c * i / kStrips, s1 = c * (i + 1) / kStrips;
-        const double thick = t + slope * (c / 2.0 - (s0 + s1) / 2.0);
-        const double ya = y + dy * s0, yb = y + dy * s1;
-        const double za = z, zb = z + dz * thick;
+        const double s0 = o.c * i / kStrips, s1 = o.c * (i + 1) / kStrips;
+        const double ya = o.y + o.dy * s0, yb = o.y + o.dy * s1;
+        const double za = o.z, zb = o.z + o.dz * o.At((s0 + s1) / 2.0);
         model.Add({std::min(ya, yb), std::max(ya, yb), std::min(za, zb), std::max(za, zb)});
     }
+    const double arm = kFilletArm * o.toe;
+    model.AddSpot({o.y + o.dy * (o.c - arm), o.z + o.dz * (o.At(o.c) - arm), -kFilletArea * o.toe * o.toe});
+    return o.At(0.0);
 }
 
-// A flange b × t centred on a web tw, its outer face at z and its thickness inwards along dz; its
-// thickness at the web's faces, where the web and the fillets meet it.
-double AddCentredFlange(PlateModel& model, double b, double t, double tw, double z, double dz, double slope)
+// A flange b × t centred on a web tw, its outer face at z and its thickness inwards along dz, t
+// where a tapered IPN's is given, b/4 from its edge; its thickness at the web's faces returned.
+double AddCentredFlange(PlateModel& model, double b, double t, double tw, double z, double dz, const Variant& v)
 {
     const double c = (b - tw) / 2.0;
-    const double root = t + TaperOf(slope, c, t) * c / 2.0;
+    const double ref = std::max(b / 4.0 - tw / 2.0, 0.0);
+    const double root = AddOutstand(model, {tw / 2.0, 1.0, c, z, dz, t, ref, v.slope, v.toe});
+    AddOutstand(model, {-tw / 2.0, -1.0, c, z, dz, t, ref, v.slope, v.toe});
     model.Add({-tw / 2.0, tw / 2.0, std::min(z, z + dz * root), std::max(z, z + dz * root)});
-    AddOutstand(model, tw / 2.0, 1.0, c, z, dz, t, slope);
-    AddOutstand(model, -tw / 2.0, -1.0, c, z, dz, t, slope);
     return root;
 }
 
@@ -121,8 +133,8 @@ bool BuildCentred(const SectionPlates& p, double topB, double topT, double botto
                   PlateModel& model)
 {
     if (!(topT + bottomT < p.h) || !(p.tw < std::max(topB, bottomB))) return false;
-    const double top = topB > 0.0 ? AddCentredFlange(model, topB, topT, p.tw, p.h, -1.0, v.slope) : 0.0;
-    const double bottom = bottomB > 0.0 ? AddCentredFlange(model, bottomB, bottomT, p.tw, 0.0, 1.0, v.slope) : 0.0;
+    const double top = topB > 0.0 ? AddCentredFlange(model, topB, topT, p.tw, p.h, -1.0, v) : 0.0;
+    const double bottom = bottomB > 0.0 ? AddCentredFlange(model, bottomB, bottomT, p.tw, 0.0, 1.0, v) : 0.0;
     model.Add({-p.tw / 2.0, p.tw / 2.0, bottom, p.h - top});
     for (double side : {-1.0, 1.0}) {
         if (topB > 0.0) AddRoot(model, side * p.tw / 2.0, p.h - top, side, -1.0, v);
@@ -153,11 +165,13 @@ bool BuildChannel(const SectionPlates& p, Side side, const Variant& v, PlateMode
     const double back = side == Side::Fibre1 ? 0.0 : p.b;
     const double root = back + dy * p.tw;
     model.Add({std::min(back, root), std::max(back, root), 0.0, p.h});
+    // A tapered UPN's tf is given b/2 from the web's back.
     const double c = p.b - p.tw;
-    AddOutstand(model, root, dy, c, p.h, -1.0, p.tf, v.slope);
-    AddOutstand(model, root, dy, c, 0.0, 1.0, p.tf2, v.slope);
-    AddRoot(model, root, p.h - p.tf - TaperOf(v.slope, c, p.tf) * c / 2.0, dy, -1.0, v);
-    AddRoot(model, root, p.tf2 + TaperOf(v.slope, c, p.tf2) * c / 2.0, dy, 1.0, v);
+    const double ref = std::max(p.b / 2.0 - p.tw, 0.0);
+    const double top = AddOutstand(model, {root, dy, c, p.h, -1.0, p.tf, ref, v.slope, v.toe});
+    const double bottom = AddOutstand(model, {root, dy, c, 0.0, 1.0, p.tf2, ref, v.slope, v.toe});
+    AddRoot(model, root, p.h - top, dy, -1.0, v);
+    AddRoot(model, root, bottom, dy, 1.0, v);
     return true;
 }
 
@@ -224,14 +238,15 @@ std::optional<PlateProperties> TubeProperties(const SectionPlates& p)
 }
 
 // Each family's readings of what the file leaves out, and the words that say so.
-const char* RolledVariants(const SectionPlates& p, double taper, Variants& out)
+const char* RolledVariants(const SectionPlates& p, double taper, double toePerRoot, Variants& out)
 {
     const double high = std::min(kRootPerPlate * std::min(p.tw, p.tf), kLargestRoot);
+    const auto tapered = [&](double r) { return Variant{r, false, taper, 0.0, 0.0, 0.0, toePerRoot * r}; };
     if (p.r > 0.0) {
-        out.Add({p.r}), out.Add({p.r, false, taper});
+        out.Add({p.r}), out.Add(tapered(p.r));
         return "its flanges parallel or tapered as rolled";
     }
-    out.Add({0.0}), out.Add({0.0, false, taper}), out.Add({high}), out.Add({high, false, taper});
+    out.Add({0.0}), out.Add(tapered(0.0)), out.Add({high}), out.Add(tapered(high));
     return "r left out: the root radii and flange tapers of rolled sections";
 }
 
@@ -271,11 +286,12 @@ const char* BoxVariants(const SectionPlates& p, Variants& out)
     return "r left out: the corners of welded, hot-finished and cold-formed sections";
 }
 
+// b6 measured to the webs' middles or clear of them; left out, the webs anywhere under the flanges.
 const char* OverhangingVariants(const SectionPlates& p, Variants& out)
 {
     if (p.b6 > 0.0) {
-        out.Add({0.0, false, 0.0, 0.0, 0.0, p.b6});
-        return "";
+        out.Add({0.0, false, 0.0, 0.0, 0.0, p.b6}), out.Add({0.0, false, 0.0, 0.0, 0.0, p.b6 + (p.tw + p.t12) / 2.0});
+        return "b6 to the webs' middles or clear of them";
     }
     const double web = (p.tw + p.t12) / 2.0;
     out.Add({0.0, false, 0.0, 0.0, 0.0, web}), out.Add({0.0, false, 0.0, 0.0, 0.0, p.b - web});
@@ -335,14 +351,14 @@ bool DescribeOpen(const SectionView& view, const SectionPlates& p, DescribedSect
         d.spanWords = WeldedVariants(p, variants);
         built = Span(variants, [&](const Variant& v, PlateModel& m) { return BuildI(p, v, m); }, spans);
     } else if (family == Family::RolledI) {
-        d.spanWords = RolledVariants(p, kITaper, variants);
+        d.spanWords = RolledVariants(p, kITaper, kIToe, variants);
         built = Span(variants, [&](const Variant& v, PlateModel& m) { return BuildI(p, v, m); }, spans);
     } else if (family == Family::Tee) {
-        d.spanWords = RolledVariants(p, kITaper, variants);
+        d.spanWords = RolledVariants(p, kITaper, kIToe, variants);
         built = Span(variants, [&](const Variant& v, PlateModel& m) { return BuildTee(p, side, v, m); }, spans);
         d.setAlongZ = side == Side::Either;
     } else {
-        d.spanWords = RolledVariants(p, kChannelTaper, variants);
+        d.spanWords = RolledVariants(p, kChannelTaper, kChannelToe, variants);
         built = Span(variants, [&](const Variant& v, PlateModel& m) { return BuildChannel(p, side, v, m); }, spans);
         d.setAlongY = side == Side::Either;
     }
@@ -397,14 +413,19 @@ bool DescribeTube(const SectionView& view, SectionPlates p, DescribedSection& d)
     return true;
 }
 
-// An H (web 32 × 36, flanges 33 × 37) and two tees (stems 34 × 38, flanges 35 × 39): its area.
+// An H (web 32 × 36, flanges 33 × 37) and two tees (stems 34 × 38, flanges 35 × 39): its area,
+// with the eight fillets of an H and tees cut from rolled sections, or welds, up to the root radii
+// of rolled sections.
 bool DescribeCruciform(const SectionView& view, DescribedSection& d)
 {
     if (!AllGiven(view, {kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39})) return false;
     const auto& v = view.values;
     const double area = v[kP32] * v[kP36] + 2.0 * (v[kP33] * v[kP37] + v[kP34] * v[kP38] + v[kP35] * v[kP39]);
-    if (!std::isfinite(area)) return false;
-    d.area = Interval{area, area};
+    const double root = std::min(kRootPerPlate * std::min({v[kP36], v[kP37], v[kP38], v[kP39]}), kLargestRoot);
+    const double fillets = 8.0 * kFilletArea * root * root;
+    if (!std::isfinite(area + fillets)) return false;
+    d.area = Interval{area, area + fillets};
+    d.spanWords = "its fillets up to the root radii of rolled sections";
     Name(d, view, {kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39});
     return true;
 }

@@ -191,7 +191,9 @@ std::optional<ShearBounds> ShearBoundsOf(const SectionView& view)
     if (!(hw > 0.0)) return std::nullopt;
     ShearBounds b{};
     b.depthWeb = v[kH] * v[kTw];
-    b.rolled = v[kArea] - flangeArea + (v[kTw] + 2.0 * ValueOr(view, kR, 0.0)) * flangeThickness / 2.0;
+    // r left out: the largest root of the family, as a table computes its rolled form with r.
+    const double r = Usable(v[kR]) ? v[kR] : LargestRoot(view);
+    b.rolled = v[kArea] - flangeArea + (v[kTw] + 2.0 * r) * flangeThickness / 2.0;
     b.welded = 1.2 * hw * v[kTw];
     b.alongWeb = std::max({b.depthWeb, b.rolled, b.welded});
     b.alongFlanges = v[kArea] - hw * v[kTw];

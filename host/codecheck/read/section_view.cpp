@@ -132,19 +132,6 @@ std::vector<std::size_t> GivenOf(const SectionView& view, std::initializer_list<
     return given;
 }
 
-bool AboveBound(const SectionView& view, std::size_t quantity, double most)
-{
-    return Usable(view.values[quantity]) && view.values[quantity] > most * kRoundingRoom;
-}
-
-bool EachWithinTheOthers(const SectionView& view, std::size_t first, double firstMost, std::size_t second,
-                         double secondMost)
-{
-    const auto& v = view.values;
-    return Usable(v[first]) && Usable(v[second]) && v[first] <= secondMost * kRoundingRoom &&
-           v[second] <= firstMost * kRoundingRoom;
-}
-
 std::string ValueText(const SectionView& view, std::size_t quantity)
 {
     return platform::text::Format("%s%s = %g %s", view.path.c_str(), view.names[quantity], view.values[quantity],

@@ -33,9 +33,6 @@ constexpr std::size_t kNone = kQuantityCount;
 // bar's torsion constant reach their bounds, and a rectangle's b·h its area.
 inline constexpr double kRoundingRoom = 1.05;
 
-// Two values that agree within the rounding room, either the larger.
-inline bool AgreeWithinRounding(double a, double b) { return a <= b * kRoundingRoom && b <= a * kRoundingRoom; }
-
 // One view of a section as the file gives it; a value it does not give is 0.
 struct SectionView {
     std::string path;  // "section.properties."
@@ -92,13 +89,6 @@ double ValueOr(const SectionView& view, std::size_t quantity, double fallback);
 
 // Those of quantities the file gives usable, in order: the values a refusal names.
 std::vector<std::size_t> GivenOf(const SectionView& view, std::initializer_list<std::size_t> quantities);
-
-// Given, and above most beyond the rounding room.
-bool AboveBound(const SectionView& view, std::size_t quantity, double most);
-
-// Both given and each within the other's bound: the mark of a pair written the other way round.
-bool EachWithinTheOthers(const SectionView& view, std::size_t first, double firstMost, std::size_t second,
-                         double secondMost);
 
 // "section.properties.ez1 = 0.15 m".
 std::string ValueText(const SectionView& view, std::size_t quantity);

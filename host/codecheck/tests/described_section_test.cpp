@@ -67,7 +67,8 @@ TEST(DescribedSection, AWeldedGirdersCentroidLiesNearItsLargerFlange)
 // (1 − π/4)·r² at 0.2234·r from the faces): A = 2·0.15·0.0107 + 0.2786·0.0071 + 4·0.214602·0.015² =
 // 0.0053812 m², Iy = (0.15·0.3³ − 0.1429·0.2786³)/12 + 0.03·r⁴ + 4·0.214602·r²·(0.2786/2 −
 // 0.22337·r)²… = 8.3556e-5 m⁴, its published 53.81 cm² and 8356 cm⁴. Left out, r spans 0 to
-// 3·7.1 = 21.3 mm: the area 0.0051881 to 0.0055775 m².
+// 3·7.1 = 21.3 mm: its parallel flanges' area 0.0051881 to 0.0055775 m² (tapered flanges, tf given
+// b/4 from their edges, lie a little below).
 TEST(DescribedSection, ARolledIsRootRadiusLeftOutSpansThoseOfRealSections)
 {
     const Values ipe = {{1, 0.3}, {4, 0.15}, {9, 0.0071}, {10, 0.0107}, {14, 0.015}};
@@ -81,7 +82,7 @@ TEST(DescribedSection, ARolledIsRootRadiusLeftOutSpansThoseOfRealSections)
     withoutR.erase(14);
     const DescribedSection leftOut = DescribedOf(withoutR, 20);
     // 2·0.15·0.0107 + 0.2786·0.0071 = 0.00518806; 4·0.214602·0.0213² = 0.000389453 more.
-    EXPECT_NEAR(leftOut.area->low, 0.00518806, 1e-8);
+    ExpectHolds(leftOut.area, 0.00518806, "A without fillets");
     EXPECT_NEAR(leftOut.area->high, 0.00557751, 1e-8);
 }
 

@@ -59,10 +59,6 @@ const KnownMemberFailure kKnownMemberFailures[] = {
     {"", "column_shs300x300x16_cold_r48", "= 0.048 m is above the root radius"},
     {"", "column_shs300x300x16_cold_largest_r", "= 0.0576 m is above the root radius"},
     {"woodeu woodfi woodfr", "tapered_beam_one_degree", "CurveAngle = 0.0174533 rad is below the taper"},
-    // A hollow section written without r at the box's index; welded webs between their welds.
-    {"", "column_rhs200x100x8_hot_box_index", "flange width (b8) below the clear span"},
-    {"", "column_welded_300x300_between_welds", "web depth below its straight part"},
-    {"", "column_welded_500x500x40_between_welds", "web depth below its straight part"},
 };
 
 std::vector<std::string> Modules()

@@ -29,6 +29,12 @@ Values Swapped(Values values, LONG first, LONG second)
     return values;
 }
 
+Values Without(Values values, LONG code)
+{
+    values.erase(code);
+    return values;
+}
+
 // Published sections as member files give them (h, b, tw, tf, r in m; A, I of the tables), and
 // sections worked by hand from their plates.
 // IPE 300: A 53.81 cm², Iy 8356, Iz 603.8 cm⁴, Wply 628.4, Wplz 125.2 cm³.
@@ -130,13 +136,16 @@ TEST(RelationRowsPlates, RealSectionsNearestTheBoundsPass)
 // moments and plastic moduli about y and z, an H's second moments.
 TEST(RelationRowsPlates, ASwapOfTwoPlausibleValuesIsRefusedNamingBoth)
 {
-    // The girder's tf ↔ tf2: its centroid (0.35·0.03·0.015 + 0.012·0.63 + 0.5·0.02·1.24)/0.0325 =
-    // 0.619 m from flange 1's face, not 0.766 m.
+    // The girder's tf ↔ tf2: its plates' area 0.35·0.03 + 0.5·0.02 + 1.2·0.01 = 0.0325 m² (welds up to
+    // 0.0002 m² more), 4 % below its 0.034; its centroid (0.35·0.03·0.015 + 0.012·0.63 +
+    // 0.5·0.02·1.24)/0.0325 = 0.619 m from flange 1's face, not 0.766 m.
     Expect({
         {"the girder's ez1 ↔ ez2", Member(Swapped(kGirder, 16, 17), kSteel, 47),
          "section.properties.ez1 = 0.484265 m and section.properties.ez2 = 0.765735 m cannot belong with",
          "section.properties.ez1 and section.properties.ez2 swapped? "},
         {"the girder's tf ↔ tf2", Member(Swapped(kGirder, 10, 12), kSteel, 47),
+         "section.properties.A = 0.034 m² cannot belong with", "section.properties.tf and section.properties.tf2 swapped? "},
+        {"the girder's tf ↔ tf2, no area given", Member(Without(Swapped(kGirder, 10, 12), 23), kSteel, 47),
          "section.properties.ez1 = 0.765735 m and section.properties.ez2 = 0.484265 m cannot belong with",
          "section.properties.tf and section.properties.tf2 swapped? "},
         {"the girder the other way up, its ez1 ↔ ez2", Member(Swapped(kGirderUpsideDown, 16, 17), kSteel, 47),

@@ -50,11 +50,11 @@ const PrintedValue kPrinted[] = {
     {"rolled_uc", "UC 254 x 254 x 73", "It", 57.6e-8, 0.005}, {"rolled_uc", "UC 254 x 254 x 73", "Wply", 992e-6, 0.005},
     {"channel_pfc", "PFC 300 x 100 x 46", "Iy", 8230e-8, 0.005},
     {"channel_pfc", "PFC 300 x 100 x 46", "Iz", 568e-8, 0.005},
-    {"channel_pfc", "PFC 300 x 100 x 46", "ey1", 30.5e-3, 0.01},
+    {"channel_pfc", "PFC 300 x 100 x 46", "ey2", 30.5e-3, 0.01},
     {"rolled_ipn", "IPN 200", "A", 33.4e-4, 0.005}, {"rolled_ipn", "IPN 200", "Iy", 2140e-8, 0.005},
     {"rolled_ipn", "IPN 200", "Iz", 117e-8, 0.01},
     {"channel_upn", "UPN 200", "A", 32.2e-4, 0.005}, {"channel_upn", "UPN 200", "Iy", 1910e-8, 0.005},
-    {"channel_upn", "UPN 200", "Iz", 148e-8, 0.005}, {"channel_upn", "UPN 200", "ey1", 20.1e-3, 0.01},
+    {"channel_upn", "UPN 200", "Iz", 148e-8, 0.005}, {"channel_upn", "UPN 200", "ey2", 20.1e-3, 0.01},
     {"angle_equal", "L 100 x 100 x 10", "A", 19.2e-4, 0.005}, {"angle_equal", "L 100 x 100 x 10", "Iy", 177e-8, 0.005},
     {"angle_equal", "L 100 x 100 x 10", "ez2", 28.2e-3, 0.005},
     {"hollow_rhs_hot", "RHS 200 x 100 x 8 hot-finished", "A", 44.8e-4, 0.005},
@@ -100,33 +100,6 @@ struct KnownFailure {
 
 // What the door says today of real sections, by family; the door's mending empties it.
 const KnownFailure kKnownFailures[] = {
-    // A rolled I written without its root radius: its d (h4) is below h − 2tf, its Avz above the
-    // bound of a web without fillets.
-    {"rolled_ipe", "without r", "", "web depth below its straight part"},
-    {"rolled_ipn", "without r", "", "web depth below its straight part"},
-    {"rolled_hea", "without r", "", "web depth below its straight part"},
-    {"rolled_heb", "without r", "", "web depth below its straight part"},
-    {"rolled_hem", "without r", "", "web depth below its straight part"},
-    {"rolled_hd", "without r", "", "web depth below its straight part"},
-    {"rolled_ub", "without r", "", "web depth below its straight part"},
-    {"rolled_uc", "without r", "", "web depth below its straight part"},
-    {"rolled_w", "without r", "", "web depth below its straight part"},
-    {"rolled_ipe", "without r", "", "shear area along its web (Avz"},
-    {"rolled_hea", "without r", "", "shear area along its web (Avz"},
-    {"rolled_heb", "without r", "", "shear area along its web (Avz"},
-    {"rolled_hem", "without r", "", "shear area along its web (Avz"},
-    {"rolled_hd", "without r", "", "shear area along its web (Avz"},
-    // A stocky welded I whose web is measured between its fillet welds, r left out.
-    {"welded_i", "hw between the fillet welds, h - 2tf - 2a", "", "web depth below its straight part"},
-    // A hollow section written without its corner radius, hw and b8 its flat widths or h − 3t.
-    {"hollow_rhs_hot", "without r, hw and b8 the flat widths", "", "web depth (hw) below the clear span"},
-    {"hollow_rhs_hot", "without r, hw and b8 the flat widths", "", "flange width (b8) below the clear span"},
-    {"hollow_rhs_hot", "without r, hw and b8 as c = h - 3t", "", "web depth (hw) below the clear span"},
-    {"hollow_rhs_hot", "without r, hw and b8 as c = h - 3t", "", "flange width (b8) below the clear span"},
-    {"hollow_rhs_cold", "without r, hw and b8 the flat widths", "", "web depth (hw) below the clear span"},
-    {"hollow_rhs_cold", "without r, hw and b8 the flat widths", "", "flange width (b8) below the clear span"},
-    {"hollow_rhs_cold", "without r, hw and b8 as c = h - 3t", "", "web depth (hw) below the clear span"},
-    {"hollow_rhs_cold", "without r, hw and b8 as c = h - 3t", "", "flange width (b8) below the clear span"},
     // A cold-formed section's outer radius (3 t to 3.6 t of a wall above 10 mm) beyond 40 mm: warned.
     {"hollow_rhs_cold", "r the outer radius", "", "above the root radius of any steel"},
     {"hollow_rhs_cold", "r the outer radius, hw and b8 as c = h - 3t", "", "above the root radius of any steel"},

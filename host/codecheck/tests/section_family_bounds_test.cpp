@@ -203,7 +203,7 @@ TEST(SteelFamilyBounds, ARoundTubesWallIsWithinTheThickestRealOne)
         // holds it, π·(1.72 − 0.18)·0.18 = 0.870849 m².
         {"a wall of 0.18 m of another area", Member(tube(1.72, 0.18, 0.6), kSteel, 34),
          "section.properties.A = 0.6 m² cannot belong with section.properties.h = 1.72 m, section.properties.b = 1.72 "
-         "m and section.properties.tw = 0.18 m: no tube of these plates has an area outside 0.870849 m² with 4 % "
+         "m and section.properties.tw = 0.18 m: no tube of these plates has an area outside 0.870849 m² with 2 % "
          "room; the file takes m²; --trust-units checks it as written"},
     });
 }
