@@ -255,7 +255,8 @@ constexpr RelationRow kRows[] = {
     {"Wplz ≤ A·(ey1 + ey2)/2", kAllFamilies, kOfAny, kRounding, "as Wply, across z",
      "welded box 2000 × 2000 × 100: Wplz 0.542 against 0.76 m³", CheckBound, 4},
     {"It ≤ Iy + Iz", kAllFamilies, kOfAny, kRounding,
-     "Saint-Venant: It = Ip − ∫ |∇ω|² dA is never above the polar moment", "a round bar reaches it", CheckBound, 5},
+     "Saint-Venant: It = Ip − ∫ |∇ω|² dA is never above the polar moment",
+     "a round bar or a tube reaches it (CHS 168.3 × 6.3: 0.05 % over, rounded)", CheckBound, 5},
     {"Avy ≤ A", kAllFamilies, kOfAny, kRounding, "a shear area is a part of the area", "a flat's own area",
      CheckBound, 6},
     {"Avz ≤ A", kAllFamilies, kOfAny, kRounding, "a shear area is a part of the area", "a flat's own area",
@@ -265,7 +266,7 @@ constexpr RelationRow kRows[] = {
     {"h4 ≤ h", kAllFamilies, kOfAny, kRounding, "a web lies within the depth", "a web over the whole depth",
      CheckBound, 9},
     {"h ≤ ez1 + ez2", kFlanged, kOfAny, kRounding, "an I's or a tee's depth lies across y; swapped with the width, "
-     "it breaks it", "every I: h = ez1 + ez2", CheckBound, 10},
+     "it breaks it", "every I reaches it (UC 254 × 254 × 73: 0.04 % over, rounded)", CheckBound, 10},
     {"b ≤ ey1 + ey2", kFlanged, kOfAny, kRounding, "as h, across z", "every I: b = ey1 + ey2", CheckBound, 11},
     {"b2 ≤ ey1 + ey2", kFlanged, kOfAny, kRounding, "as h, across z", "a welded I's wider flange", CheckBound, 12},
     {"ez1 + ez2 ≤ 10 m", kAllFamilies, kOfAny, 0.0,

@@ -219,7 +219,7 @@ constexpr double kRounding = kRoundingRoom - 1.0;
 constexpr RelationRow kRows[] = {
     {"It ≤ 2·A·t²/3, t the thickest plate", kOpenFamilies | Bit(Family::ChannelPair), kOfAny, 1.0,
      "It = Σ b·t³/3 ≤ A·t²/3 of plates b × t; twice that for fillets and roots",
-     "L 100 × 10: It within 15 % of A·t²/3", CheckOpenTorsion},
+     "a tee of HE 260 A: It 1.2·A·t²/3", CheckOpenTorsion},
     {"A ≤ 4·h·b", kAllFamilies, kOfAny, kRounding,
      "no section has more than four pieces (a laced column's angles), each within h × b",
      "an I's h·b is 5 to 10 times its area", CheckPieces},

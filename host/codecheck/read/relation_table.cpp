@@ -124,10 +124,28 @@ std::vector<std::string> SectionRefusals(const host::MemberModel& model, Section
     return refusals;
 }
 
+// Families named together where a set holds them all, before each alone.
+struct FamilyGroup {
+    FamilySet families;
+    const char* word;
+};
+
+constexpr FamilyGroup kFamilyGroups[] = {
+    {kIFamilies, "I"},
+    {kBoxFamilies, "box"},
+    {Bit(Family::Box), "box or hollow section"},
+    {Bit(Family::Cruciform), "cruciform"},
+};
+
 std::string FamiliesWord(FamilySet families)
 {
     if (families == kAllFamilies) return "every section";
     std::vector<const char*> words;
+    for (const FamilyGroup& group : kFamilyGroups)
+        if ((families & group.families) == group.families) {
+            words.push_back(group.word);
+            families &= ~group.families;
+        }
     for (unsigned f = 0; f < static_cast<unsigned>(Family::Count); ++f)
         if ((families & Bit(static_cast<Family>(f))) != 0) words.push_back(FamilyWord(static_cast<Family>(f)));
     std::string text;

@@ -11,13 +11,6 @@ constexpr Side kOne = Side::Fibre1;
 constexpr Side kTwo = Side::Fibre2;
 constexpr Side kEither = Side::Either;
 
-// A run of codes of one kind.
-struct ShapeRun {
-    LONG first;
-    LONG last;
-    ShapeKind kind;
-};
-
 // Steel shapes of the COM path as the steel modules read them (the groups and families of
 // docs/keys-steeljp.md, keys-steelno.md, keys-steelru.md). The sides:
 // - an I's flange b × tf lies at ez1 (the z+ side), b2 × tf2 at ez2: steelsect's upper flange
@@ -163,5 +156,11 @@ ShapeKind AsCodeReads(ShapeKind kind, unsigned codeBit)
 ShapeKind SteelnlShapeKind(LONG shapeCode) { return KindIn(kSteelnlShapes, shapeCode); }
 
 const char* FamilyWord(Family family) { return kFamilyWords[static_cast<std::size_t>(family)]; }
+
+std::span<const ShapeRun> SteelShapeRuns() { return kSteelShapes; }
+
+std::span<const ShapeRun> TimberShapeRuns() { return kTimberShapes; }
+
+std::span<const ShapeRun> SteelnlShapeRuns() { return kSteelnlShapes; }
 
 }  // namespace codecheck

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "host/objects/material_values.h"
 #include "platform/com/types.h"
@@ -74,5 +75,17 @@ ShapeKind SteelnlShapeKind(LONG shapeCode);
 
 // "rolled I", "tee", "box or rectangular hollow section": the family's name in a refusal.
 const char* FamilyWord(Family family);
+
+// A run of codes of one kind, as the table holds them (of the steel shapes of the COM path, the
+// timber shapes, steelnl's codes).
+struct ShapeRun {
+    LONG first;
+    LONG last;
+    ShapeKind kind;
+};
+
+std::span<const ShapeRun> SteelShapeRuns();
+std::span<const ShapeRun> TimberShapeRuns();
+std::span<const ShapeRun> SteelnlShapeRuns();
 
 }  // namespace codecheck

@@ -1,5 +1,6 @@
 // The spans docs/member-format.md and each code's keys page give are the door's table's: the table
 // under the marker "<!-- door table: NAME -->" of each page is the one written here from the rows.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,8 @@
 
 #include "host/codecheck/read/field_reads.h"
 #include "host/codecheck/read/field_table.h"
+#include "host/codecheck/read/relation_table.h"
+#include "host/codecheck/read/shape_kinds.h"
 #include "platform/testing/test_paths.h"
 
 namespace field_table_docs {
@@ -123,6 +126,85 @@ std::vector<std::string> UnreadTable()
     return lines;
 }
 
+// A cell's text with its pipes escaped, as a table's cell takes it.
+std::string Cell(std::string_view text)
+{
+    std::string cell;
+    for (char c : text) cell += c == '|' ? std::string("\\|") : std::string(1, c);
+    return cell;
+}
+
+// "every section", "every steel section", "rolled I and welded I (steel)".
+std::string FamiliesCell(const codecheck::RelationRow& row)
+{
+    const char* material = row.materials == codecheck::kOfTimber ? "timber"
+                           : row.materials == codecheck::kOfAny  ? ""
+                                                                 : "steel";
+    if (row.families == codecheck::kAllFamilies) return *material ? std::string("every ") + material + " section" : "every section";
+    const std::string families = codecheck::FamiliesWord(row.families);
+    return *material && families.find(material) == std::string::npos ? families + " (" + material + ")" : families;
+}
+
+// The table of the relations between a section's values, in the order the door reads them.
+std::vector<std::string> RelationsTable()
+{
+    std::vector<std::string> lines = {"| relation | of | room | why | nearest real section |", "|---|---|---|---|---|"};
+    for (const codecheck::RelationRow& row : codecheck::RelationRows())
+        lines.push_back("| " + Cell(row.name) + " | " + FamiliesCell(row) + " | " +
+                        (row.margin == 0.0 ? std::string("exact") : Number(row.margin * 100.0) + " %") + " | " +
+                        Cell(row.reason) + " | " + Cell(row.nearest) + " |");
+    return lines;
+}
+
+// Where a kind's asymmetric part lies, as the door holds it.
+std::string SideCell(const codecheck::ShapeKind& kind)
+{
+    using codecheck::Family;
+    using codecheck::Side;
+    if (kind.family == Family::Angle && !kind.legsOnAxes) return "other axes than its legs: its area and Iy + Iz alone";
+    const bool sided = kind.family == Family::Tee || kind.family == Family::Channel ||
+                       kind.family == Family::AnglePairAsTee || kind.family == Family::Angle;
+    if (kind.side == Side::Either) return sided ? "either way round: its fibres a set" : "–";
+    const bool first = kind.side == Side::Fibre1;
+    switch (kind.family) {
+    case Family::RolledI:
+    case Family::WeldedI: return "flange b × tf at ez1, b2 × tf2 at ez2";
+    case Family::Tee: return first ? "flange at ez1" : "flange at ez2";
+    case Family::AnglePairAsTee: return "legs along y at ez1";
+    case Family::Channel: return first ? "web's back at ey1" : "web's back at ey2";
+    case Family::Angle: return first ? "heel at ey1 and ez1" : "heel at ey2 and ez2";
+    default: return "–";
+    }
+}
+
+// "1, 3, 16 to 19": a kind's codes, its runs in order.
+std::vector<std::string> ShapesTable(std::span<const codecheck::ShapeRun> runs)
+{
+    struct Line {
+        codecheck::ShapeKind kind;
+        std::string codes;
+    };
+    std::vector<Line> kinds;
+    for (const codecheck::ShapeRun& run : runs) {
+        const std::string codes = run.first == run.last       ? std::to_string(run.first)
+                                  : run.first + 1 == run.last ? std::to_string(run.first) + ", " + std::to_string(run.last)
+                                                              : std::to_string(run.first) + " to " + std::to_string(run.last);
+        auto same = std::find_if(kinds.begin(), kinds.end(), [&](const Line& line) {
+            return line.kind.family == run.kind.family && line.kind.side == run.kind.side &&
+                   line.kind.legsOnAxes == run.kind.legsOnAxes;
+        });
+        if (same == kinds.end())
+            kinds.push_back({run.kind, codes});
+        else
+            same->codes += ", " + codes;
+    }
+    std::vector<std::string> lines = {"| shape | family | its sides |", "|---|---|---|"};
+    for (const Line& line : kinds)
+        lines.push_back("| " + line.codes + " | " + codecheck::FamilyWord(line.kind.family) + " | " + SideCell(line.kind) +
+                        " |");
+    return lines;
+}
+
 // The table lines right after the page's marker.
 std::vector<std::string> PageTable(const std::string& page, const std::string& name)
 {
@@ -157,6 +239,14 @@ TEST(FieldTableDocs, TheMemberFormatGivesTheSpansOfTheTable)
     ExpectTable("member-format.md", "member files", FieldsTable(codecheck::kComCodes));
     ExpectTable("member-format.md", "steelnl", FieldsTable(codecheck::kSteelnl));
     ExpectTable("member-format.md", "read by no check", UnreadTable());
+}
+
+TEST(FieldTableDocs, TheMemberFormatGivesTheRelationsOfTheTable)
+{
+    ExpectTable("member-format.md", "relations", RelationsTable());
+    ExpectTable("member-format.md", "steel shapes", ShapesTable(codecheck::SteelShapeRuns()));
+    ExpectTable("member-format.md", "timber shapes", ShapesTable(codecheck::TimberShapeRuns()));
+    ExpectTable("member-format.md", "steelnl shapes", ShapesTable(codecheck::SteelnlShapeRuns()));
 }
 
 TEST(FieldTableDocs, EachKeysPageGivesItsCodesSpans)
