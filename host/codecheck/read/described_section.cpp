@@ -229,8 +229,8 @@ std::optional<PlateProperties> TubeProperties(const SectionPlates& p)
     const double pi = std::numbers::pi;
     PlateProperties q;
     q.area = pi * (a * c - (a - t) * (c - t));
-    q.iy = pi / 4.0 * (c * a * a * a - (c - t) * std::pow(a - t, 3));
-    q.iz = pi / 4.0 * (a * c * c * c - (a - t) * std::pow(c - t, 3));
+    q.iy = pi / 4.0 * (c * a * a * a - (c - t) * (a - t) * (a - t) * (a - t));
+    q.iz = pi / 4.0 * (a * c * c * c - (a - t) * (c - t) * (c - t) * (c - t));
     q.wplyBound = 4.0 / 3.0 * (c * a * a - (c - t) * (a - t) * (a - t));
     q.wplzBound = 4.0 / 3.0 * (a * c * c - (a - t) * (c - t) * (c - t));
     q.fibres = {c, c, a, a};

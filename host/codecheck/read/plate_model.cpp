@@ -14,8 +14,10 @@ double AbsoluteMoment(double a, double b, double c)
     return primitive(b) - primitive(a);
 }
 
+double Cube(double x) { return x * x * x; }
+
 // ∫ (x − c)² dx from a to b.
-double SecondMoment(double a, double b, double c) { return (std::pow(b - c, 3) - std::pow(a - c, 3)) / 3.0; }
+double SecondMoment(double a, double b, double c) { return (Cube(b - c) - Cube(a - c)) / 3.0; }
 
 }  // namespace
 

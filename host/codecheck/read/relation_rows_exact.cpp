@@ -79,7 +79,7 @@ std::optional<double> BoundOf(const SectionView& view, const SectionBound& bound
         const Term& term = bound.terms[i];
         if (!Given(view, term)) return std::nullopt;
         const double base = view.values[term.first] + (term.second == kNone ? 0.0 : view.values[term.second]);
-        product *= std::pow(base, term.power);
+        for (int power = 0; power < term.power; ++power) product *= base;
     }
     if (!std::isfinite(product)) return std::nullopt;
     return product;

@@ -31,48 +31,57 @@ double LargestRoot(const SectionView& view)
     return std::min(3.0 * thinner, 0.035);
 }
 
-// The web's straight part, h less the flanges and a root radius at each, and the values it is
-// taken from as the view names them.
+// The web's straight part, h less the flanges and a root radius at each, and how it was taken.
 struct StraightWeb {
     double depth = 0.0;
-    std::string formula;  // "h − tf − tf2 − 2·r"
-    std::vector<std::size_t> named;
-    std::string rootWords;  // " and root radii", " and root radii (r left out: up to 0.0213 m)"
+    bool twoFlanges = false;   // of an I
+    bool secondPlate = false;  // tf2 given (a tee's with a plate b2 × tf2 at its stem's tip)
+    double root = 0.0;         // r, or where left out the largest of the family
 };
 
 std::optional<StraightWeb> StraightWebOf(const SectionView& view)
 {
     const auto& v = view.values;
     if (!Usable(v[kH]) || !Usable(v[kTf])) return std::nullopt;
-    const char* const* n = view.names;
-    const bool twoFlanges = view.Is(kIFamilies);
-    const bool secondPlate = Usable(v[kTf2]) && (twoFlanges || Usable(v[kB2]));
-    StraightWeb web{v[kH] - v[kTf], std::string(n[kH]) + " − " + n[kTf], {kH, kTf}, " and root radii"};
-    if (secondPlate) {
-        web.depth -= v[kTf2];
-        web.formula += std::string(" − ") + n[kTf2];
-        web.named.push_back(kTf2);
-    } else if (twoFlanges) {
-        web.depth -= v[kTf];
-        web.formula = std::string(n[kH]) + " − 2·" + n[kTf];
-    }
-    const double roots = twoFlanges ? 2.0 : 1.0;
-    const char* times = twoFlanges ? " − 2·" : " − ";
-    if (Usable(v[kR])) {
-        web.depth -= roots * v[kR];
-        web.formula += times + std::string(n[kR]);
-        web.named.push_back(kR);
-    } else if (const double root = LargestRoot(view); root > 0.0) {
-        web.depth -= roots * root;
-        web.formula += Format("%s%g", times, root);
-        web.named.push_back(kTw);
-        web.rootWords = Format(" and its roots (%s left out: a root radius or weld up to %g m)", n[kR], root);
-    } else {
-        web.rootWords.clear();
-    }
+    StraightWeb web;
+    web.twoFlanges = view.Is(kIFamilies);
+    web.secondPlate = Usable(v[kTf2]) && (web.twoFlanges || Usable(v[kB2]));
+    web.root = Usable(v[kR]) ? v[kR] : LargestRoot(view);
+    const double roots = web.twoFlanges ? 2.0 : 1.0;
+    web.depth = v[kH] - v[kTf] - (web.secondPlate ? v[kTf2] : web.twoFlanges ? v[kTf] : 0.0) - roots * web.root;
     // Flanges deeper than the section are the plate bounds' to refuse.
     if (!std::isfinite(web.depth) || !(web.depth > 0.0)) return std::nullopt;
     return web;
+}
+
+// "h − tf − tf2 − 2·r", the values it names and the words of its roots.
+struct WebWords {
+    std::string formula;
+    std::vector<std::size_t> named;
+    std::string roots;  // " and root radii", " and its roots (r left out: ... up to 0.01 m)"
+};
+
+WebWords WordsOf(const SectionView& view, const StraightWeb& web)
+{
+    const char* const* n = view.names;
+    WebWords words{std::string(n[kH]) + " − " + n[kTf], {kH, kTf}, ""};
+    if (web.secondPlate) {
+        words.formula += std::string(" − ") + n[kTf2];
+        words.named.push_back(kTf2);
+    } else if (web.twoFlanges) {
+        words.formula = std::string(n[kH]) + " − 2·" + n[kTf];
+    }
+    const char* times = web.twoFlanges ? " − 2·" : " − ";
+    if (Usable(view.values[kR])) {
+        words.formula += times + std::string(n[kR]);
+        words.named.push_back(kR);
+        words.roots = " and root radii";
+    } else if (web.root > 0.0) {
+        words.formula += Format("%s%g", times, web.root);
+        words.named.push_back(kTw);
+        words.roots = Format(" and its roots (%s left out: a root radius or weld up to %g m)", n[kR], web.root);
+    }
+    return words;
 }
 
 // A web depth slipped by a power of ten, and the unit that slip reads it in.
@@ -119,10 +128,11 @@ bool CheckWebDepth(const RelationInput& in, const RelationRow& row, std::vector<
         if (*view.names[depth] == '\0' || !Usable(value) || value * room >= web->depth) continue;
         broken = true;
         if (!breaches) break;
+        const WebWords words = WordsOf(view, *web);
         breaches->push_back({Format("%s cannot belong with %s: no steel %s has a web depth below its straight part "
                                     "between the flanges%s, %s = %g m",
-                                    ValueText(view, depth).c_str(), ValuesText(view, web->named).c_str(),
-                                    WebbedWord(view), web->rootWords.c_str(), web->formula.c_str(), web->depth),
+                                    ValueText(view, depth).c_str(), ValuesText(view, words.named).c_str(),
+                                    WebbedWord(view), words.roots.c_str(), words.formula.c_str(), web->depth),
                              WebSlipGuess(view, value, web->depth, room)});
     }
     return broken;
