@@ -246,9 +246,11 @@ bool CheckFit(const RelationInput& in, const RelationRow&, std::vector<Breach>* 
     return broken;
 }
 
-constexpr FamilySet kDescribed = kIFamilies | kBoxFamilies |
+constexpr FamilySet kPairs = FamiliesOf(Family::AnglePairAsTee, Family::ChannelPair);
+constexpr FamilySet kDescribed = kIFamilies | kBoxFamilies | kPairs |
                                  FamiliesOf(Family::Tee, Family::Channel, Family::Angle, Family::Tube, Family::Cruciform);
-constexpr FamilySet kAxesDescribed = kIFamilies | kBoxFamilies | FamiliesOf(Family::Tee, Family::Channel, Family::Tube);
+constexpr FamilySet kAxesDescribed =
+    kIFamilies | kBoxFamilies | kPairs | FamiliesOf(Family::Tee, Family::Channel, Family::Tube);
 
 constexpr RelationRow kRows[] = {
     {"its plates within its depth and width", kDescribed, kNotTimber, 0.0,

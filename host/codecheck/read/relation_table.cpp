@@ -133,6 +133,7 @@ struct FamilyGroup {
 constexpr FamilyGroup kFamilyGroups[] = {
     {kIFamilies, "I"},
     {kBoxFamilies, "box"},
+    {FamiliesOf(Family::AnglePairAsTee, Family::ChannelPair), "pair of angles laid as a tee or of channels"},
     {Bit(Family::Box), "box or hollow section"},
     {Bit(Family::Cruciform), "cruciform"},
 };

@@ -79,6 +79,15 @@ const Values kGirder = {{1, 1.25},       {4, 0.35},       {5, 0.5},       {9, 0.
                         {21, 0.00899727}, {22, 0.000384058}, {23, 0.034}};
 const Values kGirderUpsideDown =
     Swapped(Swapped(Swapped(kGirder, 4, 5), 10, 12), 16, 17);
+// Two L 100 x 100 x 10 (r 12 mm) back to back, 10 mm apart (b14), laid as a tee (shape 6), their legs
+// along y at ez1: A 2·19.2 cm², e 28.2 mm, Iy 2·177 cm⁴, Iz 2·(177 + 19.2·(2.82 + 0.5)²) = 777 cm⁴.
+const Values kAnglePair = {{1, 0.1},     {4, 0.21},     {9, 0.01},     {10, 0.01},    {13, 0.01},
+                           {14, 0.012},  {16, 0.0282},  {17, 0.0718},  {18, 0.105},   {19, 0.105},
+                           {21, 3.54e-6}, {22, 7.77e-6}, {23, 3.84e-3}};
+// Two UPN 100 back to back, 8 mm apart (b14): A 2·13.5 cm², Iy 2·206 cm⁴.
+const Values kChannelPair = {{1, 0.1},      {4, 0.108},     {9, 0.006},    {10, 0.0085}, {13, 0.008},
+                             {14, 0.0085},  {16, 0.05},     {17, 0.05},    {18, 0.054},  {19, 0.054},
+                             {21, 4.107e-6}, {22, 1.607e-6}, {23, 0.002691}};
 
 struct Case {
     const char* name;
@@ -128,6 +137,8 @@ TEST(RelationRowsPlates, RealSectionsNearestTheBoundsPass)
         {"a welded box, its plates", Member(kBox, kSteel, 16), nullptr, nullptr},
         {"the welded girder as built", Member(kGirder, kSteel, 47), nullptr, nullptr},
         {"the welded girder the other way up", Member(kGirderUpsideDown, kSteel, 47), nullptr, nullptr},
+        {"two angles laid as a tee", Member(kAnglePair, kSteel, 6), nullptr, nullptr},
+        {"two channels back to back", Member(kChannelPair, kSteel, 39), nullptr, nullptr},
     });
 }
 
@@ -171,6 +182,11 @@ TEST(RelationRowsPlates, ASwapOfTwoPlausibleValuesIsRefusedNamingBoth)
          "section.properties.Iy = 2.003e-05 m⁴ cannot belong with section.properties.h = 0.2 m",
          "section.properties.Iy and section.properties.Iz swapped? "},
         {"the IPE's tw ↔ tf", Member(Swapped(kIpe300, 9, 10), kSteel, 20), "section.properties.",
+         "section.properties.tw and section.properties.tf swapped? "},
+        {"the angle pair's ez1 ↔ ez2", Member(Swapped(kAnglePair, 16, 17), kSteel, 6),
+         "section.properties.ez1 = 0.0718 m and section.properties.ez2 = 0.0282 m cannot belong with",
+         "section.properties.ez1 and section.properties.ez2 swapped? "},
+        {"the channel pair's tw ↔ tf", Member(Swapped(kChannelPair, 9, 10), kSteel, 39), "section.properties.",
          "section.properties.tw and section.properties.tf swapped? "},
     });
 }
