@@ -191,6 +191,20 @@ TEST(RelationRowsPlates, ASwapOfTwoPlausibleValuesIsRefusedNamingBoth)
     });
 }
 
+// An angle in other axes than its legs (shape 2) is held by its area and Iy + Iz, the same about
+// any axes through its centroid: an L 100 x 100 x 10 about its principal axes, Iu 280 and Iv 73.0
+// cm⁴, sums as about its legs, 2·177 cm⁴; half as much again is no angle's of these plates.
+TEST(RelationRowsPlates, AnAngleInOtherAxesIsHeldByItsPolarMoment)
+{
+    const Values principal = {{1, 0.1}, {4, 0.1}, {9, 0.01}, {10, 0.01}, {14, 0.012}, {21, 2.8e-6}, {22, 7.3e-7},
+                              {23, 0.00192}};
+    Expect({
+        {"its principal axes", Member(principal, kSteel, 2), nullptr, nullptr},
+        {"its second moments 1.5 times", Member(With(With(principal, 21, 4.2e-6), 22, 1.095e-6), kSteel, 2),
+         "section.properties.Iy = 4.2e-06 m⁴ and section.properties.Iz = 1.095e-06 m⁴ cannot belong with", nullptr},
+    });
+}
+
 // steelnl's rolled I, its webThickness ↔ flangeThickness: an IPE 300's flanges 7.1 mm thick carry
 // Iy ≈ 2·0.15·0.0071·0.14645² + 0.0107·0.2858³/12 + its fillets ≈ 7.0e-5 m⁴, 16 % below its 8.356e-5.
 TEST(RelationRowsPlates, ASteelnlProfilesThicknessesSwappedAreRefused)

@@ -84,6 +84,12 @@ TEST(SectionBounds, OnlyAValueBeyondWhatEveryCrossSectionHoldsIsRefused)
                                                             "section.properties.A = 0.02 m²: no cross-section has a "
                                                             "shear area above A = 0.02 m²"},
         {"no ez1: no extent across y", Without(With(kRectangle, 21, 6.66667e7), 16), nullptr},
+        // Wply ≥ Iy/ez1 = 6.66667e-5/0.1 = 6.66667e-4 m³, the rectangle's b·h²/4 = 0.001 m³ above it.
+        {"Wply at its elastic modulus", With(kRectangle, 26, 6.67e-4), nullptr},
+        {"Wply ÷ 100", With(kRectangle, 26, 1e-5),
+         "section.properties.Wply = 1e-05 m³ cannot belong with section.properties.Iy = 6.66667e-05 m⁴, "
+         "section.properties.ez1 = 0.1 m and section.properties.ez2 = 0.1 m: no cross-section has a plastic modulus "
+         "about y below its elastic modulus Iy/ez1 = 0.000666667 m³"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
