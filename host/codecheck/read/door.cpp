@@ -86,7 +86,7 @@ DoorVerdict AtTheDoor(const host::MemberModel& model, std::string_view codeName,
     for (std::string& refusal : SectionRefusals(model, material))
         Take({Finding::Kind::Refusal, std::move(refusal), true}, trustUnits, verdict);
     for (Finding& finding : TwoPieceFindings(model, material)) Take(std::move(finding), trustUnits, verdict);
-    for (Finding& finding : MemberRelationFindings(model)) Take(std::move(finding), trustUnits, verdict);
+    for (Finding& finding : MemberRelationFindings(model, code)) Take(std::move(finding), trustUnits, verdict);
     if (std::optional<std::string> forces = SmallForcesWarning(model)) verdict.warnings.push_back(std::move(*forces));
     return verdict;
 }

@@ -43,6 +43,9 @@ std::string SpanCell(const FieldRow& row)
     if (row.minus == Minus::Default) cell += "below 0 (the module's own), ";
     if (row.minus == Minus::Relative) cell += "-f (f times the member length, f a length factor), ";
     if (row.minus == Minus::Magnitude) cell += "either sign, ";
+    // A length factor is held by the length it gives, not by a floor of its own.
+    if (row.leastLength > 0.0)
+        return cell + "up to " + Number(row.span.ceiling) + ", giving " + Number(row.leastLength) + " m at least";
     return cell + Number(row.span.floor) + " to " + Number(row.span.ceiling) + Spaced(row.unit);
 }
 
@@ -53,6 +56,7 @@ std::string RefusedCell(const FieldRow& row)
     std::string cell;
     if (codecheck::LowestOf(row) != codecheck::kUnbounded && codecheck::LowestOf(row) > 0.0)
         cell = "below " + Number(codecheck::LowestOf(row));
+    if (row.leastLength > 0.0) cell = "giving below " + Number(row.leastLength) + " m";
     if (codecheck::HighestOf(row) != codecheck::kUnbounded)
         cell += (cell.empty() ? "above " : ", above ") + Number(codecheck::HighestOf(row));
     cell += Spaced(row.unit);
