@@ -1,6 +1,5 @@
 #include "host/codecheck/read/factor_lengths.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +37,8 @@ Base SystemLength(const host::DefinitionValues& d, Along along)
 
 Base BaseOf(const host::DefinitionValues& d, Along along)
 {
-    if (along == Along::Member) return {d.memberLength, "definition.memberLength = " + NumberText(d.memberLength) + " m"};
-    return SystemLength(d, along);
+    if (along != Along::Member) return SystemLength(d, along);
+    return {d.memberLength, "definition.memberLength = " + NumberText(d.memberLength) + " m"};
 }
 
 // The length each code takes a definition's factor over: buckling about an axis its system

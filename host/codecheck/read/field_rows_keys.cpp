@@ -68,8 +68,10 @@ constexpr FieldRow kRows[] = {
                     "no buckling about the axis", Minus::MinusOne),
     LengthFactorRow("definition.parameters.CoefZ", kAll, kEither, "the length factor of any member",
                     "no buckling about the axis", Minus::MinusOne),
-    LengthFactorRow("definition.parameters.LowFlangeCoef", kAll, kEither, "the length factor of any flange", kFlangeZero),
-    LengthFactorRow("definition.parameters.UppFlangeCoef", kAll, kEither, "the length factor of any flange", kFlangeZero),
+    LengthFactorRow("definition.parameters.LowFlangeCoef", kAll, kEither, "the length factor of any flange",
+                    kFlangeZero),
+    LengthFactorRow("definition.parameters.UppFlangeCoef", kAll, kEither, "the length factor of any flange",
+                    kFlangeZero),
 
     // Net factors of the area and of the moduli.
     {"definition.parameters.Anetto", kNetFactors, kEither, Q::Fraction, "", "a net-area factor", Held::Spanned,
