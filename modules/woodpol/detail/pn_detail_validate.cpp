@@ -15,6 +15,7 @@ namespace {
 
 using timbercommon::InputRefusal;
 using timbercommon::IsInputLength;
+using timbercommon::IsInputPlace;
 
 // What the rules read besides the input: the member length and the depth at the notched end.
 struct PnValidation {
@@ -34,7 +35,8 @@ constexpr PnRule<PnComp> kPnCompressionRules[] = {
     {3, "compression.l1", [](const PnComp& c, const PnValidation&) { return IsInputLength(c.LengthL1); }},
     {4, "compression.l1, compression.l, memberLength",
      [](const PnComp& c, const PnValidation& v) { return v.L - c.LengthL > c.LengthL1; }},
-    {5, "compression.a", [](const PnComp& c, const PnValidation&) { return IsInputLength(c.Dista); }},
+    // A bearing at the member's end (a = 0) is real; kc,90 is defined there.
+    {5, "compression.a", [](const PnComp& c, const PnValidation&) { return IsInputPlace(c.Dista); }},
     {6, "compression.a, compression.l, compression.l1, memberLength",
      [](const PnComp& c, const PnValidation& v) { return v.L - c.LengthL - c.LengthL1 > c.Dista; }},
 };
@@ -42,7 +44,8 @@ constexpr PnRule<PnComp> kPnCompressionRules[] = {
 constexpr PnRule<DTR_Cuts> kPnNotchRules[] = {
     {11, "notch.he", [](const DTR_Cuts& c, const PnValidation&) { return IsInputLength(c.He); }},
     {12, "notch.he, sectionDepth", [](const DTR_Cuts& c, const PnValidation& v) { return c.He < v.notchDepth; }},
-    {13, "notch.x", [](const DTR_Cuts& c, const PnValidation&) { return IsInputLength(c.La); }},
+    // A notch's corner over its support (x = 0) is real; kv is defined there.
+    {13, "notch.x", [](const DTR_Cuts& c, const PnValidation&) { return IsInputPlace(c.La); }},
     {14, "notch.x, memberLength", [](const DTR_Cuts& c, const PnValidation& v) { return c.La < v.L; }},
     {15, "notch.slopeLength",
      [](const DTR_Cuts& c, const PnValidation&) { return !IsSlopedNotch(c) || IsInputLength(c.Lb); }},
