@@ -99,16 +99,16 @@ void AddKeyFactor(const std::string& path, double factor, const Base& base, doub
     if (length < least) findings.push_back(Refused(path, factor, base.text, length, AnyMember(least)));
 }
 
+// The definition's factors in the file's order, each over the length its code takes it over.
 void AddKeyFactors(const host::DefinitionValues& d, unsigned codeBit, std::vector<Finding>& findings)
 {
-    for (const KeyBase& key : kKeyBases) {
-        if ((key.codes & codeBit) == 0) continue;
-        const std::string path = "definition.parameters." + std::string(key.key);
-        const std::optional<double> least = LeastLengthOf(path, codeBit);
-        if (!least) continue;
-        const Base base = BaseOf(d, key.along);
-        for (const host::DefinitionParameter& parameter : d.parameters) {
-            if (parameter.key != key.key) continue;
+    for (const host::DefinitionParameter& parameter : d.parameters) {
+        for (const KeyBase& key : kKeyBases) {
+            if (parameter.key != key.key || (key.codes & codeBit) == 0) continue;
+            const std::string path = "definition.parameters." + parameter.key;
+            const std::optional<double> least = LeastLengthOf(path, codeBit);
+            if (!least) continue;
+            const Base base = BaseOf(d, key.along);
             if (!parameter.typed) {
                 AddKeyFactor(path, parameter.value, base, *least, findings);
                 continue;

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "host/codecheck/read/door.h"
 #include "host/codecheck/tests/section_door_members.h"
 
 namespace factor_lengths_test {
 
 using section_door_members::Json;
-using section_door_members::Read;
+using section_door_members::Said;
+using section_door_members::SaidOf;
 
 constexpr const char* kTrust = "; --trust-units checks it as written";
 
@@ -24,24 +24,6 @@ Json Member(bool timber, double L)
                          : section_door_members::MemberFile({{23, 0.0156}, {1, 0.6}, {4, 0.22}}, {{4, 2.35e8}});
     member["definition"]["memberLength"] = L;
     return member;
-}
-
-struct Said {
-    std::string refusals;
-    std::string warnings;
-};
-
-std::string Joined(const std::vector<std::string>& texts)
-{
-    std::string joined;
-    for (const std::string& text : texts) joined += (joined.empty() ? "" : " | ") + text;
-    return joined;
-}
-
-Said SaidOf(const Json& member, const char* code)
-{
-    const codecheck::DoorVerdict door = codecheck::AtTheDoor(Read(member), code, false);
-    return {Joined(door.refusals), Joined(door.warnings)};
 }
 
 struct FactorCase {

@@ -2,7 +2,6 @@
 // check, held to their spans by the door's table (field_rows_keys.cpp): at the ends of their spans
 // read, slipped beyond refused naming the key and its span, --trust-units or not.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +11,8 @@
 namespace key_spans_test {
 
 using section_door_members::Json;
+using section_door_members::Said;
+using section_door_members::SaidOf;
 
 // A member of the code whose definition gives the key.
 Json WithKey(const char* key, const Json& value)
@@ -100,18 +101,6 @@ TEST(KeySpans, EachCodeHoldsItsKeysToTheirSpans)
     EXPECT_EQ(RefusalOf("EC5", "CurveRayon", 9000.0, true), "");
 }
 
-// The door's refusals and warnings of a member checked to code, each joined by " | ".
-std::pair<std::string, std::string> SaidOf(const Json& member, const char* code)
-{
-    const auto join = [](const std::vector<std::string>& texts) {
-        std::string joined;
-        for (const std::string& text : texts) joined += (joined.empty() ? "" : " | ") + text;
-        return joined;
-    };
-    const codecheck::DoorVerdict door = codecheck::AtTheDoor(section_door_members::Read(member), code, false);
-    return {join(door.refusals), join(door.warnings)};
-}
-
 // A load's level in half-depths from the shear centre: a crane wheel on a 65 mm rail on a HEB 300,
 // (150 + 65) / 150 = 1.43 above it, and a hanger 75 mm below the bottom flange, -(150 + 75) / 150
 // = -1.5, are real; up to 3 half-depths either way, warned beyond, refused beyond 6. A taper of
@@ -143,9 +132,9 @@ TEST(KeySpans, RealLoadLevelsAndTapersPassWithoutAWord)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.key + " " + std::to_string(c.value));
-        const auto [refused, warned] = SaidOf(WithKey(c.key, c.value), c.code);
-        EXPECT_EQ(refused, c.refused);
-        EXPECT_EQ(warned, c.warned);
+        const Said said = SaidOf(WithKey(c.key, c.value), c.code);
+        EXPECT_EQ(said.refusals, c.refused);
+        EXPECT_EQ(said.warnings, c.warned);
     }
 }
 
@@ -160,11 +149,11 @@ TEST(KeySpans, ACraneRunwayGirderPassesTheDoor)
                                                     {27, 8.701e-4}},
                                                    {{4, 2.35e8}}, 10);
     runway["definition"]["parameters"] = {{"LaterBuck", 0}, {"LoadLevel", 1}, {"LoadLevelValue", 1.43}};
-    EXPECT_EQ(SaidOf(runway, "NS 3472:2001"), std::make_pair(std::string(), std::string()));
+    EXPECT_EQ(SaidOf(runway, "NS 3472:2001"), Said{});
     for (double level : {1.3, 1.4, -1.5}) {
         Json member = section_door_members::SteelnlMemberFile();
         member["definition"]["loadLevelValue"] = level;
-        EXPECT_EQ(SaidOf(member, "steelnl"), std::make_pair(std::string(), std::string())) << level;
+        EXPECT_EQ(SaidOf(member, "steelnl"), Said{}) << level;
     }
 }
 

@@ -15,6 +15,8 @@ namespace member_relations_test {
 using section_door_members::FirstRefusal;
 using section_door_members::Json;
 using section_door_members::Read;
+using section_door_members::Said;
+using section_door_members::SaidOf;
 
 // A 6 m member with relative buckling lengths (-1: once the member length) and one segment about
 // each axis over the whole member, factor 1.
@@ -112,25 +114,6 @@ TEST(MemberRelations, AMemberIsAtLeastHalfAsLongAsItsSectionIsDeep)
     EXPECT_EQ(First(member), "definition.memberLength = 0.12 m is shorter than half of section.properties.h = 0.4 m: "
                              "a piece shorter than half its section's depth or width is a part of a joint, not a "
                              "member; the file takes m; --trust-units checks it as written");
-}
-
-// A member's door verdict checked to code: its refusals and its warnings, each joined by " | ".
-struct Said {
-    std::string refusals;
-    std::string warnings;
-};
-
-std::string Joined(const std::vector<std::string>& texts)
-{
-    std::string joined;
-    for (const std::string& text : texts) joined += (joined.empty() ? "" : " | ") + text;
-    return joined;
-}
-
-Said SaidOf(const Json& member, const char* code, bool trustUnits = false)
-{
-    const codecheck::DoorVerdict door = codecheck::AtTheDoor(Read(member), code, trustUnits);
-    return {Joined(door.refusals), Joined(door.warnings)};
 }
 
 // A timber member is no longer than the longest glulam made and carried in one piece (60 m);
