@@ -9,9 +9,6 @@ inline constexpr double kZeroTolerance = 1e-12;
 
 // A length of the input (m) above the zero tolerance: 1e-13 m is none.
 constexpr bool IsInputLength(double value) { return value > kZeroTolerance; }
-// A place measured from a reference that may lie on it (a notch's corner over its support, a
-// bearing at the member's end): 0 or more; no number fails it.
-constexpr bool IsInputPlace(double value) { return value >= 0.0; }
 
 // Pattern characters: 0 zero, '-' negative, '+' positive, 'x' either sign but not zero.
 inline constexpr char kPatternZero = 0;

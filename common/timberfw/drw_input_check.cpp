@@ -1,8 +1,7 @@
 // The comparisons are strict as the dialog has always made them: an opening whose edge touches
 // the member start fails, and the slope length must stay below L also for a right-angled notch,
-// which does not use it. A bearing at the member's end (a = 0) and a notch whose corner lies over
-// its support (x = 0) are real, and the formulas are defined there: 0 is taken. Every condition
-// refuses with the one text of a bad input and names the fields it reads.
+// which does not use it. Every condition refuses with the one text of a bad input and names the
+// fields it reads.
 #include "common/timberfw/drw_input_check.h"
 
 #include <cstddef>
@@ -18,7 +17,6 @@ namespace {
 
 using timbercommon::InputRefusal;
 using timbercommon::IsInputLength;
-using timbercommon::IsInputPlace;
 
 constexpr int kBad = static_cast<int>(drw::kBadInputText);
 
@@ -50,7 +48,7 @@ constexpr Rule<EC5_TransCompInput> kTransCompRules[] = {
     {kBad, "compression.l1", [](const EC5_TransCompInput& c, const Against&) { return IsInputLength(c.L1); }},
     {kBad, "compression.l1, compression.l, memberLength",
      [](const EC5_TransCompInput& c, const Against& v) { return v.length - c.L > c.L1; }},
-    {kBad, "compression.a", [](const EC5_TransCompInput& c, const Against&) { return IsInputPlace(c.A); }},
+    {kBad, "compression.a", [](const EC5_TransCompInput& c, const Against&) { return IsInputLength(c.A); }},
     {kBad, "compression.a, compression.l, compression.l1, memberLength",
      [](const EC5_TransCompInput& c, const Against& v) { return v.length - c.L - c.L1 > c.A; }},
 };
@@ -73,7 +71,7 @@ constexpr Rule<Opening> kOpeningRules[] = {
 constexpr Rule<EC5_NotchInput> kNotchRules[] = {
     {kBad, "notch.he", [](const EC5_NotchInput& n, const Against&) { return IsInputLength(n.He); }},
     {kBad, "notch.he, sectionDepth", [](const EC5_NotchInput& n, const Against& v) { return n.He < v.notchDepth; }},
-    {kBad, "notch.x", [](const EC5_NotchInput& n, const Against&) { return IsInputPlace(n.X); }},
+    {kBad, "notch.x", [](const EC5_NotchInput& n, const Against&) { return IsInputLength(n.X); }},
     {kBad, "notch.x, memberLength", [](const EC5_NotchInput& n, const Against& v) { return n.X < v.length; }},
     {kBad, "notch.slopeLength",
      [](const EC5_NotchInput& n, const Against&) { return n.Case != kNotchInclined || IsInputLength(n.SlopeLength); }},

@@ -27,8 +27,7 @@ protected:
 
 TEST_F(DetailInputCheck, TheFixtureInputFits) { EXPECT_EQ(Check(), 1); }
 
-// Comparisons are strict; positions of mode 0 are fractions of L = 4 m. A place measured from a
-// reference it may lie on (a, x) takes 0.
+// Comparisons are strict; positions of mode 0 are fractions of L = 4 m.
 TEST_F(DetailInputCheck, EachConditionRejectsItsBoundary)
 {
     const struct {
@@ -40,8 +39,7 @@ TEST_F(DetailInputCheck, EachConditionRejectsItsBoundary)
         {"l = L", [](auto& in) { in.TransComp.L = 4.0; }, 0},
         {"l1 = 0", [](auto& in) { in.TransComp.L1 = 0.0; }, 0},
         {"L - l = l1", [](auto& in) { in.TransComp = {.A = 0.1, .L = 0.5, .L1 = 3.5, .Enabled = true}; }, 0},
-        {"a below 0", [](auto& in) { in.TransComp.A = -0.01; }, 0},
-        {"a = 0, at the member's end", [](auto& in) { in.TransComp.A = 0.0; }, 1},
+        {"a = 0", [](auto& in) { in.TransComp.A = 0.0; }, 0},
         {"L - l - l1 = a", [](auto& in) { in.TransComp = {.A = 2.0, .L = 0.5, .L1 = 1.5, .Enabled = true}; }, 0},
         {"L - l - l1 just above a", [](auto& in) { in.TransComp = {.A = 1.875, .L = 0.5, .L1 = 1.5, .Enabled = true}; }, 1},
         {"compression off ignores it", [](auto& in) { in.TransComp = {.L = 0.0, .Enabled = false}; }, 1},
@@ -60,8 +58,7 @@ TEST_F(DetailInputCheck, EachConditionRejectsItsBoundary)
         {"openings off ignores them", [](auto& in) { in.Openings.Positions.clear(); in.Openings.Enabled = 0x100; }, 1},
         {"he = 0", [](auto& in) { in.Notch.He = 0.0; }, 0},
         {"he = h", [](auto& in) { in.Notch.He = 0.3; }, 0},
-        {"x below 0", [](auto& in) { in.Notch.X = -0.01; }, 0},
-        {"x = 0, the corner over the support", [](auto& in) { in.Notch.X = 0.0; }, 1},
+        {"x = 0", [](auto& in) { in.Notch.X = 0.0; }, 0},
         {"x = L", [](auto& in) { in.Notch.X = 4.0; }, 0},
         {"inclined without a slope", [](auto& in) { in.Notch.Case = 1; in.Notch.SlopeLength = 0.0; }, 0},
         {"inclined with a slope", [](auto& in) { in.Notch.Case = 1; in.Notch.SlopeLength = 0.5; }, 1},

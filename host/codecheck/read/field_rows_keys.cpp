@@ -24,7 +24,11 @@ constexpr std::string_view kFlangeZero = "none: a point that needs it is not che
 constexpr Span kAlongMember{0.0, 200.0, kUnbounded, 400.0};
 constexpr std::string_view kAlongMemberWhy =
     "a place or length along a member lies within it (the module holds it to the member length), at most the "
-    "longest member's 200 m; a corner of a notch may lie over its support";
+    "longest member's 200 m";
+// What 0 of a place along the member means where a module takes it: woodfr takes a bearing at the
+// member's end, no neighbouring bearing and a notch's corner over its support (with an inclined
+// cut); woodeu, woodfi and woodpol check a bearing and a notch only a length inside the member.
+constexpr unsigned kPlaceAboveZero = kTimberCodes & ~kWoodfr;
 constexpr Span kAcrossSection{0.01, 3.0};
 constexpr std::string_view kAcrossSectionWhy =
     "a depth left at a notch or an opening's size lies within the timber's depth (the module holds it there): "
@@ -196,18 +200,24 @@ constexpr FieldRow kRows[] = {
            "a place along the member, in m or as a fraction of it by positionMode: the module holds it within"),
     Free("detailedChecks.*.F", kTimberCodes, Q::Force, "N", "a load on a bearing", "a load: any value"),
     Free("detailedChecks.*.Mapd", kWoodpol, Q::Moment, "N·m", "a moment at the apex", "a moment: any value"),
-    Spanned("detailedChecks.*.a", kTimberCodes, kEither, Q::Length, "m", "a length along any member", kAlongMember,
+    Spanned("detailedChecks.*.a", kWoodfr, kEither, Q::Length, "m", "a length along any member", kAlongMember,
             kAlongMemberWhy, "at the member's end"),
+    Spanned("detailedChecks.*.a", kPlaceAboveZero, kEither, Q::Length, "m", "a length along any member",
+            kAlongMember, kAlongMemberWhy),
     Spanned("detailedChecks.*.as", kWoodfr, kEither, Q::Length, "m", "a length along any member", kAlongMember,
             kAlongMemberWhy, "at the member's end"),
     Spanned("detailedChecks.*.l", kTimberCodes, kEither, Q::Length, "m", "a length along any member", kAlongMember,
             kAlongMemberWhy),
-    Spanned("detailedChecks.*.l1", kTimberCodes, kEither, Q::Length, "m", "a length along any member", kAlongMember,
+    Spanned("detailedChecks.*.l1", kWoodfr, kEither, Q::Length, "m", "a length along any member", kAlongMember,
             kAlongMemberWhy, "none"),
+    Spanned("detailedChecks.*.l1", kPlaceAboveZero, kEither, Q::Length, "m", "a length along any member",
+            kAlongMember, kAlongMemberWhy),
     Spanned("detailedChecks.*.ls", kWoodfr, kEither, Q::Length, "m", "a length along any member", kAlongMember,
             kAlongMemberWhy),
-    Spanned("detailedChecks.*.x", kTimberCodes, kEither, Q::Length, "m", "a length along any member", kAlongMember,
-            kAlongMemberWhy, "over the support"),
+    Spanned("detailedChecks.*.x", kWoodfr, kEither, Q::Length, "m", "a length along any member", kAlongMember,
+            kAlongMemberWhy, "over the support, with an inclined cut"),
+    Spanned("detailedChecks.*.x", kPlaceAboveZero, kEither, Q::Length, "m", "a length along any member",
+            kAlongMember, kAlongMemberWhy),
     Spanned("detailedChecks.*.slopeLength", kTimberCodes, kEither, Q::Length, "m", "a length along any member",
             kAlongMember, kAlongMemberWhy, "no slope"),
     Spanned("detailedChecks.*.endDistance", kWoodfr, kEither, Q::Length, "m", "a length along any member",

@@ -59,7 +59,8 @@ std::string TakesText(const FieldRow& row)
     const double highest = HighestOf(row);
     std::string span;
     if (highest == kUnbounded) span = Format("at least %g%s", lowest, Spaced(row.unit).c_str());
-    else if (lowest == kUnbounded || lowest <= 0.0) span = Format("up to %g%s", highest, Spaced(row.unit).c_str());
+    else if (lowest == kUnbounded || lowest <= 0.0)
+        span = Format("%sup to %g%s", row.zero.empty() ? "above 0 and " : "", highest, Spaced(row.unit).c_str());
     else span = Format("%g to %g%s", lowest, highest, Spaced(row.unit).c_str());
     if (row.leastLength > 0.0) span += Format(", giving %g m at least", row.leastLength);
     if (row.zero.empty()) return span;

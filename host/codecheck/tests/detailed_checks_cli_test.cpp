@@ -125,8 +125,11 @@ TEST_F(DetailedChecksCli, RefusedInputNamesItsFieldsBeforeAnythingIsPrinted)
         {kPol, "/detailedChecks/apex/type", 0,
          "detailedChecks.apex.type: the module refused the value 0: it takes a whole number from 1 to 3"},
         {kPol, "/detailedChecks/compression/l1", 0,
-         "detailedChecks.compression.l1: the module refused the detailed input: Compression perpendicular to the "
-         "grain: the distance l1 to the next loaded area must be greater than 0."},
+         "detailedChecks.compression.l1 = 0 m: a length along any member takes above 0 and up to 400 m"},
+        // Between the door's 0 and the module's own bound: l = 12 m is not below L = 12 m.
+        {kPol, "/detailedChecks/compression/l", 12.0,
+         "detailedChecks.compression.l, definition.memberLength: the module refused the detailed input: Compression "
+         "perpendicular to the grain: the length l of the loaded area must be shorter than the member."},
         {"steeljp/beam_column_h300", "/detailedChecks/notch", DetailJson::object(),
          "detailedChecks: AIJ-ASD 05 has no detailed checks"},
         {kEu, "/detailedChecks/notch/x", "0.1", "detailedChecks.notch.x: expected a number or a list of numbers"},
@@ -261,64 +264,70 @@ TEST_F(DetailedChecksCli, ARatioWithinTheLinesFiguresOfOneIsJudgedByItsFullValue
     }
 }
 
-// 0 of a place measured from where it may lie means what the door's table says, in every timber
-// module: a bearing at the member's end (compression.a = 0) and a notch's corner over its support
-// (notch.x = 0), where the formulas are defined:
-// - woodeu and woodfi (the 100 x 200 C24 beam, fv,d = fc,90,d = 0.8 * 2.5 / 1.3 = 1.538462 MPa,
-//   |V| = 9 kN at the ends): a = 0 < 0.1, l = 0.1: kc,90 = 1 + (0.15 - 0.1) * 0 / 0.017 = 1,
-//   ratio 0.9 / 1.538462 = 0.585; x = 0, he = 0.15, alpha = 0.75: kv = 5 / (sqrt(200) *
-//   sqrt(0.1875)) = 0.816497, ratio 0.9 / (0.816497 * 1.538462) = 0.716476;
-// - woodfr (the same beam, arrangement 1): a = 0: e1 = 0, e2 = d/3 = 0.066667, l_ef = 0.166667,
-//   kc,90 = 1.98 * sqrt(1.666667) = 2.556169, ratio 0.9 / (2.556169 * 1.538462) = 0.228858; a
-//   right-angled notch, x = 0, he = 0.17, alpha = 0.85: kv = 5 / (sqrt(200) * sqrt(0.1275)) =
-//   0.990148, tau = 1.5 * 9e3 / (0.1 * 0.17) = 0.794118 MPa, ratio 0.521313;
-// - woodpol (the GL24h apex beam, 140 x 900, fc,90,d = fv,d = 0.8 * 2.7 / 1.3 = 1.661538 MPa):
-//   a = 0: kc,90 = 1, sigma = 20e3 / (0.14 * 0.1) = 1.428571 MPa, ratio 0.859788; with 36 kN at
-//   the supports, x = 0, he = 0.7, alpha = 0.777778, glulam kn = 6.5: kv = 6.5 / (30 *
-//   sqrt(0.172840)) = 0.521159, tau = 1.5 * 36e3 / (0.14 * 0.7) = 0.551020 MPa, ratio 0.636336.
-// Below 0 each is refused, naming the field.
-TEST_F(DetailedChecksCli, ABearingAtTheEndAndANotchOverItsSupportAreChecked)
+// 0 of a place along the member means one thing in the door's table and in each module.
+// woodeu, woodfi and woodpol check a bearing and a notch only a length inside the member (a > 0, x >
+// 0): 0 is refused at the door, naming the field, while 0.02 m is checked. woodfr takes a bearing
+// at the member's end: the 100 x 200 C24 beam (fc,90,d = 0.8 * 2.5 / 1.3 = 1.538462 MPa),
+// arrangement 1, a = 0: e1 = 0, e2 = d/3 = 0.066667, l_ef = 0.1 + 0.066667 = 0.166667, kc,90 =
+// 1.98 * sqrt(1.666667) = 2.556169, ratio 9e3 / (0.1 * 0.1) / (2.556169 * 1.538462) = 0.228858; a
+// notch's corner over its support only with an inclined cut, so its right-angled notch at x = 0 is
+// refused by the module, naming notch.x.
+TEST_F(DetailedChecksCli, APlaceAtZeroMeansWhatTheDoorsTableSays)
 {
     const DetailJson kSupports = DetailJson::parse(R"([{"position": 0.0, "forces": {"Vz": 36.0e3}},
                                                       {"position": 0.5, "forces": {"My": 108.0e3}},
                                                       {"position": 1.0, "forces": {"Vz": -36.0e3}}])");
+    const DetailJson kEuBearing = {{"a", 0.0}, {"l", 0.1}, {"l1", 3.8}, {"F", 9.0e3}};
+    const DetailJson kEuNotch = {{"case", 0}, {"x", 0.0}, {"he", 0.15}};
     const struct {
         std::string member;
         const char* code;  // none: the member's
         const char* check;
         DetailJson input;
-        double ratio;
-    } cases[] = {
-        {kEu, nullptr, "compression", {{"a", 0.0}, {"l", 0.1}, {"l1", 3.8}, {"F", 9.0e3}}, 0.585},
-        {kEu, "EC5 - Finnish NAD", "compression", {{"a", 0.0}, {"l", 0.1}, {"l1", 3.8}, {"F", 9.0e3}}, 0.585},
-        {kEu, nullptr, "notch", {{"case", 0}, {"x", 0.0}, {"he", 0.15}}, 0.716476},
-        {kEu, "EC5 - Finnish NAD", "notch", {{"case", 0}, {"x", 0.0}, {"he", 0.15}}, 0.716476},
-        {kFr, nullptr, "compression", {{"arrangement", 1}, {"a", 0.0}, {"l", 0.1}, {"F", 9.0e3}}, 0.228858},
-        {kFr, nullptr, "notch", {{"case", 0}, {"x", 0.0}, {"he", 0.17}}, 0.521313},
-        {kPol, nullptr, "compression", {{"a", 0.0}, {"l", 0.1}, {"l1", 2.0}, {"F", 20.0e3}}, 0.859788},
-        {kPol, nullptr, "notch", {{"x", 0.0}, {"he", 0.7}}, 0.636336},
+    } refusedAtZero[] = {
+        {kEu, nullptr, "compression", kEuBearing},
+        {kEu, "EC5 - Finnish NAD", "compression", kEuBearing},
+        {kEu, nullptr, "notch", kEuNotch},
+        {kEu, "EC5 - Finnish NAD", "notch", kEuNotch},
+        {kPol, nullptr, "compression", {{"a", 0.0}, {"l", 0.1}, {"l1", 2.0}, {"F", 20.0e3}}},
+        {kPol, nullptr, "notch", {{"x", 0.0}, {"he", 0.7}}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : refusedAtZero) {
+        const std::string place = std::string(c.check) == "notch" ? "x" : "a";
         SCOPED_TRACE(c.member + " " + (c.code ? c.code : "") + " " + c.check);
-        const auto withInput = [&c, &kSupports](double place) {
-            return [&c, &kSupports, place](DetailJson& member) {
+        const auto withPlace = [&c, &kSupports, &place](double value) {
+            return [&c, &kSupports, &place, value](DetailJson& member) {
                 if (c.code) member["code"] = c.code;
                 if (c.member == kPol) member["points"] = kSupports;
                 member["detailedChecks"] = {{c.check, c.input}};
-                member["detailedChecks"][c.check][std::string(c.check) == "notch" ? "x" : "a"] = place;
+                member["detailedChecks"][c.check][place] = value;
             };
         };
-        const CliRun run = CheckChanged(c.member, withInput(0.0), "--format json");
-        ASSERT_NE(run.exitCode, 2) << run.err;
-        const DetailJson checks = DetailJson::parse(run.out)["detailedChecks"]["checks"];
-        ASSERT_EQ(checks.size(), 1u) << run.out;
-        EXPECT_EQ(checks[0]["outcome"], "passed");
-        EXPECT_NEAR(checks[0]["ratio"].get<double>(), c.ratio, 5e-6);
-        const CliRun below = CheckChanged(c.member, withInput(-0.01));
-        EXPECT_EQ(below.exitCode, 2) << below.out;
-        const std::string field = std::string("detailedChecks.") + c.check + (std::string(c.check) == "notch" ? ".x" : ".a");
-        EXPECT_NE(below.err.find(field), std::string::npos) << below.err;
+        const CliRun inside = CheckChanged(c.member, withPlace(0.02), "--format json");
+        ASSERT_NE(inside.exitCode, 2) << inside.err;
+        EXPECT_EQ(DetailJson::parse(inside.out)["detailedChecks"]["checks"].size(), 1u) << inside.out;
+        const CliRun atZero = CheckChanged(c.member, withPlace(0.0));
+        EXPECT_EQ(atZero.exitCode, 2) << atZero.out;
+        EXPECT_NE(atZero.err.find("detailedChecks." + std::string(c.check) + "." + place + " = 0"), std::string::npos)
+            << atZero.err;
     }
+
+    const CliRun bearingAtEnd = CheckChanged(
+        kFr,
+        [](DetailJson& member) {
+            member["detailedChecks"] = {{"compression", {{"arrangement", 1}, {"a", 0.0}, {"l", 0.1}, {"F", 9.0e3}}}};
+        },
+        "--format json");
+    ASSERT_NE(bearingAtEnd.exitCode, 2) << bearingAtEnd.err;
+    const DetailJson checks = DetailJson::parse(bearingAtEnd.out)["detailedChecks"]["checks"];
+    ASSERT_EQ(checks.size(), 1u) << bearingAtEnd.out;
+    EXPECT_NEAR(checks[0]["ratio"].get<double>(), 0.228858, 5e-6);
+
+    const CliRun rightAngledAtZero = CheckChanged(kFr, [](DetailJson& member) {
+        member["detailedChecks"] = {{"notch", {{"case", 0}, {"x", 0.0}, {"he", 0.17}}}};
+    });
+    EXPECT_EQ(rightAngledAtZero.exitCode, 2) << rightAngledAtZero.out;
+    EXPECT_NE(rightAngledAtZero.err.find("notch.x"), std::string::npos) << rightAngledAtZero.err;
 }
 
 // A load-duration class 6, which no case has, stops every point: no results give the detailed

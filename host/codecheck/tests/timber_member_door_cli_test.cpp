@@ -109,17 +109,24 @@ TEST_F(TimberMemberDoor, ValuesNoEngineerMeansAreRefusedNamingTheFieldAndItsRang
         {kFrDetail, "", "/detailedChecks/compression/ls", 0.1,
          "detailedChecks.compression.ls: not read with compression.twoSided 0: the check reads it only with "
          "compression.twoSided 1"},
-        // An opening of no size lies below any timber's: the door refuses it. A notch's corner at
-        // 1e-13 m lies over its support, which every module takes (notch.x = 0); below 0 it is
-        // refused.
+        // A length at or below 1e-12 m is none: a notch at the support, an opening of no size.
+        {kEuDetail, "", "/detailedChecks/notch/x", 1e-13,
+         "detailedChecks.notch.x: the module refused the detailed input"},
+        // An opening of no size lies below any timber's: the door refuses it.
         {kEuDetail, kFiCode, "/detailedChecks/openings/sizes", DoorJson::array({1e-13}),
          "detailedChecks.openings.sizes[0] = 1e-13 m is more than 2 times below a size across any timber section "
          "(0.01 to 3 m)"},
+        {kPolDetail, "", "/detailedChecks/notch", DoorJson{{"x", 1e-300}, {"he", 0.7}},
+         "detailedChecks.notch.x: the module refused the detailed input: Notch: the distance x from the support "
+         "reaction to the corner of the notch must be greater than 0."},
+        {kFrDetail, "", "/detailedChecks/notch", DoorJson{{"x", 1e-13}, {"he", 0.17}},
+         "detailedChecks.notch.x, detailedChecks.notch.slopeLength: the module refused the detailed input"},
+        // 0 and below: refused at the door where no module takes it (woodfr takes x = 0 with an
+        // inclined cut).
         {kEuDetail, "", "/detailedChecks/notch/x", -0.01,
-         "detailedChecks.notch.x = -0.01 m is below 0: a length along any member takes 0 (over the support) or up "
-         "to 400 m"},
-        {kPolDetail, "", "/detailedChecks/notch", DoorJson{{"x", -1e-300}, {"he", 0.7}},
-         "detailedChecks.notch.x = -1e-300 m is below 0"},
+         "detailedChecks.notch.x = -0.01 m is below 0: a length along any member takes above 0 and up to 400 m"},
+        {kPolDetail, "", "/detailedChecks/notch", DoorJson{{"x", 0.0}, {"he", 0.7}},
+         "detailedChecks.notch.x = 0 m: a length along any member takes above 0 and up to 400 m"},
         // An apex angle of 95 degrees was clamped without a word, one of a curved beam below 0 taken as 0:
         // refused at the door as beyond any apex, and by the module beside an angle of 90.
         {kPolDetail, "", "/detailedChecks/apex/alpha", 95.0,

@@ -37,7 +37,7 @@ enum FrDetailMessage : int {
     // notch
     kFrNotchDepthNotPositive = 24603,
     kFrNotchDepthNotBelowMember = 24604,
-    kFrNotchCornerNegative = 24605,       // x < 0
+    kFrNotchCornerNegative = 24605,       // x < 0, or x = 0 without a sloped face
     kFrNotchCornerOffMember = 24606,
     kFrNotchSlopeNegative = 24607,
     kFrNotchSlopeOffMember = 24608,

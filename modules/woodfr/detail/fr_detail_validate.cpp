@@ -19,7 +19,6 @@ namespace {
 using timberfw::EC5_HostData;
 using timbercommon::InputRefusal;
 using timbercommon::IsInputLength;
-using timbercommon::IsInputPlace;
 using FrComp = timberfw::EC5_TransCompInput;
 using FrNotch = timberfw::EC5_NotchInput;
 using FrOpenings = timbercommon::DTR_Openings;
@@ -62,7 +61,7 @@ constexpr FrRule<FrComp> kFrCompressionRules[] = {
      [](const FrComp& c, const FrAgainst&) { return !HasSpread(c) || c.L1 >= 0.0; }},
     {kFrTcNeighbourOffMember, "compression.l1, compression.l, memberLength",
      [](const FrComp& c, const FrAgainst& v) { return !HasSpread(c) || v.length - c.L > c.L1; }},
-    {kFrTcEdgeNegative, "compression.a", [](const FrComp& c, const FrAgainst&) { return IsInputPlace(c.A); }},
+    {kFrTcEdgeNegative, "compression.a", [](const FrComp& c, const FrAgainst&) { return c.A >= 0.0; }},
     // Also without a spread: l1 is 0 there unless the user left a value in it.
     {kFrTcEdgeOffMember, "compression.a, compression.l, compression.l1, memberLength",
      [](const FrComp& c, const FrAgainst& v) { return v.length - c.L - c.L1 > c.A; }},
@@ -154,8 +153,10 @@ constexpr FrRule<FrNotch> kFrNotchRules[] = {
     {kFrNotchDepthNotPositive, "notch.he", [](const FrNotch& n, const FrAgainst&) { return IsInputLength(n.He); }},
     {kFrNotchDepthNotBelowMember, "notch.he, sectionDepth",
      [](const FrNotch& n, const FrAgainst& v) { return n.He < v.supportDepth; }},
-    // A corner over the support (x = 0) is real with a right-angled notch too; kv is defined there.
-    {kFrNotchCornerNegative, "notch.x", [](const FrNotch& n, const FrAgainst&) { return IsInputPlace(n.X); }},
+    {kFrNotchCornerNegative, "notch.x, notch.slopeLength",
+     [](const FrNotch& n, const FrAgainst&) {
+         return n.X >= 0.0 && (IsInputLength(n.X) || IsInputLength(n.SlopeLength));
+     }},
     {kFrNotchCornerOffMember, "notch.x, memberLength",
      [](const FrNotch& n, const FrAgainst& v) { return n.X < v.length; }},
     {kFrNotchSlopeNegative, "notch.slopeLength", [](const FrNotch& n, const FrAgainst&) { return n.SlopeLength >= 0.0; }},

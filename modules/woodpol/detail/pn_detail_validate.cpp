@@ -15,7 +15,6 @@ namespace {
 
 using timbercommon::InputRefusal;
 using timbercommon::IsInputLength;
-using timbercommon::IsInputPlace;
 
 // What the rules read besides the input: the member length and the depth at the notched end.
 struct PnValidation {
@@ -35,8 +34,7 @@ constexpr PnRule<PnComp> kPnCompressionRules[] = {
     {3, "compression.l1", [](const PnComp& c, const PnValidation&) { return IsInputLength(c.LengthL1); }},
     {4, "compression.l1, compression.l, memberLength",
      [](const PnComp& c, const PnValidation& v) { return v.L - c.LengthL > c.LengthL1; }},
-    // A bearing at the member's end (a = 0) is real; kc,90 is defined there.
-    {5, "compression.a", [](const PnComp& c, const PnValidation&) { return IsInputPlace(c.Dista); }},
+    {5, "compression.a", [](const PnComp& c, const PnValidation&) { return IsInputLength(c.Dista); }},
     {6, "compression.a, compression.l, compression.l1, memberLength",
      [](const PnComp& c, const PnValidation& v) { return v.L - c.LengthL - c.LengthL1 > c.Dista; }},
 };
@@ -44,8 +42,7 @@ constexpr PnRule<PnComp> kPnCompressionRules[] = {
 constexpr PnRule<DTR_Cuts> kPnNotchRules[] = {
     {11, "notch.he", [](const DTR_Cuts& c, const PnValidation&) { return IsInputLength(c.He); }},
     {12, "notch.he, sectionDepth", [](const DTR_Cuts& c, const PnValidation& v) { return c.He < v.notchDepth; }},
-    // A notch's corner over its support (x = 0) is real; kv is defined there.
-    {13, "notch.x", [](const DTR_Cuts& c, const PnValidation&) { return IsInputPlace(c.La); }},
+    {13, "notch.x", [](const DTR_Cuts& c, const PnValidation&) { return IsInputLength(c.La); }},
     {14, "notch.x, memberLength", [](const DTR_Cuts& c, const PnValidation& v) { return c.La < v.L; }},
     {15, "notch.slopeLength",
      [](const DTR_Cuts& c, const PnValidation&) { return !IsSlopedNotch(c) || IsInputLength(c.Lb); }},

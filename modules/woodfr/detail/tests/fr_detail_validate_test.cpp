@@ -128,20 +128,16 @@ TEST_F(FrDetailValidateTest, OpeningsThatFit)
 
 TEST_F(FrDetailValidateTest, Notch)
 {
-    const EC5_DetailInput valid = input_;
     ExpectMessages({
         {"h_ef = 0", [](EC5_DetailInput& in) { in.Notch.He = 0.0; }, 24603},
         {"h_ef = h at the support", [](EC5_DetailInput& in) { in.Notch.He = 0.3; }, 24604},
         {"x < 0", [](EC5_DetailInput& in) { in.Notch.X = -0.01; }, 24605},
+        {"x = 0 without a slope", [](EC5_DetailInput& in) { in.Notch.X = 0.0; }, 24605},
         {"x = L", [](EC5_DetailInput& in) { in.Notch.X = 4.0; }, 24606},
         {"slope below 0", [](EC5_DetailInput& in) { in.Notch.SlopeLength = -0.1; }, 24607},
         {"slope as long as L", [](EC5_DetailInput& in) { in.Notch.SlopeLength = 4.0; }, 24608},
     });
-    input_ = valid;
-    input_.Notch.Case = 0;
-    input_.Notch.SlopeLength = 0.0;
     input_.Notch.X = 0.0;
-    EXPECT_EQ(Validate(), 0) << "x = 0, the corner over the support, with a right-angled notch";
     input_.Notch.SlopeLength = 0.2;
     EXPECT_EQ(Validate(), 0) << "x = 0 with a sloped face";
 }

@@ -190,7 +190,7 @@ TEST_F(PnDetailedDialog, EachValidationCodeShowsItsMessage)
         {2, [](DTR_Data& d) { d.TransComp.LengthL = 6.0; }},
         {3, [](DTR_Data& d) { d.TransComp.LengthL1 = 0.0; }},
         {4, [](DTR_Data& d) { d.TransComp.LengthL1 = 5.9; }},  // 6 - 0.1 = 5.9 is not above l1
-        {5, [](DTR_Data& d) { d.TransComp.Dista = -0.01; }},
+        {5, [](DTR_Data& d) { d.TransComp.Dista = 0.0; }},
         // 6 - 1 - 2 = 3 is not above a = 3.
         {6, [](DTR_Data& d) { d.TransComp = {.Dista = 3.0, .LengthL = 1.0, .LengthL1 = 2.0, .Enabled = 1}; }},
         {7, [](DTR_Data& d) { d.Openings.Positions.clear(); }},
@@ -200,7 +200,7 @@ TEST_F(PnDetailedDialog, EachValidationCodeShowsItsMessage)
         {10, [](DTR_Data& d) { d.Openings.Sizes = {0.4}; }},  // not smaller than h = 0.4 m
         {11, [](DTR_Data& d) { d.Cuts.He = 0.0; }},
         {12, [](DTR_Data& d) { d.Cuts.He = 0.4; }},
-        {13, [](DTR_Data& d) { d.Cuts.La = -0.01; }},
+        {13, [](DTR_Data& d) { d.Cuts.La = 0.0; }},
         {14, [](DTR_Data& d) { d.Cuts.La = 6.0; }},
         {15, [](DTR_Data& d) { d.Cuts.Lb = 0.0; }},
         {16, [](DTR_Data& d) { d.Cuts.Lb = 6.0; }},
