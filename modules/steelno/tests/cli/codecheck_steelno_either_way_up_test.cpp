@@ -99,13 +99,13 @@ TEST_F(SteelnoEitherWayUp, WeldedGirderOfUnequalFlangesGivesOneRatio)
 // The tee of codecheck_test::HalfIpe600TeeHanging in S355 (19 mm: fy 355 MPa, eps 0.813617),
 // written four ways (codecheck_test::kTeeLayouts). Its stem h/tw = 25, its flange b/(2 tf) = 5.789.
 //   Flange compressed: the flange's root and tips at +76.476, the stem's tip at -223.524: the stem
-//   (root compressed, tip not): a = 76.476/300 = 0.254919, f = a sqrt(a) = 0.128706, psi =
-//   1/(-2.922812) = -0.342137, k = 1.7 - 5 psi + 17.1 psi² = 5.412351: limits 10 eps/f = 63.22,
+//   (root compressed, tip not): a = 76.476/300 = 0.254919, f = a sqrt(a) = 0.128707, psi =
+//   1/(-2.922818) = -0.342136, k = 1.7 - 5 psi + 17.1 psi² = 5.412348: limits 10 eps/f = 63.21,
 //   11 eps/f = 69.54, 23 eps sqrt(k) = 43.54: 25 is class 1; the flange (psi 1, k 0.578/1.34):
 //   limits 10 eps = 8.14 ...: 5.789 is class 1. Md,y = Wpl,y·355/1.1 = 165.4733 kN·m;
-//   163.8 kN·m: 0.989890, passed.
-//   Stem compressed: its tip at +223.524, the root at -76.476: f = 0.745081, psi = -0.342137,
-//   k = 0.57 - 0.21 psi + 0.07 psi² = 0.650043: 23 eps sqrt(k) = 15.09: 25 is class 4, and a tee
+//   163.8 kN·m: 0.989888, passed.
+//   Stem compressed: its tip at +223.524, the root at -76.476: f = 0.745081, psi = -0.342136,
+//   k = 0.57 - 0.21 psi + 0.07 psi² = 0.650042: 23 eps sqrt(k) = 15.09: 25 is class 4, and a tee
 //   has no effective section: Md,y = Wel,y·355/1.1, Wel,y = Iy/223.524 = 287 698.0 mm³: 92.8480
 //   kN·m; 93.8 kN·m: 1.010254, failed.
 // (Read off the index instead, the tee standing under 26 and hanging under 32 had the classes of
@@ -118,7 +118,7 @@ TEST_F(SteelnoEitherWayUp, TeeGivesOneRatioWhicheverFibreItsFlangeIsOn)
         const char* verdict;
         double ratio, sectionClass, Md;
     } cases[] = {
-        {"flange compressed", 1.638e5, "passed", 0.989890, 1, 165.473},
+        {"flange compressed", 1.638e5, "passed", 0.989888, 1, 165.473},
         {"stem compressed", -9.38e4, "failed", 1.010254, 4, 92.848},
     };
     for (const auto& c : cases) {
