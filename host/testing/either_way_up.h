@@ -5,8 +5,12 @@
 // the side the moment compresses, so both files give one ratio.
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "host/testing/cli_fixture.h"
 
 namespace codecheck_test {
 
@@ -92,17 +96,63 @@ Json HalfIpe600TeeHanging()
             {"Wply", 5.127341091e-4}};
 }
 
-// The tee above four ways, each the same member under `my`, the moment that compresses its flange
-// as index 26 writes it (a positive My compresses fibre 1): under index 26 and under 32 (which
-// stands on its flange where the fibres do not tell), each hanging from its flange (flange on
-// fibre 1) and turned over.
-struct TeeLayout {
-    std::string what;
-    int shape;
-    bool turned;
-};
+// A member of `code` in S355 (E 210 000, fy 355 and fu 510 MPa), `length` long, of the section
+// given, bent by My at its middle, with the definition's parameters.
+template <class Json>
+Json S355Member(const std::string& code, double length, int shape, const Json& properties, double My,
+                const Json& parameters)
+{
+    return {{"code", code},
+            {"definition", {{"name", "member"}, {"memberLength", length}, {"parameters", parameters}}},
+            {"section", {{"shapeIndex", shape}, {"properties", properties}}},
+            {"material", {{"name", "S355"}, {"reals", {{"E", 2.1e11}, {"fy", 3.55e8}, {"7", 5.1e8}}}}},
+            {"points", {{{"position", 0.5}, {"forces", {{"My", My}}}}}}};
+}
 
-inline const TeeLayout kTeeLayouts[] = {
-    {"26 hanging", 26, false}, {"26 standing", 26, true}, {"32 hanging", 32, false}, {"32 standing", 32, true}};
+// A member and a name for the test's trace.
+template <class Json>
+using NamedMember = std::pair<std::string, Json>;
+
+// The member as written and turned over.
+template <class Json>
+std::vector<NamedMember<Json>> BothWaysUp(const Json& member)
+{
+    return {{"as written", member}, {"turned over", TurnedOver(member)}};
+}
+
+// A tee's member four ways, each the same member: `hanging` (its flange on fibre 1) under index 26
+// and under 32 (which stands on its flange where the fibres do not tell), each as written and
+// turned over.
+template <class Json>
+std::vector<NamedMember<Json>> TeeFourWays(Json hanging)
+{
+    std::vector<NamedMember<Json>> ways;
+    for (int shape : {26, 32}) {
+        hanging["section"]["shapeIndex"] = shape;
+        for (auto [what, member] : BothWaysUp(hanging)) ways.emplace_back(std::to_string(shape) + " " + what, member);
+    }
+    return ways;
+}
+
+// Members checked through codecheck with the module registered, each to the verdict and ratio
+// worked by hand, without a warning.
+class EitherWayUpCli : public RegisteredModuleCli {
+protected:
+    // The member's check, which gives `verdict` at `ratio`: its JSON with the items.
+    template <class Json>
+    Json CheckedAt(const Json& member, const std::string& verdict, double ratio)
+    {
+        const fs::path file = dir_ / "member.json";
+        std::ofstream(file) << member.dump(2);
+        const CliRun run = Codecheck("check --items --format json '" + file.string() + "'");
+        EXPECT_EQ(run.exitCode, verdict == "passed" ? 0 : 1) << run.err;
+        if (run.exitCode == 2) return Json::parse(R"({"points": [{"items": []}]})");
+        const Json out = Json::parse(run.out);
+        EXPECT_EQ(out["points"][0]["verdict"], verdict);
+        EXPECT_NEAR(out["points"][0]["ratio"].template get<double>(), ratio, 5e-6);
+        EXPECT_EQ(out["warnings"], Json::array());
+        return out;
+    }
+};
 
 }  // namespace codecheck_test

@@ -1,7 +1,6 @@
 // steelno's members written either way up: a welded girder of unequal flanges, a tee and a welded I
 // each give one class, one moment resistance and one verdict whichever flange the file writes
 // first, whichever fibre it gives the tee's flange and whichever sign the moment takes.
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -11,42 +10,18 @@
 
 namespace {
 
-using codecheck_test::CliRun;
 using codecheck_test::FirstPointItemValue;
-using codecheck_test::TurnedOver;
 using NsJson = nlohmann::json;
 
-class SteelnoEitherWayUp : public codecheck_test::RegisteredModuleCli {
-protected:
-    // A member in S355 (fy 355 MPa, gammaM0 = gammaM1 = 1.1), its lateral buckling not asked, bent
-    // by My at its middle.
-    static NsJson Member(int shape, const NsJson& properties, double My)
-    {
-        return {{"code", "NS 3472:2001"},
-                {"definition",
-                 {{"name", "member"},
-                  {"memberLength", 14.0},
-                  {"parameters", {{"SuppCondY", 0}, {"SuppCondZ", 0}, {"LaterBuck", 3}}}}},
-                {"section", {{"shapeIndex", shape}, {"properties", properties}}},
-                {"material", {{"name", "S355"}, {"reals", {{"E", 2.1e11}, {"fy", 3.55e8}, {"7", 5.1e8}}}}},
-                {"points", {{{"position", 0.5}, {"forces", {{"My", My}}}}}}};
-    }
+// A member in S355 (fy 355 MPa, gammaM0 = gammaM1 = 1.1), its lateral buckling not asked, bent by
+// My at its middle.
+NsJson Member(int shape, const NsJson& properties, double My)
+{
+    return codecheck_test::S355Member<NsJson>("NS 3472:2001", 14.0, shape, properties, My,
+                                              {{"SuppCondY", 0}, {"SuppCondZ", 0}, {"LaterBuck", 3}});
+}
 
-    // The member's check, which gives `verdict` at `ratio`: its JSON with the items.
-    NsJson CheckedAt(const NsJson& member, const std::string& verdict, double ratio)
-    {
-        const codecheck_test::fs::path file = dir_ / "member.json";
-        std::ofstream(file) << member.dump(2);
-        const CliRun run = Codecheck("check --items --format json '" + file.string() + "'");
-        EXPECT_EQ(run.exitCode, verdict == "passed" ? 0 : 1) << run.err;
-        if (run.exitCode == 2) return NsJson::parse(R"({"points": [{"items": []}]})");
-        const NsJson out = NsJson::parse(run.out);
-        EXPECT_EQ(out["points"][0]["verdict"], verdict);
-        EXPECT_NEAR(out["points"][0]["ratio"].get<double>(), ratio, 5e-6);
-        EXPECT_EQ(out["warnings"], NsJson::array());
-        return out;
-    }
-};
+using SteelnoEitherWayUp = codecheck_test::EitherWayUpCli;
 
 // The girder of codecheck_test::UnequalGirderAsBuilt, its large flange below, in S355 (its 30 mm
 // plate is not above 40 mm: fy stays 355 MPa), eps = sqrt(235/355) = 0.813617. Worked by hand:
@@ -87,8 +62,8 @@ TEST_F(SteelnoEitherWayUp, WeldedGirderOfUnequalFlangesGivesOneRatio)
     };
     for (const auto& c : cases) {
         const NsJson asBuilt = Member(47, codecheck_test::UnequalGirderAsBuilt<NsJson>(), c.My);
-        for (const NsJson& member : {asBuilt, TurnedOver(asBuilt)}) {
-            SCOPED_TRACE(std::string(c.what) + ", first flange b " + member["section"]["properties"]["b"].dump());
+        for (const auto& [way, member] : codecheck_test::BothWaysUp(asBuilt)) {
+            SCOPED_TRACE(std::string(c.what) + ", " + way);
             const NsJson out = CheckedAt(member, c.verdict, c.ratio);
             EXPECT_EQ(FirstPointItemValue(out, 13, "Class"), c.sectionClass);
             EXPECT_NEAR(FirstPointItemValue(out, 69, "Md,y"), c.Md, 5e-3);
@@ -97,7 +72,7 @@ TEST_F(SteelnoEitherWayUp, WeldedGirderOfUnequalFlangesGivesOneRatio)
 }
 
 // The tee of codecheck_test::HalfIpe600TeeHanging in S355 (19 mm: fy 355 MPa, eps 0.813617),
-// written four ways (codecheck_test::kTeeLayouts). Its stem h/tw = 25, its flange b/(2 tf) = 5.789.
+// written four ways (codecheck_test::TeeFourWays). Its stem h/tw = 25, its flange b/(2 tf) = 5.789.
 //   Flange compressed: the flange's root and tips at +76.476, the stem's tip at -223.524: the stem
 //   (root compressed, tip not): a = 76.476/300 = 0.254919, f = a sqrt(a) = 0.128707, psi =
 //   1/(-2.922818) = -0.342136, k = 1.7 - 5 psi + 17.1 psi² = 5.412348: limits 10 eps/f = 63.21,
@@ -122,10 +97,10 @@ TEST_F(SteelnoEitherWayUp, TeeGivesOneRatioWhicheverFibreItsFlangeIsOn)
         {"stem compressed", -9.38e4, "failed", 1.010254, 4, 92.848},
     };
     for (const auto& c : cases) {
-        for (const codecheck_test::TeeLayout& layout : codecheck_test::kTeeLayouts) {
-            SCOPED_TRACE(layout.what + ", " + c.what);
-            const NsJson hanging = Member(layout.shape, codecheck_test::HalfIpe600TeeHanging<NsJson>(), c.flangeMoment);
-            const NsJson out = CheckedAt(layout.turned ? TurnedOver(hanging) : hanging, c.verdict, c.ratio);
+        const NsJson hanging = Member(26, codecheck_test::HalfIpe600TeeHanging<NsJson>(), c.flangeMoment);
+        for (const auto& [way, member] : codecheck_test::TeeFourWays(hanging)) {
+            SCOPED_TRACE(way + ", " + c.what);
+            const NsJson out = CheckedAt(member, c.verdict, c.ratio);
             EXPECT_EQ(FirstPointItemValue(out, 13, "Class"), c.sectionClass);
             EXPECT_NEAR(FirstPointItemValue(out, 69, "Md,y"), c.Md, 5e-4);
         }

@@ -7,42 +7,21 @@
 
 #include "host/testing/cli_fixture.h"
 #include "host/testing/either_way_up.h"
-#include "modules/steeluk/tests/cli/steeluk_cli.h"
 
 namespace {
 
 using codecheck_test::FirstPointItemValue;
-using codecheck_test::TurnedOver;
-using steeluk_cli::SteelukCli;
-using steeluk_cli::UkJson;
+using UkJson = nlohmann::json;
 
 // A member in S355 (fy 355 MPa; py 345 MPa for plates of 16 to 40 mm), bent by My at its middle;
 // LaterBuck 3 leaves its lateral-torsional buckling out, 0 checks it as a beam's.
 UkJson Member(int shape, const UkJson& properties, double My, int laterBuck)
 {
-    return {{"code", "BS 5950:2000"},
-            {"definition",
-             {{"name", "member"},
-              {"memberLength", 6.0},
-              {"parameters", {{"SuppCondY", 0}, {"SuppCondZ", 0}, {"LaterBuck", laterBuck}}}}},
-            {"section", {{"shapeIndex", shape}, {"properties", properties}}},
-            {"material", {{"name", "S355"}, {"reals", {{"E", 2.1e11}, {"fy", 3.55e8}}}}},
-            {"points", {{{"position", 0.5}, {"forces", {{"My", My}}}}}}};
+    return codecheck_test::S355Member<UkJson>("BS 5950:2000", 6.0, shape, properties, My,
+                                              {{"SuppCondY", 0}, {"SuppCondZ", 0}, {"LaterBuck", laterBuck}});
 }
 
-class SteelukEitherWayUp : public SteelukCli {
-protected:
-    // The member's check, which gives `verdict` at `ratio`: its JSON with the items.
-    UkJson CheckedAt(const UkJson& member, const std::string& verdict, double ratio)
-    {
-        const UkJson out = Checked(Written(member), verdict == "passed" ? 0 : 1, "--items");
-        if (out.is_null()) return UkJson::parse(R"({"points": [{"items": []}]})");
-        EXPECT_EQ(out["points"][0]["verdict"], verdict);
-        EXPECT_NEAR(out["points"][0]["ratio"].get<double>(), ratio, 5e-6);
-        EXPECT_EQ(out["warnings"], UkJson::array());
-        return out;
-    }
-};
+using SteelukEitherWayUp = codecheck_test::EitherWayUpCli;
 
 // The girder of codecheck_test::UnequalGirderAsBuilt, its large flange below, py 345 MPa by its
 // 30 mm plate, eps = sqrt(275/345) = 0.892805. Worked by hand:
@@ -85,8 +64,8 @@ TEST_F(SteelukEitherWayUp, WeldedGirderOfUnequalFlangesGivesOneRatio)
     };
     for (const auto& c : cases) {
         const UkJson asBuilt = Member(47, codecheck_test::UnequalGirderAsBuilt<UkJson>(), c.My, 3);
-        for (const UkJson& member : {asBuilt, TurnedOver(asBuilt)}) {
-            SCOPED_TRACE(std::string(c.what) + ", first flange b " + member["section"]["properties"]["b"].dump());
+        for (const auto& [way, member] : codecheck_test::BothWaysUp(asBuilt)) {
+            SCOPED_TRACE(std::string(c.what) + ", " + way);
             const UkJson out = CheckedAt(member, c.verdict, c.ratio);
             EXPECT_EQ(FirstPointItemValue(out, 27, "Class"), 4.0);
             EXPECT_NEAR(FirstPointItemValue(out, 30, "Zeff,y"), c.Zeff, 100.0);  // six digits shown
@@ -97,7 +76,7 @@ TEST_F(SteelukEitherWayUp, WeldedGirderOfUnequalFlangesGivesOneRatio)
 
 // The tee of codecheck_test::HalfIpe600TeeHanging, py 345 MPa (19 mm), eps 0.892805, a beam of
 // 6 m (LE = 6 m) with its lateral-torsional buckling asked, written four ways
-// (codecheck_test::kTeeLayouts). Worked by hand:
+// (codecheck_test::TeeFourWays). Worked by hand:
 //   flange B/2T = 5.789 <= 9 eps = 8.04: plastic; stem h/tw = 25 > 18 eps = 16.07: slender.
 //   Flange compressed: the stem's tip in tension loses nothing: Zeff = Zy = Iy/223.524364 =
 //   287 698.0 mm³. Stem compressed, the whole 223.524 mm below the axis: beyond 15 tw eps = 160.705
@@ -130,10 +109,10 @@ TEST_F(SteelukEitherWayUp, TeeGivesOneRatioWhicheverFibreItsFlangeIsOn)
         {"stem compressed", -5.2e4, "passed", 0.961631, 182145.0, 0.978728, 54.0748},
     };
     for (const auto& c : cases) {
-        for (const codecheck_test::TeeLayout& layout : codecheck_test::kTeeLayouts) {
-            SCOPED_TRACE(layout.what + ", " + c.what);
-            const UkJson hanging = Member(layout.shape, codecheck_test::HalfIpe600TeeHanging<UkJson>(), c.flangeMoment, 0);
-            const UkJson out = CheckedAt(layout.turned ? TurnedOver(hanging) : hanging, c.verdict, c.ratio);
+        const UkJson hanging = Member(26, codecheck_test::HalfIpe600TeeHanging<UkJson>(), c.flangeMoment, 0);
+        for (const auto& [way, member] : codecheck_test::TeeFourWays(hanging)) {
+            SCOPED_TRACE(way + ", " + c.what);
+            const UkJson out = CheckedAt(member, c.verdict, c.ratio);
             EXPECT_NEAR(FirstPointItemValue(out, 30, "Zeff,y"), c.Zeff, 1.0);
             EXPECT_NEAR(FirstPointItemValue(out, 64, "v"), c.v, 5e-7);
             EXPECT_NEAR(FirstPointItemValue(out, 70, "Mb"), c.Mb, 5e-5);
