@@ -16,11 +16,19 @@ namespace codecheck_test {
 
 namespace either_way_up_detail {
 
+// The two fields change places; one written alone moves to the other's name.
 template <class Json>
 void SwapFields(Json& object, const char* first, const char* second)
 {
-    if (!object.contains(first) || !object.contains(second)) return;
-    std::swap(object[first], object[second]);
+    const bool hasFirst = object.contains(first);
+    const bool hasSecond = object.contains(second);
+    if (hasFirst && hasSecond) {
+        std::swap(object[first], object[second]);
+    } else if (hasFirst || hasSecond) {
+        const char* from = hasFirst ? first : second;
+        object[hasFirst ? second : first] = object[from];
+        object.erase(from);
+    }
 }
 
 template <class Json>
@@ -31,19 +39,23 @@ void NegateMoment(Json& object, const char* name)
 
 }  // namespace either_way_up_detail
 
-// The member turned over about its y axis: the first flange's plates (b, tf, b8) and the second's
-// (b2, tf2, b9) change places where the file writes both, and so do the fibres ez1 and ez2; the
-// points' My and the moments of the segments about y (bucklingY and the flanges') change sign;
-// the flanges' segments and their restraint keys (UppFlange, LowFlange and their factors) change
-// places. A tee's one flange stays b x tf: only its fibres turn.
+// The member turned over about its y axis: the fibres ez1 and ez2 change places; where the file
+// gives a second flange of its own (b2), the first flange's plates (b, tf, the part b8) and the
+// second's (b2, tf2, b9) change places too. A tee's one flange stays b x tf: only its fibres
+// turn. The points' My and the moments of the segments about y (bucklingY and the flanges')
+// change sign; the flanges' segments and their restraint keys (UppFlange, LowFlange and their
+// factors) change places.
 template <class Json>
 Json TurnedOver(Json member)
 {
     using either_way_up_detail::NegateMoment;
     using either_way_up_detail::SwapFields;
     Json& section = member["section"]["properties"];
-    for (const auto& [first, second] : {std::pair{"b", "b2"}, {"tf", "tf2"}, {"b8", "b9"}, {"ez1", "ez2"}})
-        SwapFields(section, first, second);
+    SwapFields(section, "ez1", "ez2");
+    if (section.contains("b2")) {
+        for (const auto& [first, second] : {std::pair{"b", "b2"}, {"tf", "tf2"}, {"b8", "b9"}})
+            SwapFields(section, first, second);
+    }
     for (Json& point : member["points"]) NegateMoment(point["forces"], "My");
     if (member.contains("subjects")) {
         Json& subjects = member["subjects"];
@@ -138,16 +150,23 @@ std::vector<NamedMember<Json>> TeeFourWays(Json hanging)
 // worked by hand, without a warning.
 class EitherWayUpCli : public RegisteredModuleCli {
 protected:
-    // The member's check, which gives `verdict` at `ratio`: its JSON with the items.
+    // The member's check, which ends with exitCode: its JSON with the items, none for a refusal.
     template <class Json>
-    Json CheckedAt(const Json& member, const std::string& verdict, double ratio)
+    Json Checked(const Json& member, int exitCode)
     {
         const fs::path file = dir_ / "member.json";
         std::ofstream(file) << member.dump(2);
         const CliRun run = Codecheck("check --items --format json '" + file.string() + "'");
-        EXPECT_EQ(run.exitCode, verdict == "passed" ? 0 : 1) << run.err;
-        if (run.exitCode == 2) return Json::parse(R"({"points": [{"items": []}]})");
-        const Json out = Json::parse(run.out);
+        EXPECT_EQ(run.exitCode, exitCode) << run.err;
+        if (run.exitCode == 2) return Json::parse(R"({"points": [{"items": []}], "warnings": []})");
+        return Json::parse(run.out);
+    }
+
+    // The member's check, which gives `verdict` at `ratio`: its JSON with the items.
+    template <class Json>
+    Json CheckedAt(const Json& member, const std::string& verdict, double ratio)
+    {
+        const Json out = Checked(member, verdict == "passed" ? 0 : 1);
         EXPECT_EQ(out["points"][0]["verdict"], verdict);
         EXPECT_NEAR(out["points"][0]["ratio"].template get<double>(), ratio, 5e-6);
         EXPECT_EQ(out["warnings"], Json::array());

@@ -143,4 +143,33 @@ TEST_F(SteelnoEitherWayUp, WeldedIOfOneFlangeSizeGivesOneRatioUnderEitherSign)
     }
 }
 
+// A slender flange loses its strips over its plate part: b8 of the first flange, b9 of the
+// second. The girder of a 350 x 20 flange on top, a slender 500 x 12 one below ((250 - 15)/12 =
+// 19.6 > 14 eps) and a 1200 x 10 web, bent by -1500 kN·m that compresses the slender flange, is
+// checked alike with the part given, written as built (b9) or turned over (b8), well within its
+// resistance; with it left out it is not checkable either way, where the flange written second
+// counted whole before.
+TEST_F(SteelnoEitherWayUp, SlenderFlangeNeedsItsPlatePartWhicheverIsWrittenFirst)
+{
+    // A = 7000 + 12000 + 6000 = 25 000 mm²; from the bottom fibre (6000·6 + 12000·612 +
+    // 7000·1222)/25000 = 637.36 mm, the top 594.64 mm.
+    const NsJson plates = {{"h", 1.232},  {"hw", 1.2},       {"h4", 1.2},        {"b", 0.35},
+                           {"tf", 0.02},  {"b2", 0.5},       {"tf2", 0.012},     {"tw", 0.01},
+                           {"ey1", 0.25}, {"ey2", 0.25},     {"ez1", 0.59464},   {"ez2", 0.63736},
+                           {"It", 1.621333e-6}, {"Iy", 6.232343093e-3}, {"Iz", 1.965583333e-4}, {"A", 0.025}};
+    NsJson withPart = plates;
+    withPart["b9"] = 0.245;
+    const auto given = codecheck_test::BothWaysUp(Member(47, withPart, -1.5e6));
+    const NsJson asBuilt = Checked(given[0].second, 0);
+    const NsJson turned = Checked(given[1].second, 0);
+    EXPECT_NEAR(turned["points"][0]["ratio"].get<double>(), asBuilt["points"][0]["ratio"].get<double>(), 1e-12);
+    for (const auto& [way, member] : codecheck_test::BothWaysUp(Member(47, plates, -1.5e6))) {
+        SCOPED_TRACE(way);
+        const NsJson out = Checked(member, 1);
+        EXPECT_EQ(out["points"][0]["verdict"], "not checkable");
+        EXPECT_EQ(out["points"][0]["lines"][0],
+                  "Not checkable: a section value the checks divide by is zero, negative or no number");
+    }
+}
+
 }  // namespace
