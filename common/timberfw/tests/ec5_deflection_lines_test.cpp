@@ -458,6 +458,39 @@ TEST_F(DeflectionLinesTest, MemberVerdict)
     EXPECT_EQ(Verdict(), "not checkable: length y");
 }
 
+// A point whose slenderness reached the limit slenderness fails, whatever its ratios; the same
+// point within its limit passes. A run that stopped has no slenderness to judge.
+TEST_F(DeflectionLinesTest, APointFailedByItsLimitSlendernessNeverSaysItsChecksPass)
+{
+    struct LimitCase {
+        const char* name;
+        SHORT exceeded;
+        bool deflection;  // a passing final deflection in y: 0.012 / (4 / 300) = 0.9
+        SHORT checkFlags;
+        const char* verdict;
+    };
+    const LimitCase cases[] = {
+        {"within the limit", 0, false, 0, "point passes"},
+        {"within the limit, a passing deflection", 0, true, 0, "point passes"},
+        {"limit reached", 1, false, 0, "point fails"},
+        {"limit reached, a passing deflection", 1, true, 0, "point fails"},
+        {"limit reached in a run that stopped", 1, false, timberfw::kFlagDesignDataInvalid,
+         "not checkable: design data"},
+    };
+    const EC5_CalcRecord record = record_;
+    const MEMB_Definition definition = definition_;
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        record_ = record;
+        definition_ = definition;
+        if (c.deflection) SwitchOn(kCheckCases[0], 300.0, 0.012);
+        record_.MaxRatio = 0.5;
+        record_.SlendernessExceeded = c.exceeded;
+        record_.CheckFlags = c.checkFlags;
+        EXPECT_EQ(Verdict(), c.verdict);
+    }
+}
+
 // A not-a-number deflection is never passed: its check is not checkable.
 TEST_F(DeflectionLinesTest, ADeflectionThatIsNotANumberIsNotPassed)
 {

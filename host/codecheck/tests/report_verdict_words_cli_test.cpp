@@ -1011,7 +1011,14 @@ struct LimitCase {
     const char* point;    // "point 1 at 0.5"
     const char* check;    // the governing check's text
     const char* clause;
+    // What the report's MemPassOrFail and the governing ratio's item (0: one that shows no verdict)
+    // say of each point failed by the limit: never that its checks pass.
+    const char* said;
+    int ratioItem;
 };
+
+constexpr const char* kNoKey = "(not asked)";  // steelno and steeluk answer no MemPassOrFail
+constexpr const char* kMemberFails = "The member does not satisfy the checks";
 
 // The slenderness L_E / i of each axis worked by hand; only the axis beyond the limit is named, in
 // the module's own figures (six significant digits; steelnl's three).
@@ -1019,36 +1026,37 @@ const LimitCase kLimitCases[] = {
     // UC 254 x 254 x 73, 5 m: λy = 5 / sqrt(1.14e-4 / 9.31e-3) = 45.1848 > 40; about z, braced at
     // mid-height, λz = 2.5 / sqrt(3.91e-5 / 9.31e-3) = 38.5768 stays below.
     {"steeluk", "steeluk/uc254_column_both_axes.json", Limit40, "point 1 at 0.5", "limit slenderness: λy 45.1848 > 40",
-     ""},
+     "", kNoKey, 0},
     // Fc = 2400 kN: its buckling check fails beside the limit, and is named after it.
     {"steeluk, buckling failing as well", "steeluk/uc254_column_both_axes.json", Limit40Failing, "point 1 at 0.5",
-     "limit slenderness: λy 45.1848 > 40; Fc/min(Pcy,Pcz)", "4.8.3.3.1"},
+     "limit slenderness: λy 45.1848 > 40; Fc/min(Pcy,Pcz)", "4.8.3.3.1", kNoKey, 0},
     // H-300x150, 4 m, braced about z at mid-span: λz = 2 / sqrt(5.08e-6 / 4.678e-3) = 60.6916 > 50;
     // λy = 4 / sqrt(7.21e-5 / 4.678e-3) = 32.2198. Its own item shows the limit of the axis.
-    {"steeljp", "steeljp/beam_column_h300.json", Limit50, "point 3 at 1", "limit slenderness: λz 60.6916 > 50", ""},
+    {"steeljp", "steeljp/beam_column_h300.json", Limit50, "point 3 at 1", "limit slenderness: λz 60.6916 > 50", "",
+     kMemberFails, 0},
     // HEB 200, 5 m: λy = 5 / sqrt(5.696e-5 / 7.808e-3) = 58.5403 > 55; λz = 2.5 / 0.050649 = 49.3594.
     {"steelno", "steelno/heb200_column_both_axes.json", Limit55, "point 1 at 0", "limit slenderness: λy 58.5403 > 55",
-     ""},
+     "", kNoKey, 0},
     // Rolled I 200 x 100, braced about z at 2.5 m: λz = 2.5 / sqrt(1.42e-6 / 2.849e-3) = 111.980 > 100
     // of the configuration; λy = 3 / sqrt(1.943e-5 / 2.849e-3) = 36.3271.
     {"steelru", "steelru/rolled_column_both_axes.json", SnipLimit100, "point 1 at 0",
-     "limit slenderness: λz 111.98 > 100", ""},
+     "limit slenderness: λz 111.98 > 100", "", kMemberFails, 0},
     // Glulam 140 x 360, 4 m, braced about z at mid-height: λz = 2 · sqrt(12) / 0.14 = 49.4872 > 45;
     // λy = 4 · sqrt(12) / 0.36 = 38.49.
     {"woodeu", "woodeu/glulam_beam_column_gl24h.json", Limit45, "point 2 at 0.5", "limit slenderness: λz 49.4872 > 45",
-     ""},
+     "", kPointFails, 105},
     {"woodfi", "woodeu/glulam_beam_column_gl24h.json", Limit45Finnish, "point 2 at 0.5",
-     "limit slenderness: λz 49.4872 > 45", ""},
+     "limit slenderness: λz 49.4872 > 45", "", kPointFails, 105},
     {"woodfr", "woodeu/glulam_beam_column_gl24h.json", Limit45French, "point 2 at 0.5",
-     "limit slenderness: λz 49.4872 > 45", ""},
+     "limit slenderness: λz 49.4872 > 45", "", kPointFails, 110},
     // Glulam 140 x 280, 6 m, braced about z at 2.7 m: at 0.7 L λz = 3.3 · sqrt(12) / 0.14 = 81.6538 >
     // 80; at 0.2 L λz = 2.7 · sqrt(12) / 0.14 = 66.8077 and λy = 6 · sqrt(12) / 0.28 = 74.2307: below.
     {"woodpol", "woodpol/glulam_column_both_axes.json", Limit80, "point 2 at 0.7", "limit slenderness: λz 81.6538 > 80",
-     ""},
+     "", "Not satisfied", 94},
     // HEA 200, 6 m: λz = 6 / sqrt(1.336e-5 / 5.383e-3) = 120.44 > 100 (λy 72.45); its flexural
     // buckling about z fails as well at 700 kN.
     {"steelnl", "steelnl/hea200_column_s235.json", StopAtLimit100, "point 1 at 0.5",
-     "limit slenderness: λz 120 > 100; Nc;s;d / (ωbuc;z Nc;u;d)", "NEN 6771, Flexural buckling"},
+     "limit slenderness: λz 120 > 100; Nc;s;d / (ωbuc;z Nc;u;d)", "NEN 6771, Flexural buckling", "NO", 0},
 };
 
 // The line of a printout that starts with prefix; empty when none does.
@@ -1069,8 +1077,11 @@ TEST_F(ReportVerdictWords, AMemberFailedByItsLimitSlendernessNamesItInEveryForm)
         const std::string file = ChangedMember<Json>(kVerdictExamples + c.example, c.change);
         const std::string check = std::string(c.check) + (*c.clause ? std::string(" [") + c.clause + "]" : "");
 
-        const CliRun text = Codecheck("check '" + file + "'");
+        const CliRun text = Codecheck("check --items --report '" + file + "'");
         EXPECT_EQ(text.exitCode, 1) << text.err;
+        if (c.said != std::string(kNoKey)) {
+            EXPECT_NE(text.out.find(std::string("    value MemPassOrFail: ") + c.said + "\n"), std::string::npos);
+        }
         const std::string governing = LineStarting(text.out, "governing: ");
         EXPECT_TRUE(governing.starts_with(std::string("governing: ") + c.point + " (")) << governing;
         EXPECT_TRUE(governing.ends_with("; check " + check)) << governing;
@@ -1083,9 +1094,16 @@ TEST_F(ReportVerdictWords, AMemberFailedByItsLimitSlendernessNamesItInEveryForm)
         EXPECT_TRUE(summary.out.ends_with(" | failed\n")) << summary.out;
 
         const std::string rtf = (dir_ / "member.rtf").string();
-        const CliRun json = Codecheck("check --format json --report-file '" + rtf + "' '" + file + "'");
+        const CliRun json = Codecheck("check --format json --items --report --report-file '" + rtf + "' '" + file + "'");
         ASSERT_EQ(json.exitCode, 1) << json.err;
         const Json out = Json::parse(json.out);
+        for (const Json& failed : out.at("points")) {
+            if (!failed.at("verdict").get<std::string>().ends_with(" reached")) continue;
+            EXPECT_EQ(Answer(failed.at("report"), "MemPassOrFail"), c.said) << failed.at("point");
+            if (c.ratioItem != 0) {
+                EXPECT_EQ(ItemVerdict(failed, c.ratioItem), c.said) << failed.at("point");
+            }
+        }
         const Json named = {{"text", c.check}, {"clause", c.clause}};
         EXPECT_EQ(out.at("governingCheck"), named);
         const std::size_t point = out.at("governingPoint").at("point").get<std::size_t>() - 1;
@@ -1096,6 +1114,9 @@ TEST_F(ReportVerdictWords, AMemberFailedByItsLimitSlendernessNamesItInEveryForm)
         const auto lines = codecheck_test::UnrtfLines(rtf, dir_);
         ASSERT_TRUE(lines) << "unrtf could not read " << rtf;
         EXPECT_EQ(ReportSummary(*lines), PrintedSummary(text.out));
+        if (c.said != std::string(kNoKey)) {
+            EXPECT_NE(std::find(lines->begin(), lines->end(), c.said), lines->end());
+        }
     }
 }
 
