@@ -1120,6 +1120,59 @@ TEST_F(ReportVerdictWords, AMemberFailedByItsLimitSlendernessNamesItInEveryForm)
     }
 }
 
+// A case's limit slenderness of 0 is no limit. Each member above whose module reads the case's
+// limit (steelru and steelnl take theirs elsewhere) is failed by its limit, the present case; with
+// the limit 0, the check still on, no point reaches it: the member passes, or fails by the check
+// named after the limit (steeluk's Fc = 2400 kN), which then governs alone.
+TEST_F(ReportVerdictWords, ALimitSlendernessOfZeroIsNoLimit)
+{
+    RegisterFromBin({"steeljp.dll", "steelno.dll", "steeluk.dll"});
+    std::vector<const LimitCase*> cases;
+    std::string limited;
+    std::string zero;
+    for (const LimitCase& c : kLimitCases) {
+        Json member = Json::parse(codecheck_test::ReadFile(kVerdictExamples + c.example));
+        c.change(member);
+        if (!member["case"]["reals"].contains("limitSlenderness")) continue;
+        const std::string name = std::to_string(cases.size()) + ".json";
+        cases.push_back(&c);
+        limited += " '" + ChangedMember<Json>(kVerdictExamples + c.example, c.change, "limit" + name) + "'";
+        const auto noLimit = [&c](Json& m) {
+            c.change(m);
+            m["case"]["reals"]["limitSlenderness"] = 0.0;
+        };
+        zero += " '" + ChangedMember<Json>(kVerdictExamples + c.example, noLimit, "zero" + name) + "'";
+    }
+    ASSERT_EQ(cases.size(), 8u) << "steeluk twice, steeljp, steelno, woodeu, woodfi, woodfr, woodpol";
+
+    const CliRun present = Codecheck("check --format json" + limited);
+    ASSERT_EQ(present.exitCode, 1) << present.err;
+    const CliRun absent = Codecheck("check --format json" + zero);
+    ASSERT_EQ(absent.exitCode, 1) << absent.err;
+    const Json withLimit = Json::parse(present.out).at("members");
+    const Json withZero = Json::parse(absent.out).at("members");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const LimitCase& c = *cases[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(withLimit.at(i).at("verdict"), "failed");
+        EXPECT_EQ(withLimit.at(i).at("governingCheck").at("text"), c.check);
+
+        const Json& member = withZero.at(i);
+        EXPECT_EQ(member.at("limitSlenderness"),
+                  "none (case.reals.limitSlenderness 0), check on (case.integers.slendernessCheck 1)");
+        for (const Json& point : member.at("points")) EXPECT_NE(point.at("verdict"), "limit slenderness reached");
+        const std::string check = c.check;
+        const std::size_t after = check.find("; ");
+        if (after == std::string::npos) {
+            EXPECT_EQ(member.at("verdict"), "passed");
+            continue;
+        }
+        EXPECT_EQ(member.at("verdict"), "failed");
+        const Json named = {{"text", check.substr(after + 2)}, {"clause", c.clause}};
+        EXPECT_EQ(member.at("governingCheck"), named);
+    }
+}
+
 // Where the deflections or a detailed check govern, the report file says so at its end, as the
 // printout does: the final deflection of the woodeu beam, 30.78 mm against L/125 = 32 mm, 0.961875
 // (its README), above the bending check's 0.8937; its notch, 1.2976 (its README), fails the beam.
