@@ -1002,6 +1002,15 @@ void Limit55(Json& m) { CaseLimit(m, 55.0); }
 void Limit80(Json& m) { CaseLimit(m, 80.0); }
 // steelru's user limit of compressed members (kind 9).
 void SnipLimit100(Json& m) { m["configuration"] = {{"CompressionLimitKind", 9}, {"CompressionLimitValue", 100}}; }
+// The rolled I 200 x 100 beam as a 4 m tie of 100 kN, buckled about neither axis (no buckling
+// type), held to steelru's user limit of tension members (kind 7) of 60.
+void SnipTie60(Json& m)
+{
+    m["definition"]["memberLength"] = 4.0;
+    m["points"] = Json::parse(R"([{"position": 0.5, "forces": {"N": -100000.0}}])");
+    m["case"]["integers"]["slendernessCheck"] = 1;
+    m["configuration"] = {{"TensionLimitKind", 7}, {"TensionLimitValue", 60}};
+}
 void StopAtLimit100(Json& m) { m["state"].update({{"limitValue", 100.0}, {"stopOnLimit", true}}); }
 
 struct LimitCase {
@@ -1041,6 +1050,11 @@ const LimitCase kLimitCases[] = {
     // of the configuration; λy = 3 / sqrt(1.943e-5 / 2.849e-3) = 36.3271.
     {"steelru", "steelru/rolled_column_both_axes.json", SnipLimit100, "point 1 at 0",
      "limit slenderness: λz 111.98 > 100", "", kMemberFails, 0},
+    // The same section as the tie: λz = 4 / sqrt(1.42e-6 / 2.849e-3) = 4 / 0.0223253 = 179.169 > 60;
+    // λy = 4 / sqrt(1.943e-5 / 2.849e-3) = 48.4362 stays below. No axis shows its slenderness among
+    // the items; the limit's line shows both.
+    {"steelru, a tie", "steelru/rolled_beam_bending_shear.json", SnipTie60, "point 1 at 0.5",
+     "limit slenderness: λz 179.169 > 60", "", kMemberFails, 0},
     // Glulam 140 x 360, 4 m, braced about z at mid-height: λz = 2 · sqrt(12) / 0.14 = 49.4872 > 45;
     // λy = 4 · sqrt(12) / 0.36 = 38.49.
     {"woodeu", "woodeu/glulam_beam_column_gl24h.json", Limit45, "point 2 at 0.5", "limit slenderness: λz 49.4872 > 45",
