@@ -973,6 +973,74 @@ TEST_F(ReportVerdictWords, EveryAskedCheckNotMadeIsNamedWithWhy)
     EXPECT_NEAR(out.at("members").at(0).at("ratio").get<double>(), 24.3 / (0.9 * 24.0 / 1.3), 1e-6);
 }
 
+// ---- a precamber alone is no deflection ----
+
+// The C24 beam 100 x 200 of 4 m of woodfi's precamber example, its final deflection in y against
+// L/300 = 13.3333 mm with a precamber of -16 mm, and one load case of 16 mm at mid-span, alone in
+// its combination. Read (permanent, class 1, kdef 0.6): 1.6 x 16 = 25.6 mm, 25.6 - 16 = 9.6 mm,
+// 9.6 / 13.3333 = 0.72. Of a load-duration class without kdef (7), or of a nature outside the
+// host's codes (9), no combination gives the check a value: not checkable, never the 16 mm of the
+// precamber alone (16 / 13.3333 = 1.2). The strength passes in every module: 9.9 kN·m over
+// 0.1 x 0.2² / 6 m³ is 14.85 MPa against 0.9 x 24 / 1.3 = 16.615 MPa, 0.89375.
+void PrecamberBeam(Json& m, const char* code, int nature, int durationClass)
+{
+    m["code"] = code;
+    m["definition"]["parameters"].erase("DeflInstY");
+    if (m["code"] == "PN-B-03150") m["definition"]["parameters"].erase("SystemCoeff");
+    m["definition"]["deflectionLimits"] = {{"finalY", 300.0}, {"precamber", {{"mode", 2}, {"y", -0.016}, {"z", 0.0}}}};
+    m["loadCases"] = {{"id", 1},
+                      {"cases", {{{"number", 1}, {"name", "G"}, {"nature", nature}, {"durationClass", durationClass},
+                                  {"deflections", {{"y", {0.0, 0.016, 0.0}}}}}}},
+                      {"combinations", {{{"name", "CO1 1.0G"}, {"components", {{{"case", 1}, {"factor", 1.0}}}}}}}};
+}
+
+TEST_F(ReportVerdictWords, APrecamberAloneIsNoDeflection)
+{
+    const char* const codes[] = {"EC5", "EC5 - Finnish NAD", "EC5_FR_12_05_2003", "PN-B-03150"};
+    const struct {
+        const char* name;
+        int nature;
+        int durationClass;
+    } loads[] = {{"read", 0, 1}, {"class 7", 0, 7}, {"nature 9", 9, 1}};
+    std::string files;
+    for (const char* code : codes) {
+        for (const auto& load : loads) {
+            const auto change = [&](Json& m) { PrecamberBeam(m, code, load.nature, load.durationClass); };
+            const std::string name = std::string("precamber") + std::to_string(files.size()) + ".json";
+            files += " '" + ChangedMember<Json>(kVerdictExamples + kFiDeflections, change, name) + "'";
+        }
+    }
+    const CliRun run = Codecheck("check --format json --items --report" + files);
+    ASSERT_EQ(run.exitCode, 1) << run.err;
+    const Json members = Json::parse(run.out).at("members");
+    ASSERT_EQ(members.size(), std::size(codes) * std::size(loads));
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Json& member = members.at(i);
+        const bool read = i % std::size(loads) == 0;
+        SCOPED_TRACE(std::string(codes[i / std::size(loads)]) + ", " + loads[i % std::size(loads)].name);
+        EXPECT_NEAR(member.at("ratio").get<double>(), 9.9e3 / (0.1 * 0.2 * 0.2 / 6.0) / (0.9 * 24e6 / 1.3), 1e-6);
+        const Json& deflections = member.at("points").at(0).at("deflections");
+        const Json& line = deflections.at("lines").at(0);
+        const std::string text = line.at("line");
+        if (read) {
+            EXPECT_EQ(member.at("verdict"), "passed");
+            EXPECT_NEAR(deflections.at("ratio").get<double>(), 9.6 / (4000.0 / 300.0), 1e-9);
+            EXPECT_NE(text.find(" = 25.6 - 16 = 9.6 mm  <  u fin,max,y = L/300 = 13.3333 mm"), std::string::npos) << text;
+            continue;
+        }
+        EXPECT_EQ(member.at("verdict"), "not checked");
+        EXPECT_EQ(deflections.at("state"), "not checkable");
+        EXPECT_FALSE(deflections.contains("ratio"));
+        EXPECT_TRUE(text.starts_with("u fin,y")) << text;
+        EXPECT_TRUE(line.at("verdict").get<std::string>().starts_with("Not checkable: ")) << line.at("verdict");
+        EXPECT_EQ(line.at("governingCase"), "");
+        EXPECT_EQ(member.at("notChecked").at("points"), Json::array({1}));
+        // No form shows a deflection no combination gave.
+        EXPECT_EQ(member.dump().find("0 - 16 = 16"), std::string::npos);
+        EXPECT_EQ(member.dump().find("16 - 0 = 16"), std::string::npos);
+    }
+}
+
 // ---- a member failed by its limit slenderness names the limit, and the report file ends as the printout ----
 
 void CaseLimit(Json& m, double limit)
