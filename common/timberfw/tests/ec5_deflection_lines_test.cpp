@@ -407,6 +407,7 @@ TEST_F(DeflectionLinesTest, MemberVerdict)
         double ratioLimit;
         SHORT checkFlags;
         const char* verdict;
+        SHORT slendernessExceeded = 0;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const VerdictCase cases[] = {
@@ -439,6 +440,12 @@ TEST_F(DeflectionLinesTest, MemberVerdict)
          "point fails"},
         {"run stopped on a negative allowed ratio", -1, 0.0, 0.0, 0.5, -1.0, timberfw::kFlagDesignDataInvalid,
          "not checkable: design data"},
+        // A slenderness that reached the limit slenderness fails the point whatever its ratios
+        // (beside them, the rows above within the limit); a run that stopped has none to judge.
+        {"limit slenderness reached", -1, 0.0, 0.0, 0.5, 1.0, 0, "point fails", 1},
+        {"limit slenderness reached, a passing deflection", 0, 300.0, 0.012, 0.8, 1.0, 0, "point fails", 1},
+        {"limit slenderness reached in a run that stopped", -1, 0.0, 0.0, 0.5, 1.0, timberfw::kFlagDesignDataInvalid,
+         "not checkable: design data", 1},
     };
     const EC5_CalcRecord record = record_;
     const MEMB_Definition definition = definition_;
@@ -450,45 +457,13 @@ TEST_F(DeflectionLinesTest, MemberVerdict)
         record_.MaxRatio = c.maxRatio;
         record_.RatioLimit = c.ratioLimit;
         record_.CheckFlags = c.checkFlags;
+        record_.SlendernessExceeded = c.slendernessExceeded;
         EXPECT_EQ(Verdict(), c.verdict);
     }
     // The reason the run keeps names the field, before the reason of its stopping bit.
     record_ = record;
     timberfw::StopFor(record_, timberfw::kFlagDesignDataInvalid, timberfw::EC5_StopReason::kBucklingLengthY);
     EXPECT_EQ(Verdict(), "not checkable: length y");
-}
-
-// A point whose slenderness reached the limit slenderness fails, whatever its ratios; the same
-// point within its limit passes. A run that stopped has no slenderness to judge.
-TEST_F(DeflectionLinesTest, APointFailedByItsLimitSlendernessNeverSaysItsChecksPass)
-{
-    struct LimitCase {
-        const char* name;
-        SHORT exceeded;
-        bool deflection;  // a passing final deflection in y: 0.012 / (4 / 300) = 0.9
-        SHORT checkFlags;
-        const char* verdict;
-    };
-    const LimitCase cases[] = {
-        {"within the limit", 0, false, 0, "point passes"},
-        {"within the limit, a passing deflection", 0, true, 0, "point passes"},
-        {"limit reached", 1, false, 0, "point fails"},
-        {"limit reached, a passing deflection", 1, true, 0, "point fails"},
-        {"limit reached in a run that stopped", 1, false, timberfw::kFlagDesignDataInvalid,
-         "not checkable: design data"},
-    };
-    const EC5_CalcRecord record = record_;
-    const MEMB_Definition definition = definition_;
-    for (const LimitCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        record_ = record;
-        definition_ = definition;
-        if (c.deflection) SwitchOn(kCheckCases[0], 300.0, 0.012);
-        record_.MaxRatio = 0.5;
-        record_.SlendernessExceeded = c.exceeded;
-        record_.CheckFlags = c.checkFlags;
-        EXPECT_EQ(Verdict(), c.verdict);
-    }
 }
 
 // A not-a-number deflection is never passed: its check is not checkable.

@@ -50,6 +50,18 @@ MEMB_Definition CheckedBeam()
     return d;
 }
 
+// The 4 m C24 floor beam of defl_part_unread.json: only the final deflection in y, against L/n,
+// service class 1.
+MEMB_Definition FinalYBeam(double n)
+{
+    MEMB_Definition d;
+    d.MemberLength = 4.0;
+    d.DeflFlagsY = 0x1;
+    d.FinLimitY = n;
+    d.TimbClass = 1;
+    return d;
+}
+
 class EC5DeflectionsTest : public ::testing::Test {
 protected:
     void SetUp() override { Bind(LoadTestMember("defl_creep_combination.json")); }
@@ -247,11 +259,7 @@ TEST_F(EC5DeflectionsTest, ACombinationReadWholeFailsTheCheckBesideOneThatWasNot
         model->loadCases->cases[0].deflections.alongY = {0.0, c.g, 0.0};
         model->loadCases->cases[1].deflections.alongY = {0.0, c.q, 0.0};
         Bind(model);
-        definition_ = MEMB_Definition{};
-        definition_.MemberLength = 4.0;
-        definition_.DeflFlagsY = 0x1;
-        definition_.FinLimitY = 125.0;
-        definition_.TimbClass = 1;
+        definition_ = FinalYBeam(125.0);
         EXPECT_EQ(RecalcNewSet(), 0);
         const timberfw::EC5_CalcRecord& record = engine_.GetResultsRecord();
         EXPECT_EQ(timberfw::DeflectionBasisOf(record, timberfw::kCheckFinalY), timberfw::DeflectionBasis::Unfounded);
@@ -300,11 +308,7 @@ TEST_F(EC5DeflectionsTest, APrecamberAloneIsNoDeflection)
         set.cases[0].deflections.alongY = {0.0, 0.016, 0.0};
         set.combinations = {{"G", 0, {{0, 1.0}}, {}}};
         Bind(model);
-        definition_ = MEMB_Definition{};
-        definition_.MemberLength = 4.0;
-        definition_.DeflFlagsY = 0x1;
-        definition_.FinLimitY = 300.0;
-        definition_.TimbClass = 1;
+        definition_ = FinalYBeam(300.0);
         definition_.CodeData.CheckSwitch = 1;
         definition_.CodeData.InitDeflY = -0.016;
         EXPECT_EQ(RecalcNewSet(), c.ratio > 0.0 ? 1 : 0);
