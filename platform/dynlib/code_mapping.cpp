@@ -1,5 +1,6 @@
 #include "platform/dynlib/code_mapping.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -36,11 +37,31 @@ DWORD LoaderFailure(std::string_view head, const std::string& message)
 }
 
 // The neighbours mapped for one load, held until the library that needs them is mapped, which
-// then holds them itself; and the files mapped so far, so that a cycle of needs ends.
+// then holds them itself; the files met so far, each mapped once; and the files whose neighbours
+// are being mapped, each needing the next.
 struct Neighbours {
     std::set<std::string> seen;
     std::vector<SharedObject> held;
+    std::vector<std::string> needing;
 };
+
+std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// "/lib/a.so: it needs b.so, which needs a.so in turn: ...": a neighbour whose needs lead back to
+// a library that needs it. Each neighbour is mapped before the library that needs it, through the
+// file opened, and the loader finds none of them by name ($ORIGIN is /proc/<pid>/fd to it): of
+// libraries that need each other, none can be mapped first.
+void RefuseCycle(std::vector<std::string>::const_iterator first, const std::vector<std::string>& needing)
+{
+    std::string chain;
+    for (auto library = first + 1; library != needing.end(); ++library)
+        chain += (chain.empty() ? "it needs " : ", which needs ") + FileNameOf(*library);
+    FailLoad(ERROR_FILE_INVALID,
+             *first + ": " + chain + ", which needs " + FileNameOf(*first) +
+                 " in turn: libraries found in their own folder ($ORIGIN) that need each other are not "
+                 "loaded, as each is mapped through the file opened before the library that needs it, and "
+                 "of libraries that need each other none comes first");
+}
 
 SharedObject Map(const Load& load, std::string_view head, const std::vector<SearchFolder>& inherited,
                  Neighbours& neighbours);
@@ -57,6 +78,12 @@ bool MapNeighbours(const Load& load, const std::vector<SearchFolder>& inherited,
         const LibraryFile file = LibraryFile::Open(neighbour.path, error);
         if (!file) {
             FailLoad(ERROR_MOD_NOT_FOUND, neighbour.path + ": " + error);
+            return false;
+        }
+        const auto needed = std::find(neighbours.needing.begin(), neighbours.needing.end(), file.Path());
+        // A library that needs itself is its own: the loader takes it.
+        if (needed != neighbours.needing.end() && needed + 1 != neighbours.needing.end()) {
+            RefuseCycle(needed, neighbours.needing);
             return false;
         }
         if (!neighbours.seen.insert(file.Path()).second) continue;
@@ -78,7 +105,12 @@ SharedObject Map(const Load& load, std::string_view head, const std::vector<Sear
         return {};
     }
     // Known by its path, the loader finds the $ORIGIN folders itself.
-    if (load.source != load.path && !MapNeighbours(load, inherited, neighbours)) return {};
+    if (load.source != load.path) {
+        neighbours.needing.push_back(load.path);
+        const bool mapped = MapNeighbours(load, inherited, neighbours);
+        neighbours.needing.pop_back();
+        if (!mapped) return {};
+    }
     std::string error;
     // Runs the library's static constructors, which may call back into the table.
     SharedObject library = SharedObject::Open(load.source.c_str(), SharedObject::Mode::Load, error);
@@ -90,7 +122,7 @@ SharedObject Map(const Load& load, std::string_view head, const std::vector<Sear
 
 SharedObject MapCodeLibrary(const Load& load, std::string_view head)
 {
-    Neighbours neighbours{{load.path}, {}};
+    Neighbours neighbours{{load.path}, {}, {}};
     return Map(load, head, {}, neighbours);
 }
 

@@ -62,7 +62,8 @@ private:
 // its path (GetModuleFileName, GetModuleHandle); what it needs from its own folder ($ORIGIN) is
 // mapped first, each file through a descriptor of its own (origin_neighbours.h). Null as LoadLibrary, and with ERROR_FILE_INVALID
 // ("... changed while it was loaded: it is not loaded") when the file changed since it was opened,
-// or when another file of its path is loaded already.
+// when another file of its path is loaded already, or when libraries it needs from its own folder
+// need each other ("...: it needs b.so, which needs a.so in turn: ...").
 HMODULE LoadLibraryFile(const LibraryFile& file);
 
 // True when the file opened is mapped in this process already (by whatever name): loading it

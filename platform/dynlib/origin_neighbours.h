@@ -4,7 +4,8 @@
 // folder and through a descriptor of its own, and the system loader then finds each mapped by the
 // name the library needs it by (its soname: a neighbour without one is not found so, and the
 // loader then says it cannot find it). Only the $ORIGIN folders are the door's: a folder named
-// outright is left to the loader, in the loader's order.
+// outright is left to the loader, in the loader's order. Neighbours that need each other have no
+// first one to map: they are refused in words (the loader, finding each by its path, loads them).
 // Why not load by the real path and compare the mapped file's identity afterwards: a file put in
 // its place in between would have run its constructors before the refusal. Here every file mapped
 // is the one opened. What is left: a neighbour is found by its name in the folder, as the loader

@@ -2,7 +2,9 @@
 // RUNPATH or the RPATH of the library that needs it, wherever its folder was copied: the loader
 // knows it by a name in /proc, so the door maps those neighbours first, from the library's own
 // folder, each checked before it is mapped. A library mapped already by the name needed is the one
-// taken, and no copy of it is mapped beside it.
+// taken, and no copy of it is mapped beside it. Neighbours that need each other, of which none
+// can be mapped first, are refused in words.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -123,6 +125,45 @@ TEST(OriginNeighbours, ALibraryMappedByTheNameNeededIsTheOneTaken)
     EXPECT_EQ(std::getenv(kLeafMapped), nullptr) << std::getenv(kLeafMapped);
     EXPECT_TRUE(FreeLibrary(module));
     EXPECT_TRUE(FreeLibrary(first));
+}
+
+// origin_cycle_top.dll needs origin_cycle_a.dll, which needs origin_cycle_b.dll, which needs
+// origin_cycle_a.dll. The same chain whose last library needs nothing back loads through the door
+// (0 + 10 + 100); the cycle is refused in words naming it, nothing of it left mapped; and the
+// fixture is a sound cycle: the system loader, finding each file by its path, loads it
+// (1 + 2 + 10 + 100).
+TEST(OriginNeighbours, NeighboursThatNeedEachOtherAreRefusedInWords)
+{
+    {
+        const TempDir dir;
+        const std::string top = CopyInto(dir, {"origin_cycle_top.dll", "origin_cycle_a.dll"});
+        fs::copy_file(kFixtures + "origin_cycle_b_alone.dll", dir.path() / "origin_cycle_b.dll");
+        HMODULE module = LoadOpened(top);
+        ASSERT_NE(module, nullptr) << platform::LastLoadError();
+        const auto answer = Export<int (*)()>(module, "OriginCycleTopAnswer");
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer(), 110);
+        EXPECT_TRUE(FreeLibrary(module));
+    }
+    const TempDir dir;
+    const std::string top = CopyInto(dir, {"origin_cycle_top.dll", "origin_cycle_a.dll", "origin_cycle_b.dll"});
+    const std::string a = (dir.path() / "origin_cycle_a.dll").string();
+    SetLastError(0);
+    EXPECT_EQ(LoadOpened(top), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_INVALID));
+    EXPECT_TRUE(platform::LastLoadError().starts_with(
+        a + ": it needs origin_cycle_b.dll, which needs origin_cycle_a.dll in turn: libraries found in their own "
+            "folder ($ORIGIN) that need each other are not loaded"))
+        << platform::LastLoadError();
+    for (const char* name : {"origin_cycle_top.dll", "origin_cycle_a.dll", "origin_cycle_b.dll"})
+        EXPECT_EQ(GetModuleHandle((dir.path() / name).c_str()), nullptr) << name;
+
+    void* byPath = ::dlopen(top.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(byPath, nullptr) << ::dlerror();
+    const auto answer = reinterpret_cast<int (*)()>(::dlsym(byPath, "OriginCycleTopAnswer"));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer(), 113);
+    EXPECT_EQ(::dlclose(byPath), 0);
 }
 
 }  // namespace origin_neighbours_test

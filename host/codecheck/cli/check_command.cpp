@@ -19,6 +19,7 @@
 #include "host/codecheck/output/check_output.h"
 #include "host/codecheck/output/check_table.h"
 #include "host/codecheck/output/json_texts.h"
+#include "host/codecheck/output/lone_document.h"
 #include "host/codecheck/output/members_printout.h"
 #include "host/codecheck/output/report_document.h"
 #include "host/codecheck/read/member_file.h"
@@ -181,18 +182,21 @@ void PassTheDoor(const CheckArguments& arguments, const std::string& file, const
     for (const std::string& warning : door.warnings) SayWarning(options, warning);
 }
 
-// A member's JSON document, closed where a module's exit stops its check (none for another printer).
-class StoppedMember final : public StoppedPrintout {
+// A JSON document closed by its own call where a module's exit stops the run: a member's, or a
+// lone file's (none for another printer).
+template <class Document, void (Document::*close)(const std::string&)>
+class StoppedDocument final : public StoppedPrintout {
 public:
-    explicit StoppedMember(JsonMemberPrinter* document) : document_(document) {}
+    explicit StoppedDocument(Document* document) : document_(document) {}
     void Stop(const std::string& why) override
     {
-        if (document_) document_->Stop(why);
+        if (document_) (document_->*close)(why);
     }
 
 private:
-    JsonMemberPrinter* document_;
+    Document* document_;
 };
+using StoppedMember = StoppedDocument<JsonMemberPrinter, &JsonMemberPrinter::Stop>;
 
 // The member's printer: none with --summary, the text, or a JSON document, then kept in document.
 std::unique_ptr<CheckListener> PrinterOf(const CheckArguments& arguments, std::ostream& out, const std::string& file,
@@ -300,14 +304,29 @@ int CheckFiles(const CheckArguments& arguments, const CommandContext& context)
     return worst;
 }
 
-// One file: printed alone, as its points are checked.
+// One file: printed alone, as its points are checked; in JSON, a file that could not be checked
+// gives a document naming it and its error, which stderr says too.
 int CheckOneFile(const CheckArguments& arguments, const CommandContext& context)
 {
     JsonTexts texts;
-    const MemberSummary summary = CheckFile(arguments, arguments.memberFiles.front(), context, context.out, texts);
-    context.out.flush();
-    texts.Tell(context.err);
-    return summary.Passed() ? kExitSuccess : kExitNotPassed;
+    const std::string& file = arguments.memberFiles.front();
+    LoneDocument document(context.out, file, texts);
+    // A module's exit before the member's document began leaves one naming the file.
+    StoppedDocument<LoneDocument, &LoneDocument::Refused> stopped(arguments.json ? &document : nullptr);
+    const ClosedOnExit closed(stopped);
+    std::ostream& out = arguments.json ? document.Out() : context.out;
+    try {
+        const MemberSummary summary = CheckFile(arguments, file, context, out, texts);
+        out.flush();
+        texts.Tell(context.err);
+        return summary.Passed() ? kExitSuccess : kExitNotPassed;
+    } catch (const std::exception& error) {
+        if (arguments.json) {
+            document.Refused(error.what());
+            texts.Tell(context.err);
+        }
+        throw;
+    }
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,23 @@ namespace {
 // A round kills the children alive; their own children become codecheck's then. A tree that
 // forks faster than the rounds end it is left after this many.
 constexpr int kRounds = 1000;
+
+// A process below codecheck: its id as kill takes it, and when it started (clock ticks after
+// boot), which tells it from a later process given the same id.
+struct Process {
+    pid_t id;
+    unsigned long long start;
+    bool operator==(const Process&) const = default;
+};
+
+// The children codecheck had when it began: its caller's (a shell's process substitution, a
+// wrapper's helper), which it never signals. Filled before the exit handlers are set, so it lives
+// until after the last of them ran.
+std::vector<Process>& CallersChildren()
+{
+    static std::vector<Process> children;
+    return children;
+}
 
 struct CloseDirectory {
     void operator()(DIR* directory) const { ::closedir(directory); }
@@ -31,19 +51,74 @@ bool ProcIsOwn()
     return size > 0 && std::string(link, static_cast<std::size_t>(size)) == std::to_string(::getpid());
 }
 
-// The children of every thread of this process, ended ones not yet reaped included.
-std::vector<pid_t> Children()
+// The ids of the "NSpid:" line of /proc/<shown>/status: the process's id in the PID namespace of
+// the /proc mounted here, then in each namespace nested in it, down to the process's own. Empty
+// where the kernel writes no such line.
+std::vector<pid_t> NamespaceIds(const std::string& shown)
 {
-    std::vector<pid_t> children;
+    std::ifstream status("/proc/" + shown + "/status");
+    std::vector<pid_t> ids;
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with("NSpid:")) continue;
+        std::istringstream list(line.substr(6));
+        for (long id = 0; list >> id;) ids.push_back(static_cast<pid_t>(id));
+        break;
+    }
+    return ids;
+}
+
+// Where codecheck's own namespace lies among the ids of an NSpid line (0 where /proc is its own
+// namespace's, 1 under `unshare -p` without a /proc of its own). None where /proc does not show
+// codecheck, or without NSpid lines a /proc not its own.
+std::optional<std::size_t> OwnDepth()
+{
+    const std::vector<pid_t> own = NamespaceIds("self");
+    if (own.empty()) return ProcIsOwn() ? std::optional<std::size_t>(0) : std::nullopt;
+    if (own.back() != ::getpid()) return std::nullopt;
+    return own.size() - 1;
+}
+
+// The process /proc shows as shown, with its id in codecheck's namespace (depth: OwnDepth).
+std::optional<Process> Shown(const std::string& shown, std::size_t depth)
+{
+    const std::vector<pid_t> ids = NamespaceIds(shown);
+    Process process{0, 0};
+    if (ids.empty() && depth == 0) process.id = static_cast<pid_t>(std::stol(shown));
+    else if (ids.size() > depth) process.id = ids[depth];
+    else return std::nullopt;
+    // The 22nd field of stat, the 20th after the name, which ends at its last ')'.
+    std::ifstream stat("/proc/" + shown + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(text.substr(close + 1));
+    std::string field;
+    for (int i = 0; i < 19 && fields >> field; ++i) {
+    }
+    if (!(fields >> process.start)) return std::nullopt;
+    return process;
+}
+
+// The children of every thread of this process, ended ones not yet reaped included.
+std::vector<Process> Children(std::size_t depth)
+{
+    std::vector<Process> children;
     const std::unique_ptr<DIR, CloseDirectory> tasks(::opendir("/proc/self/task"));
     if (!tasks) return children;
     while (const dirent* task = ::readdir(tasks.get())) {
         if (task->d_name[0] == '.') continue;
         std::ifstream list(std::string("/proc/self/task/") + task->d_name + "/children");
-        for (long pid = 0; list >> pid;)
-            if (pid > 0) children.push_back(static_cast<pid_t>(pid));
+        for (long shown = 0; list >> shown;)
+            if (const std::optional<Process> child = Shown(std::to_string(shown), depth)) children.push_back(*child);
     }
     return children;
+}
+
+bool IsCallers(const Process& child)
+{
+    const std::vector<Process>& callers = CallersChildren();
+    return std::find(callers.begin(), callers.end(), child) != callers.end();
 }
 
 void Reap(pid_t pid)
@@ -54,7 +129,13 @@ void Reap(pid_t pid)
 
 }  // namespace
 
-void AdoptDescendants() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
+void AdoptDescendants()
+{
+    // Reaper first: a process of the caller's left to codecheck meanwhile is then among its
+    // children read below, and stays the caller's.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    if (const std::optional<std::size_t> depth = OwnDepth()) CallersChildren() = Children(*depth);
+}
 
 void EndDescendants()
 {
@@ -64,12 +145,12 @@ void EndDescendants()
     standard.sa_handler = SIG_DFL;
     sigemptyset(&standard.sa_mask);
     ::sigaction(SIGCHLD, &standard, nullptr);
-    if (ProcIsOwn()) {
+    if (const std::optional<std::size_t> depth = OwnDepth()) {
         for (int round = 0; round < kRounds; ++round) {
             // One codecheck may not signal (a program that took another user's ids) is not waited for.
             std::vector<pid_t> killed;
-            for (const pid_t child : Children())
-                if (::kill(child, SIGKILL) == 0) killed.push_back(child);
+            for (const Process& child : Children(*depth))
+                if (!IsCallers(child) && ::kill(child.id, SIGKILL) == 0) killed.push_back(child.id);
             if (killed.empty()) break;
             for (const pid_t child : killed) Reap(child);
         }

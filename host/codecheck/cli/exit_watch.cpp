@@ -11,6 +11,7 @@
 #include "host/codecheck/cli/descendants.h"
 #include "host/codecheck/cli/exit_codes.h"
 #include "host/codecheck/cli/sanitizer_end.h"
+#include "host/codecheck/cli/standard_output.h"
 #include "platform/text/shown_text.h"
 
 namespace codecheck {
@@ -24,12 +25,14 @@ std::atomic<int> decided{kUndecided};
 std::atomic<const RunningModule*> running{nullptr};
 std::atomic<const ClosedOnExit*> closing{nullptr};
 
-void WriteAll(const char* text, std::size_t size)
+void WriteAll(const std::string& text)
 {
+    const char* at = text.data();
+    std::size_t size = text.size();
     while (size > 0) {
-        const ssize_t written = ::write(STDERR_FILENO, text, size);
+        const ssize_t written = ::write(STDERR_FILENO, at, size);
         if (written <= 0) return;
-        text += written;
+        at += written;
         size -= static_cast<std::size_t>(written);
     }
 }
@@ -50,14 +53,26 @@ void Flush()
     std::fflush(nullptr);
 }
 
+std::string Line(const std::string& text) { return "codecheck: " + platform::text::ControlEscaped(text) + "\n"; }
+
+// The exit code once what was printed went out: a printout that could not be written is no
+// success, and said so.
+int AfterOutput(int code)
+{
+    const std::string unwritten = UnwrittenOutput();
+    if (unwritten.empty()) return code;
+    WriteAll(Line(unwritten));
+    return kExitError;
+}
+
 // The process ends as the module asked, but never as success: what codecheck printed is closed
-// and goes out, its line says why the run stopped, and the exit code is codecheck's. Once
+// and goes out (or its line says it could not), its line says why the run stopped, and the exit
+// code is codecheck's. Once
 // codecheck decided its code (an exit from another thread while it ends), that code stands.
 [[noreturn]] void EndUnmade(const std::string& how)
 {
     int code = decided.load();
     if (code == kUndecided) {
-        code = kExitError;
         const std::string why = Why(how);
         if (const ClosedOnExit* printout = closing.load()) {
             try {
@@ -66,8 +81,8 @@ void Flush()
             }
         }
         Flush();
-        const std::string line = "codecheck: " + platform::text::ControlEscaped(why) + "\n";
-        WriteAll(line.data(), line.size());
+        WriteAll(Line(why));
+        code = AfterOutput(kExitError);
     }
     Flush();
     EndDescendants();
@@ -100,6 +115,8 @@ void EndProcess(int code)
 {
     decided.store(code);
     Flush();
+    code = AfterOutput(code);
+    decided.store(code);
     EndDescendants();
     EndSanitizers();
     ::_exit(code);

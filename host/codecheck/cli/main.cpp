@@ -7,11 +7,13 @@
 #include "host/codecheck/cli/command_dispatch.h"
 #include "host/codecheck/cli/executable_directory.h"
 #include "host/codecheck/cli/exit_watch.h"
+#include "host/codecheck/cli/standard_output.h"
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const codecheck::HostSetting setting{codecheck::ExecutableDirectory(), CODECHECK_DEFAULT_REGISTRY};
+    codecheck::TakeStandardOutput();
     // A module that ends the process while codecheck runs it never ends it as success, and
     // nothing a library does once codecheck has decided how the run ends changes it.
     codecheck::WatchExits();

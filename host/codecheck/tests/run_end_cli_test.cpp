@@ -163,7 +163,8 @@ TEST_F(RunEndCli, NoProcessAModulesLoadForksOutlivesCodecheck)
 
 // steelnl.dll calls exit(0) while codecheck checks the second of three members: the first one's
 // printout stays, in text and in JSON, where the document is closed with the members checked and
-// the module's error; the third is not checked.
+// the module's error; the third is not checked. Checked alone, the member's JSON names it and the
+// module's error.
 TEST_F(RunEndCli, WhatWasPrintedBeforeAModulesExitStays)
 {
     Prepare(Library::kSteelnl, "check-exit0");
@@ -192,6 +193,13 @@ TEST_F(RunEndCli, WhatWasPrintedBeforeAModulesExitStays)
     EXPECT_EQ(table[1].at("verdict"), "error");
     EXPECT_EQ(table[1].at("error"), why);
     EXPECT_EQ(printed.at("error"), why);
+
+    // Alone, its document was not begun: one naming the file and the module's error stands for it.
+    const CliRun lone = Alone("check --format json '" + kNen + "'");
+    EXPECT_EQ(lone.exitCode, 2);
+    EXPECT_EQ(json::parse(lone.out),
+              json({{"file", kNen}, {"code", ""}, {"ratio", nullptr}, {"verdict", "error"}, {"error", why}}))
+        << lone.out;
 
     const CliRun summary = Alone("check --summary --format json" + files);
     EXPECT_EQ(summary.exitCode, 2);

@@ -1,6 +1,8 @@
 // Output for scripts: --summary gives one line per member (file, code, governing point and check,
 // ratio, verdict) and no points; in JSON each member carries its file and each verification line
-// its own ratio, comparison and clause beside its text.
+// its own ratio, comparison and clause beside its text, and a lone file that cannot be checked
+// gives a document naming it and its error.
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -71,6 +73,41 @@ TEST_F(CodecheckForScripts, JsonMembersCarryTheirFileAndEachLineItsRatio)
     EXPECT_NEAR(line.at("ratio").get<double>(), 0.9140625, 1e-5);
     EXPECT_EQ(line.at("comparison"), "< 1");
     EXPECT_EQ(line.at("clause"), "5.1.6b");
+}
+
+// A lone file checked gives its member's document; one that cannot be checked (not there, not
+// JSON, of a code not installed, a value refused at the door) gives a document of its own naming
+// it and its error, the row the table of several files gives it, with the error said on stderr
+// and exit code 2.
+TEST_F(CodecheckForScripts, ALoneFileThatCannotBeCheckedGivesAJsonDocumentNamingIt)
+{
+    const CliRun checked = Codecheck("check --format json '" + kBeam + "'");
+    EXPECT_EQ(checked.exitCode, 0) << checked.err;
+    const json member = json::parse(checked.out);
+    EXPECT_EQ(member.at("file"), kBeam);
+    EXPECT_EQ(member.at("verdict"), "passed");
+
+    const std::string notJson = (dir_ / "not_json.json").string();
+    std::ofstream(notJson) << "{\n";
+    const std::string files[] = {
+        (dir_ / "missing.json").string(),
+        notJson,
+        ChangedMember<json>(kBeam, [](json& beam) { beam["code"] = "EC9"; }, "other_code.json"),
+        ChangedMember<json>(kBeam, [](json& beam) { beam["case"]["reals"]["admissibleRatio"] = 3.0; },
+                            "refused.json"),
+    };
+    for (const std::string& file : files) {
+        const CliRun lone = Codecheck("check --format json '" + file + "'");
+        EXPECT_EQ(lone.exitCode, 2) << file;
+        const json document = json::parse(lone.out, nullptr, false);
+        ASSERT_FALSE(document.is_discarded()) << file << ": " << lone.out;
+        EXPECT_EQ(document.at("file"), file);
+        EXPECT_EQ(document.at("verdict"), "error");
+        EXPECT_TRUE(lone.err.ends_with("codecheck: " + document.at("error").get<std::string>() + "\n")) << lone.err;
+
+        const CliRun several = Codecheck("check --format json '" + kBeam + "' '" + file + "'");
+        EXPECT_EQ(document, json::parse(several.out).at("table").at(1)) << file;
+    }
 }
 
 }  // namespace script_output
