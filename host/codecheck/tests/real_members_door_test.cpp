@@ -1,0 +1,184 @@
+// The corpus of real members (tests/data/real_members/<module>/, written by scripts/real-members)
+// through `codecheck check` in this process: each member in each module that takes it passes the
+// door without a refusal or a warning, but for the known failures below (what the door still
+// refuses of members engineers write). A known failure that the door no longer gives fails the
+// test too, so that its line is struck. Whether the member then passes its checks is the module's
+// business, not the door's.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/codecheck/testing/in_process_fixture.h"
+#include "platform/testing/test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kMembers = test_paths::FromBin(REAL_MEMBERS);
+
+// The modules codecheck registers; steelnl is found beside it.
+const char* const kRegistered[] = {"steeljp.dll", "steelru.dll", "steelno.dll", "steeluk.dll",
+                                   "woodeu.dll",  "woodfi.dll",  "woodfr.dll",  "woodpol.dll"};
+
+// A refusal or warning the door still gives a real member: the modules' folders ("" for every one
+// that holds the member), the member's file (without ".json") and a part of the door's text.
+struct KnownMemberFailure {
+    const char* modules;
+    const char* member;
+    const char* said;
+};
+
+// What the door says today of real members; the door's mending empties it.
+const KnownMemberFailure kKnownMemberFailures[] = {
+    // Restraints written as factors of the member: purlins and panel points every 1 to 3 m.
+    {"", "rafter_24m_ipe450_purlins_1_2", "= 0.05 is below the length factor"},
+    {"", "rafter_30m_ipe500_purlins_1_5", "= 0.05 is below the length factor"},
+    {"", "rafter_36m_ipe600_purlins_1_8", "= 0.05 is below the length factor"},
+    {"", "rafter_40m_hea800_purlins_1_6", "= 0.04 is below the length factor"},
+    {"", "chord_30m_heb200_factors", "= 0.05 is below the length factor"},
+    {"", "beam_20m_ipe600_flange_segment", "= 0.05 is below the length factor"},
+    {"", "chord_30m_glulam_factors", "= 0.05 is below the length factor"},
+    {"", "roof_beam_30m_glulam_purlins_1_2", "= 0.04 is below the length factor"},
+    {"", "roof_beam_40m_glulam_purlins_1_2", "= 0.03 is below the length factor"},
+    // The same restraint in metres.
+    {"steeljp steelru steelno steeluk", "chord_30m_heb200_metres", "bucklingLengthZ = 0.5 m is shorter than"},
+    {"steelnl", "chord_30m_heb200_metres", "bucklingCoefZ = 0.016667 is below the length factor"},
+    {"", "chord_30m_glulam_metres", "bucklingLengthZ = 0.5 m is shorter than"},
+    // Loads above the flange (a rail's head, a post) and a hanger below it.
+    {"steelno steelnl", "crane_runway_heb300_rail_head", "= 1.43 is above the level of a load"},
+    {"steelno", "crane_girder_unequal_flanges_1555", "= 1.2 is above the level of a load"},
+    {"steelno steelnl", "beam_ipe400_load_on_post", "= 2 is above the level of a load"},
+    {"steelno steelnl", "beam_ipe400_hanger_below", "= -1.3 is above the level of a load"},
+    // A cold-formed section's outer radius; a taper of 1°.
+    {"", "column_shs300x300x16_cold_r48", "= 0.048 m is above the root radius"},
+    {"", "column_shs300x300x16_cold_largest_r", "= 0.0576 m is above the root radius"},
+    {"woodeu woodfi woodfr", "tapered_beam_one_degree", "CurveAngle = 0.0174533 rad is below the taper"},
+    // A hollow section written without r at the box's index; welded webs between their welds.
+    {"", "column_rhs200x100x8_hot_box_index", "flange width (b8) below the clear span"},
+    {"", "column_welded_300x300_between_welds", "web depth below its straight part"},
+    {"", "column_welded_500x500x40_between_welds", "web depth below its straight part"},
+};
+
+std::vector<std::string> Modules()
+{
+    std::vector<std::string> modules;
+    for (const auto& item : fs::directory_iterator(kMembers))
+        if (item.is_directory()) modules.push_back(item.path().filename().string());
+    std::sort(modules.begin(), modules.end());
+    return modules;
+}
+
+std::vector<fs::path> MembersOf(const std::string& module)
+{
+    std::vector<fs::path> files;
+    for (const auto& item : fs::directory_iterator(kMembers + module))
+        if (item.path().extension() == ".json") files.push_back(item.path());
+    std::sort(files.begin(), files.end());
+#ifdef CORPUS_ONE_OF_EACH
+    files.resize(std::min<std::size_t>(files.size(), 1));
+#endif
+    return files;
+}
+
+// The lines of the door's refusal (exit 2) or of its warnings (stderr).
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+class RealMembers : public codecheck_test::InProcessCodecheck, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        InProcessCodecheck::SetUp();
+        languageDirectory_ = test_paths::BinDir();
+        std::vector<std::string> args = {"register"};
+        for (const char* module : kRegistered) args.push_back(test_paths::BinDir() + module);
+        ASSERT_EQ(Run(args), 0) << err_.str();
+    }
+};
+
+// The line names the module: its list does, or holds none.
+bool NamesModule(const KnownMemberFailure& known, const std::string& module)
+{
+    if (*known.modules == '\0') return true;
+    std::istringstream names(known.modules);
+    for (std::string name; names >> name;)
+        if (name == module) return true;
+    return false;
+}
+
+bool CoversMember(const KnownMemberFailure& known, const std::string& module, const std::string& member,
+                  const std::string& said)
+{
+    return NamesModule(known, module) && member == known.member && said.find(known.said) != std::string::npos;
+}
+
+TEST_P(RealMembers, PassTheDoorWithoutAWord)
+{
+    const std::string module = GetParam();
+    std::vector<int> used(std::size(kKnownMemberFailures), 0);
+    int unknown = 0;
+    for (const fs::path& file : MembersOf(module)) {
+        const int exitCode = Run({"check", "--format", "json", file.string()});
+        const std::string member = file.stem().string();
+        EXPECT_TRUE(exitCode == 0 || exitCode == 1 || exitCode == 2) << member << ": exit " << exitCode;
+        for (const std::string& said : LinesOf(err_.str())) {
+            bool known = false;
+            for (std::size_t k = 0; k < std::size(kKnownMemberFailures); ++k)
+                if (CoversMember(kKnownMemberFailures[k], module, member, said)) {
+                    ++used[k];
+                    known = true;
+                }
+            if (!known) {
+                ++unknown;
+                ADD_FAILURE() << module << "/" << member << " (exit " << exitCode << "): " << said;
+            }
+        }
+    }
+    EXPECT_EQ(unknown, 0) << "refusals or warnings of real members not among the known failures";
+#ifndef CORPUS_ONE_OF_EACH
+    for (std::size_t k = 0; k < std::size(kKnownMemberFailures); ++k) {
+        const KnownMemberFailure& known = kKnownMemberFailures[k];
+        if (!NamesModule(known, module) || !fs::exists(kMembers + module + "/" + known.member + ".json")) continue;
+        EXPECT_GT(used[k], 0) << "the door no longer says this of " << module << "/" << known.member
+                              << ": strike it from the line {\"" << known.modules << "\", \"" << known.member
+                              << "\", \"" << known.said << "\"}";
+    }
+#endif
+}
+
+// A limit slenderness of 0 with the check switched on means no limit: the member whose file asks so
+// is failed by no slenderness, but in the modules listed (their check fails it "λ > 0" still).
+const char* const kFailedByNoLimit[] = {"steeljp", "steelno", "steeluk"};
+
+TEST_P(RealMembers, NoLimitSlendernessFailsNoMember)
+{
+    const std::string module = GetParam();
+    for (const fs::path& file : MembersOf(module)) {
+        if (file.stem().string().find("_no_limit") == std::string::npos) continue;
+        Run({"check", "--format", "json", file.string()});
+        const auto document = nlohmann::json::parse(out_.str());
+        const auto& check = document.at("governingCheck");
+        const std::string governing = check.is_object() && check.at("text").is_string() ? check.at("text") : "";
+        const bool failedByLimit = governing.rfind("limit slenderness", 0) == 0;
+        const bool known = std::find_if(std::begin(kFailedByNoLimit), std::end(kFailedByNoLimit),
+                                        [&](const char* name) { return module == name; }) != std::end(kFailedByNoLimit);
+        EXPECT_EQ(failedByLimit, known) << module << "/" << file.stem().string() << ": " << governing;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RealMemberCorpus, RealMembers, ::testing::ValuesIn(Modules()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace

@@ -1,0 +1,94 @@
+"""Timber members as engineers write them, in each timber module: a 30 m glulam roof beam and a
+40 m one whose purlins hold the compressed edge (written as factors), a 30 m glulam chord held by
+purlins as factors and in metres, a single-tapered beam sloping by 1°, and a limit slenderness of
+0 ("no limit") with the check switched on. Glulam GL24h of EN 14080, N/m²; forces in N and N·m,
+compression positive."""
+
+# code name, the definition's own keys of every member, whether the material carries its density.
+MODULES = {
+    "woodeu": ("EC5", {"TimbClass": 1, "gammaM0": 1.25, "SystemCoeff": 1.0}, True),
+    "woodfi": ("EC5 - Finnish NAD", {"TimbClass": 1, "gammaM0": 1.2, "SystemCoeff": 1.0}, True),
+    "woodfr": ("EC5_FR_12_05_2003", {"TimbClass": 1, "gammaM0": 1.3, "SystemCoeff": 1.0}, True),
+    "woodpol": ("PN-B-03150", {"TimbClass": 1, "gammaM0": 1.3}, False),
+}
+
+GL24H = {"fmk": 24.0e6, "ft0k": 16.5e6, "fc0k": 24.0e6, "fvk": 2.7e6, "ft90k": 0.4e6, "fc90k": 2.7e6,
+         "E0mean": 11.6e9, "E005": 9.4e9, "Gmean": 0.72e9}
+DENSITY = 3727.8  # 380 kg/m³ as a unit weight, N/m³
+
+OWN_FACTOR = 31
+EDGE_OWN_FACTOR = 5
+FORK_SUPPORTS = 1
+NO_LATERAL_BUCKLING = 3
+# A taper of 1°: rad in the Eurocode 5 modules, degrees in woodpol.
+ONE_DEGREE = {"woodeu": 0.0174533, "woodfi": 0.0174533, "woodfr": 0.0174533, "woodpol": 1.0}
+
+
+def rectangle(b, h):
+    """A glulam rectangle b wide, h deep: A = b h, Iy = b h³/12, Iz = h b³/12,
+    It = h b³/3 (1 - 0.63 b/h) of its thinner side b."""
+    return {"h": h, "b": b, "ey1": b / 2, "ey2": b / 2, "ez1": h / 2, "ez2": h / 2,
+            "A": round(b * h, 8), "Iy": float(f"{b * h ** 3 / 12:.4e}"), "Iz": float(f"{h * b ** 3 / 12:.4e}"),
+            "It": float(f"{h * b ** 3 / 3 * (1 - 0.63 * b / h):.4e}")}
+
+
+def _point(position, n=0.0, vz=0.0, my=0.0):
+    return {"position": position, "forces": {k: v for k, v in (("N", n), ("Vz", vz), ("My", my)) if v != 0.0}}
+
+
+def _beam(length, load):
+    """A simply supported beam under a uniform load (N/m): its support, quarter and mid-span."""
+    moment = load * length ** 2 / 8
+    shear = load * length / 2
+    return [_point(0.0, vz=shear), _point(0.25, vz=shear / 2, my=0.75 * moment), _point(0.5, my=moment)]
+
+
+MEMBERS = [
+    {"file": "roof_beam_30m_glulam_purlins_1_2", "title": "GL24h roof beam 200 x 1800, 30 m, purlins every 1.2 m "
+     "holding its upper edge (factor 0.04)", "section": rectangle(0.2, 1.8), "length": 30.0,
+     "points": _beam(30.0, 6.0e3), "keys": {"LaterBuck": FORK_SUPPORTS, "UppFlange": EDGE_OWN_FACTOR,
+                                          "UppFlangeCoef": 0.04}},
+    {"file": "roof_beam_40m_glulam_purlins_1_2", "title": "GL24h roof beam 240 x 2000, 40 m, purlins every 1.2 m "
+     "(factor 0.03)", "section": rectangle(0.24, 2.0), "length": 40.0, "points": _beam(40.0, 5.0e3),
+     "keys": {"LaterBuck": FORK_SUPPORTS, "UppFlange": EDGE_OWN_FACTOR, "UppFlangeCoef": 0.03}},
+    {"file": "chord_30m_glulam_factors", "title": "GL24h truss chord 200 x 360, 30 m, panel points every 3 m, "
+     "purlins every 1.5 m (factors 0.1 and 0.05)", "section": rectangle(0.2, 0.36), "length": 30.0,
+     "points": [_point(0.5, n=6.0e5)], "keys": {"SuppCondY": OWN_FACTOR, "CoefY": 0.1, "SuppCondZ": OWN_FACTOR,
+                                               "CoefZ": 0.05, "LaterBuck": NO_LATERAL_BUCKLING}},
+    {"file": "chord_30m_glulam_metres", "title": "GL24h truss chord 200 x 360, 30 m, held about y every 3 m and "
+     "about z every 0.5 m, written in metres", "section": rectangle(0.2, 0.36), "length": 30.0,
+     "points": [_point(0.5, n=6.0e5)], "bucklingLengths": (3.0, 0.5),
+     "keys": {"SuppCondY": OWN_FACTOR, "CoefY": 1.0, "SuppCondZ": OWN_FACTOR, "CoefZ": 1.0,
+              "LaterBuck": NO_LATERAL_BUCKLING}},
+    {"file": "tapered_beam_one_degree", "title": "GL24h single-tapered roof beam 140 x 600, 10 m, its upper edge "
+     "sloping by 1°", "section": rectangle(0.14, 0.6), "length": 10.0, "points": _beam(10.0, 8.0e3),
+     "keys": {"LaterBuck": NO_LATERAL_BUCKLING, "DoVerify": 1, "CurveType": 0}, "taper": True},
+    {"file": "column_glulam_no_limit", "title": "GL24h column 140 x 280, 6 m, the slenderness check on with a "
+     "limit of 0 (no limit)", "section": rectangle(0.14, 0.28), "length": 6.0, "points": [_point(0.5, n=1.5e5)],
+     "keys": {"LaterBuck": NO_LATERAL_BUCKLING}, "limitSlenderness": 0.0},
+]
+
+
+def _member(module, member):
+    code, own, density = MODULES[module]
+    parameters = dict(own)
+    parameters.update(member["keys"])
+    if member.get("taper"):
+        parameters["CurveAngle"] = ONE_DEGREE[module]
+    definition = {"name": member["title"], "memberLength": member["length"], "memberType": 2}
+    if "bucklingLengths" in member:
+        definition["bucklingLengthY"], definition["bucklingLengthZ"] = member["bucklingLengths"]
+    definition["parameters"] = parameters
+    reals = dict(GL24H, rhok=DENSITY) if density else dict(GL24H)
+    document = {"code": code, "definition": definition, "pointInfo": {"8": 3},
+                "section": {"shapeIndex": 43, "properties": member["section"]},
+                "material": {"name": "GL24h", "reals": reals, "integers": {"materialKind": 1, "woodType": 1}}}
+    if member.get("limitSlenderness") is not None:
+        document["case"] = {"kind": 1, "integers": {"slendernessCheck": 1},
+                            "reals": {"limitSlenderness": member["limitSlenderness"], "admissibleRatio": 1.0}}
+    document["points"] = member["points"]
+    return document
+
+
+def members():
+    return [(module, member["file"], _member(module, member)) for member in MEMBERS for module in MODULES]
