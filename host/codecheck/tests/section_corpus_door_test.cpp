@@ -127,11 +127,6 @@ const KnownFailure kKnownFailures[] = {
     {"hollow_rhs_cold", "without r, hw and b8 the flat widths", "", "flange width (b8) below the clear span"},
     {"hollow_rhs_cold", "without r, hw and b8 as c = h - 3t", "", "web depth (hw) below the clear span"},
     {"hollow_rhs_cold", "without r, hw and b8 as c = h - 3t", "", "flange width (b8) below the clear span"},
-    // A cold-formed section's outer radius (3 t to 3.6 t of a wall above 10 mm) beyond 40 mm: warned.
-    {"hollow_rhs_cold", "r the outer radius", "", "above the root radius of any steel"},
-    {"hollow_rhs_cold", "r the outer radius, hw and b8 as c = h - 3t", "", "above the root radius of any steel"},
-    {"hollow_rhs_cold", "r the outer radius, hw and b8 the flat widths", "", "above the root radius of any steel"},
-    {"hollow_rhs_cold", "r the largest outer radius of the tolerance, hw and b8 the flat widths", "", "above the root radius of any steel"},
 };
 
 struct Finding {
