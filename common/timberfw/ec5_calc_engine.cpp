@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_buckling_left_out.h"
@@ -17,6 +18,7 @@
 #include "common/timberfw/ec5_stop_reasons.h"
 #include "common/timberfw/engine_profile.h"
 #include "hostapi/memb_definition.h"
+#include "hostapi/refhost/limit_slenderness_rule.h"
 
 namespace timberfw {
 
@@ -334,9 +336,9 @@ void EC5_CalcEngine::ComputeBucklingLengths(double& muY, double& muZ)
 void EC5_CalcEngine::CheckSlendernessLimit()
 {
     if (point_.N <= kSlendernessLimitForce || GetParamInt() == 0) return;
-    const double limit = std::fabs(GetParamY());
-    const bool y = record_.BuckYActive != 0 && limit <= std::fabs(record_.LambdaY);
-    const bool z = record_.BuckZActive != 0 && limit <= std::fabs(record_.LambdaZ);
+    const std::optional<double> limit = hostapi::CaseLimitSlenderness(GetParamY());  // 0: no limit
+    const bool y = record_.BuckYActive != 0 && hostapi::ReachesLimitSlenderness(record_.LambdaY, limit);
+    const bool z = record_.BuckZActive != 0 && hostapi::ReachesLimitSlenderness(record_.LambdaZ, limit);
     if (y || z) record_.SlendernessExceeded = 1;
 }
 

@@ -392,11 +392,13 @@ const CheckData* FirstRatioUnformed(const EC5_CalcRecord& record, const MEMB_Def
 }
 
 // Whether a check that was made fails: a deflection check switched on whose ratio could be formed
-// and fails the deflection rule, or the governing strength ratio of a run that did not stop (a
-// stopped run's ratio is no result) above the allowed ratio.
+// and fails the deflection rule, or, of a run that did not stop (a stopped run's results are
+// none), a slenderness that reached the limit slenderness or the governing strength ratio above
+// the allowed ratio.
 bool MadeCheckFails(const EC5_CalcRecord& record, const MEMB_Definition& definition)
 {
-    if (!RunStopped(record.CheckFlags) && !(record.MaxRatio <= record.RatioLimit)) return true;
+    if (!RunStopped(record.CheckFlags) && (record.SlendernessExceeded != 0 || !(record.MaxRatio <= record.RatioLimit)))
+        return true;
     return std::ranges::any_of(kChecks, [&](const CheckData& data) {
         const std::optional<double> ratio = CheckRatio(record, definition, data);  // none when not asked
         return ratio && !hostapi::DeflectionRatioPasses(*ratio, record.RatioLimit);

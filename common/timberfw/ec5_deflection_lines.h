@@ -133,10 +133,10 @@ bool ModuleDeflectionLines(const EC5_Context& context, int kind, std::string& ou
 
 // The verdict of the point's checks (report key "MemPassOrFail", the governing ratio's result
 // item): fails (text 21802) when a deflection ratio that could be formed fails the deflection rule
-// (hostapi/refhost/deflection_ratio_rule.h: above 1 or the allowed ratio), or the governing strength ratio
-// of a run that did not stop exceeds the allowed ratio; else a run that stopped is not
-// checkable and says why (text 21791), and so is a check switched on whose ratio cannot be formed;
-// otherwise passes (21801). The words speak of the point: the member's other points and its
+// (hostapi/refhost/deflection_ratio_rule.h: above 1 or the allowed ratio), or, of a run that did not
+// stop, a slenderness reached the limit slenderness or the governing strength ratio exceeds the
+// allowed ratio; else a run that stopped is not checkable and says why (text 21791), and so is a
+// check switched on whose ratio cannot be formed; otherwise passes (21801). The words speak of the point: the member's other points and its
 // detailed checks are not in its results.
 void MaxDeflectionLine(const EC5_Context& context, std::string& out);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/timbercommon/deflection_with_initial.h"
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_deflection_limit.h"
@@ -208,7 +209,9 @@ int EC5_CalcEngine::RecalcForCase()
     for (const DeflectionSum& sum : kSums) {
         const double initialDeflection = sum.axis == Axis::Y ? definition.CodeData.InitDeflY : definition.CodeData.InitDeflZ;
         governing.*sum.load = maxima.*sum.governing;
-        governing.*sum.value = std::fabs(maxima.*sum.governing + (initial ? initialDeflection : 0.0));
+        governing.*sum.value =
+            timbercommon::DeflectionWithInitial(maxima.*sum.governing, initial ? initialDeflection : 0.0,
+                                                governing.*sum.text, (sumsUnfounded_ & BitOf(sum)) != 0);
         maxima.*sum.base = governing.*sum.value;
     }
     record_.Messages = governing;

@@ -53,7 +53,7 @@ constexpr SlendernessItems kSlendernessItems[] = {
     {"EC5 - Finnish NAD", 86, 94},
     {"EC5_FR_12_05_2003", 91, 99},
     {"PN-B-03150", 75, 83},
-    {"SNiP II-23-81", 65, 77, 66, 78, 89},
+    {"SNiP II-23-81", 65, 77, 66, 78, 89, 114},
     {"steelnl", 47, 59},
 };
 

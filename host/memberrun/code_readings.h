@@ -65,6 +65,9 @@ struct SlendernessItems {
     // The item of the module's local stability of its plates, whose failure the module reports
     // by the limit's status (0: none).
     LONG localStability = 0;
+    // The item of the module's limit-slenderness check whose line shows both axes' slenderness and
+    // limit by their items where neither axis shows them (a tie buckled about neither axis); 0: none.
+    LONG limitRow = 0;
 };
 
 // Null for a code that shows no slenderness codecheck reads.

@@ -6,6 +6,7 @@
 #include "host/memberrun/config_layout.h"
 #include "host/objects/calc_member.h"
 #include "host/objects/number_text.h"
+#include "hostapi/refhost/limit_slenderness_rule.h"
 
 namespace codecheck {
 namespace {
@@ -84,10 +85,18 @@ std::optional<double> CaseLimit(const host::CaseValues* params)
     return std::fabs(given->second);
 }
 
+// The limit the checks take of the case's: none for 0, as for a case that gives none.
+std::optional<double> TakenCaseLimit(const host::CaseValues* params)
+{
+    const std::optional<double> given = CaseLimit(params);
+    return given ? hostapi::CaseLimitSlenderness(*given) : std::nullopt;
+}
+
 std::string CaseLimitText(const host::CaseValues* params)
 {
-    const std::optional<double> limit = CaseLimit(params);
-    return limit ? host::NumberText(*limit) + " (case.reals.limitSlenderness)" : "0 (case.reals.limitSlenderness not given)";
+    if (!CaseLimit(params)) return "none (case.reals.limitSlenderness not given)";
+    const std::optional<double> limit = TakenCaseLimit(params);
+    return limit ? host::NumberText(*limit) + " (case.reals.limitSlenderness)" : "none (case.reals.limitSlenderness 0)";
 }
 
 std::string ConfigurationText(const LimitSlendernessOfCode& code, const host::CaseValues* params)
@@ -136,9 +145,9 @@ std::optional<double> LimitSlendernessValue(std::string_view codeName, const hos
     if (!code) return std::nullopt;
     const host::CaseValues* params = model.calcParams ? &*model.calcParams : nullptr;
     switch (code->source) {
-    case LimitSource::caseReal: return CaseLimit(params);
+    case LimitSource::caseReal: return TakenCaseLimit(params);
     case LimitSource::configuredCase:
-        if (params && HoldsConfiguration(*params)) return CaseLimit(params);
+        if (params && HoldsConfiguration(*params)) return TakenCaseLimit(params);
         return code->ownLimit;
     case LimitSource::configuration: return std::nullopt;
     case LimitSource::calcState:

@@ -12,13 +12,14 @@
 
 namespace codecheck {
 
-// "100 (case.reals.limitSlenderness), check on (case.integers.slendernessCheck 1)"; empty for a
-// code codecheck knows no source of. The model's configuration is the one the host holds, placed.
+// "100 (case.reals.limitSlenderness), check on (case.integers.slendernessCheck 1)", "none
+// (case.reals.limitSlenderness 0), ..." for a limit of 0, which is none; empty for a code
+// codecheck knows no source of. The model's configuration is the one the host holds, placed.
 std::string LimitSlendernessText(std::string_view codeName, const host::MemberModel& model);
 
 // The limit the checks take where codecheck hands it to the module (the case's magnitude, woodpol's
 // own without a configuration, state.limitValue); none for a code that reads it from its own
-// configuration, and where none is set.
+// configuration, and where none is set (a case's limit of 0 is none).
 std::optional<double> LimitSlendernessValue(std::string_view codeName, const host::MemberModel& model);
 
 // The warning of a case limit the code never reads (steelru takes its limits from the settings

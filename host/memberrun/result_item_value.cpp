@@ -20,10 +20,20 @@ std::string ItemColumn(IQDsnMembRes* results, LONG item, LONG column)
 
 }  // namespace
 
-std::optional<ItemValue> PresentItemValue(IQDsnMembRes* results, LONG item)
+bool ItemPresent(IQDsnMembRes* results, LONG item)
 {
     LONG present = 0;
-    if (FAILED(results->GetLinePresent(item, &present)) || !present) return std::nullopt;
+    return SUCCEEDED(results->GetLinePresent(item, &present)) && present;
+}
+
+std::optional<ItemValue> PresentItemValue(IQDsnMembRes* results, LONG item)
+{
+    if (!ItemPresent(results, item)) return std::nullopt;
+    return ItemValueOf(results, item);
+}
+
+ItemValue ItemValueOf(IQDsnMembRes* results, LONG item)
+{
     const std::string value = ItemColumn(results, item, kValueColumn);
     const std::string unit = ItemColumn(results, item, kUnitColumn);
     ItemValue answer{unit.empty() ? value : value + " " + unit, std::nullopt};

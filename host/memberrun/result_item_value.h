@@ -16,7 +16,12 @@ struct ItemValue {
     std::optional<double> number;
 };
 
+bool ItemPresent(IQDsnMembRes* results, LONG item);
+
 // None when the item is not present.
 std::optional<ItemValue> PresentItemValue(IQDsnMembRes* results, LONG item);
+
+// The item's cells whether it is shown or not: for a value the module shows by another item's line.
+ItemValue ItemValueOf(IQDsnMembRes* results, LONG item);
 
 }  // namespace codecheck

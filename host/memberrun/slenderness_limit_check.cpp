@@ -64,8 +64,15 @@ LimitFailure NameLimitFailure(std::span<const AxisSlendernessShown> axes, std::o
 
 std::vector<AxisSlendernessShown> ReadAxisSlenderness(IQDsnMembRes* results, const SlendernessItems& items)
 {
-    return {{"y", Shown(results, items.lambdaY), Shown(results, items.limitY)},
-            {"z", Shown(results, items.lambdaZ), Shown(results, items.limitZ)}};
+    std::vector<AxisSlendernessShown> axes = {{"y", Shown(results, items.lambdaY), Shown(results, items.limitY)},
+                                              {"z", Shown(results, items.lambdaZ), Shown(results, items.limitZ)}};
+    if (axes[0].lambda || axes[1].lambda || items.limitRow == 0 || !ItemPresent(results, items.limitRow)) return axes;
+    // Neither axis shows its slenderness: the limit's line shows both, by the same items.
+    const auto shownByLimitRow = [results](LONG item) {
+        return item == 0 ? std::nullopt : std::optional<ItemValue>(ItemValueOf(results, item));
+    };
+    return {{"y", shownByLimitRow(items.lambdaY), shownByLimitRow(items.limitY)},
+            {"z", shownByLimitRow(items.lambdaZ), shownByLimitRow(items.limitZ)}};
 }
 
 std::string LimitReachedText(std::span<const AxisSlendernessShown> axes, std::optional<double> limit)

@@ -22,7 +22,8 @@ struct AxisSlendernessShown {
     std::optional<ItemValue> limit;  // the module's own limit of the axis, where it shows one
 };
 
-// The slenderness items of both axes of a results object.
+// The slenderness items of both axes of a results object; where neither axis shows its own, those
+// the module's limit row shows (SlendernessItems::limitRow).
 std::vector<AxisSlendernessShown> ReadAxisSlenderness(IQDsnMembRes* results, const SlendernessItems& items);
 
 // "limit slenderness: λy 45.1848 > 40, λz 41.2 > 40": each axis whose slenderness is at or

@@ -42,7 +42,7 @@ std::vector<DoorRow> DoorRowsOf(std::string_view codeName)
         });
         if (!known)
             rows.push_back({std::string(row.pattern), HeldOf(row.held),
-                            codecheck::NoCheckReads(row.pattern, code).has_value()});
+                            codecheck::NoCheckReads(row.pattern, code).has_value(), std::string(row.untoldSlip)});
     }
     return rows;
 }

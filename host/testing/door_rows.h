@@ -21,6 +21,10 @@ struct DoorRow {
     std::string pattern;  // "section.properties.Iy", "material.reals.4", "points[*].forces.*"
     DoorHeld held;
     bool readByNoCheck = false;  // no check of the code reads it (field_reads.h)
+    // A slip of this kind ("× 0.01") that may leave the value real, which the door cannot tell
+    // (a length factor ÷ 100 that still gives a restraint spacing of 0.1 m or more): a sweep counts
+    // a member it lets pass apart from the passes it must not have. Empty: none.
+    std::string untoldSlip;
 };
 
 // The rows a member file of the code named codeName ("NS 3472:2001", "steelnl") may give, of the

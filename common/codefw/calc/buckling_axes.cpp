@@ -1,8 +1,10 @@
 #include "common/codefw/calc/buckling_axes.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/codefw/calc/buckling_left_out.h"
+#include "hostapi/refhost/limit_slenderness_rule.h"
 
 namespace codefw {
 
@@ -26,8 +28,9 @@ SHORT SwitchBucklingAxis(double& factor, double flaggedInertia, bool noBucklingT
 bool LimitSlendernessReached(double N, double limit, AxisSlenderness y, AxisSlenderness z)
 {
     if (!(N > kLimitCompression)) return false;
-    const double magnitude = std::fabs(limit);
-    return (y.active == 1 && y.lambda >= magnitude) || (z.active == 1 && z.lambda >= magnitude);
+    const std::optional<double> magnitude = hostapi::CaseLimitSlenderness(limit);
+    return (y.active == 1 && hostapi::ReachesLimitSlenderness(y.lambda, magnitude)) ||
+           (z.active == 1 && hostapi::ReachesLimitSlenderness(z.lambda, magnitude));
 }
 
 }  // namespace codefw

@@ -35,7 +35,7 @@ struct AxisSlenderness {
 };
 
 // Under a compression above 0.1 N: whether an active axis reaches the limit slenderness (its
-// magnitude).
+// magnitude); a limit of 0 is none, which nothing reaches.
 bool LimitSlendernessReached(double N, double limit, AxisSlenderness y, AxisSlenderness z);
 
 }  // namespace codefw

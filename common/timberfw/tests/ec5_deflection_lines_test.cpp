@@ -407,6 +407,7 @@ TEST_F(DeflectionLinesTest, MemberVerdict)
         double ratioLimit;
         SHORT checkFlags;
         const char* verdict;
+        SHORT slendernessExceeded = 0;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const VerdictCase cases[] = {
@@ -439,6 +440,12 @@ TEST_F(DeflectionLinesTest, MemberVerdict)
          "point fails"},
         {"run stopped on a negative allowed ratio", -1, 0.0, 0.0, 0.5, -1.0, timberfw::kFlagDesignDataInvalid,
          "not checkable: design data"},
+        // A slenderness that reached the limit slenderness fails the point whatever its ratios
+        // (beside them, the rows above within the limit); a run that stopped has none to judge.
+        {"limit slenderness reached", -1, 0.0, 0.0, 0.5, 1.0, 0, "point fails", 1},
+        {"limit slenderness reached, a passing deflection", 0, 300.0, 0.012, 0.8, 1.0, 0, "point fails", 1},
+        {"limit slenderness reached in a run that stopped", -1, 0.0, 0.0, 0.5, 1.0, timberfw::kFlagDesignDataInvalid,
+         "not checkable: design data", 1},
     };
     const EC5_CalcRecord record = record_;
     const MEMB_Definition definition = definition_;
@@ -450,6 +457,7 @@ TEST_F(DeflectionLinesTest, MemberVerdict)
         record_.MaxRatio = c.maxRatio;
         record_.RatioLimit = c.ratioLimit;
         record_.CheckFlags = c.checkFlags;
+        record_.SlendernessExceeded = c.slendernessExceeded;
         EXPECT_EQ(Verdict(), c.verdict);
     }
     // The reason the run keeps names the field, before the reason of its stopping bit.

@@ -83,7 +83,7 @@ DoorVerdict AtTheDoor(const host::MemberModel& model, std::string_view codeName,
     DoorVerdict verdict;
     JudgeNumbers(model, code, MaterialBitsOf(material), trustUnits, verdict);
     for (Finding& finding : SectionFindings(model, material, code)) Take(std::move(finding), trustUnits, verdict);
-    for (Finding& finding : MemberRelationFindings(model)) Take(std::move(finding), trustUnits, verdict);
+    for (Finding& finding : MemberRelationFindings(model, code)) Take(std::move(finding), trustUnits, verdict);
     if (std::optional<std::string> forces = SmallForcesWarning(model)) verdict.warnings.push_back(std::move(*forces));
     return verdict;
 }

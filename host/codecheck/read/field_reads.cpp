@@ -11,9 +11,6 @@ namespace {
 constexpr std::string_view kRuPlatesNotAsked =
     "never asked of the host: of the plates without a name the checks take only the gaps 32 and 33 of a pair";
 
-// steelno asks the host for its section values by ids 2 to 27 only.
-constexpr std::string_view kNoCodesPast27 = "it asks for the host's section codes 1 to 27 only";
-
 // The timber modules: what their checks read of a section in place of the host's other values.
 constexpr std::string_view kTimberShearArea =
     "the shear area is 2/3 of A (0.6 A of a round section); the host's only decides whether the results table "

@@ -9,14 +9,24 @@
 
 namespace codecheck::rows {
 
+// No member buckles over less (m): a shorter piece is a part of a joint.
+inline constexpr double kShortestBucklingLength = 0.1;
+
+// ÷ 100, the slip of a factor or a buckling length that may leave it real: a length of 10 m or
+// more ÷ 100 still gives a restraint spacing of 0.1 m or more, which the door cannot tell.
+inline constexpr std::string_view kHundredthSlip = "× 0.01";
+
 // A length factor of a buckling or lateral-buckling length: 0.5 for a member held against rotation
-// at both ends, 2 for a cantilever, up to about 5 for a column of a frame that sways, and down to
-// 0.1 for a member braced at every tenth of its length written as one segment or one length; ÷ 100
-// or × 100 of any factor from 0.5 to 5 lies beyond where it is refused.
-inline constexpr Span kLengthFactor{0.1, 10.0, 0.06, 20.0};
+// at both ends, 2 for a cantilever, up to about 5 for a column of a frame that sways, and a share
+// of the member where its restraints are written as one factor (purlins every 1.2 m on a 30 m
+// rafter: 0.04; restraints every 0.3 m over a 60 m chord: 0.005). It is held by the length it
+// gives, 0.1 m at least (factor_lengths.h), not by a floor of its own; × 100 of any factor from
+// 0.2 lies above its ceiling.
+inline constexpr Span kLengthFactor{0.0, 10.0, kUnbounded, 20.0};
 inline constexpr std::string_view kLengthFactorWhy =
-    "0.5 (both ends held against rotation) to 2 (a cantilever) and about 5 (a column of a frame that sways); 0.1 "
-    "of a member braced at every tenth of its length";
+    "0.5 (ends held against rotation) to 2 (a cantilever), about 5 in a frame that sways, down to 0.005 written "
+    "as one factor (restraints every 0.3 m of a 60 m chord); ÷ 100 of one giving 10 m or more is a real spacing "
+    "the door cannot tell";
 
 // A member's length: no member a code checks is shorter than 0.1 m (a shorter piece is a part of a
 // joint), none longer than about 150 m (the longest steel chords and arch ribs). 6 m written in mm
@@ -34,6 +44,17 @@ inline constexpr std::string_view kTimberMemberLengthWhy =
     "no timber member is shorter than 0.1 m or longer than the longest glulam made and carried in one piece, 40 "
     "m by road and 50 to 60 m from the longest presses (a longer arch or chord is jointed from such members); a "
     "1.2 m member typed in cm is 120";
+
+// A load's height above the shear centre (below 0: under it) in half-depths of the section, 1 at
+// the top flange: a crane wheel on its rail head, a load through a post or a stool above the
+// flange and a hanger under the bottom flange lie beyond it (a HEB 300 with a 65 mm rail takes its
+// wheel 150 + 65 = 215 mm above the shear centre: 215 / 150 = 1.43). Up to 3 half-depths either
+// way, refused beyond 6.
+inline constexpr Span kLoadLevel{0.0, 3.0};
+inline constexpr std::string_view kLoadLevelWhy =
+    "1 at the top flange; a crane wheel on its rail, a load through a post or stool above the flange or a hanger "
+    "below it lies up to about 3 half-depths from the shear centre (a HEB 300 with a 65 mm rail: 215 / 150 = "
+    "1.43)";
 
 constexpr FieldRow Spanned(std::string_view pattern, unsigned codes, unsigned materials, Quantity quantity,
                            std::string_view unit, std::string_view what, Span span, std::string_view reason,
@@ -61,6 +82,25 @@ constexpr FieldRow AtRead(std::string_view pattern, unsigned codes, Quantity qua
                           std::string_view reason)
 {
     return {pattern, codes, kEitherMaterial, quantity, "", what, Held::Read, {}, {}, Minus::Magnitude, reason};
+}
+
+// A length factor: its span's ceiling, and the length it gives held to kShortestBucklingLength
+// by the relations, ÷ 100 of it untold.
+constexpr FieldRow LengthFactorRow(std::string_view pattern, unsigned codes, unsigned materials, std::string_view what,
+                                   std::string_view zero, Minus minus = Minus::Below)
+{
+    FieldRow row{pattern, codes, materials, Quantity::LengthFactor, "", what, Held::Spanned, kLengthFactor, zero, minus,
+                 kLengthFactorWhy};
+    row.leastLength = kShortestBucklingLength;
+    row.untoldSlip = kHundredthSlip;
+    return row;
+}
+
+// A row whose slip of kind slip may leave the value real: the door cannot tell it.
+constexpr FieldRow Untold(FieldRow row, std::string_view slip)
+{
+    row.untoldSlip = slip;
+    return row;
 }
 
 constexpr FieldRow Unread(std::string_view pattern, unsigned codes, Quantity quantity, std::string_view what,

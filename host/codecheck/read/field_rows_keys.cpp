@@ -24,7 +24,11 @@ constexpr std::string_view kFlangeZero = "none: a point that needs it is not che
 constexpr Span kAlongMember{0.0, 200.0, kUnbounded, 400.0};
 constexpr std::string_view kAlongMemberWhy =
     "a place or length along a member lies within it (the module holds it to the member length), at most the "
-    "longest member's 200 m; a corner of a notch may lie over its support";
+    "longest member's 200 m";
+// What 0 of a place along the member means where a module takes it: woodfr takes a bearing at the
+// member's end, no neighbouring bearing and a notch's corner over its support (with an inclined
+// cut); woodeu, woodfi and woodpol check a bearing and a notch only a length inside the member.
+constexpr unsigned kPlaceAboveZero = kTimberCodes & ~kWoodfr;
 constexpr Span kAcrossSection{0.01, 3.0};
 constexpr std::string_view kAcrossSectionWhy =
     "a depth left at a notch or an opening's size lies within the timber's depth (the module holds it there): "
@@ -64,14 +68,14 @@ constexpr FieldRow kRows[] = {
      "the fire classes run from R15 (0.25 h) to R360 (6 h); 30 minutes written as 30 lies beyond", false},
 
     // Length factors of buckling and lateral buckling.
-    Spanned("definition.parameters.CoefY", kAll, kEither, Q::LengthFactor, "", "the length factor of any member",
-            kLengthFactor, kLengthFactorWhy, "no buckling about the axis", Minus::MinusOne),
-    Spanned("definition.parameters.CoefZ", kAll, kEither, Q::LengthFactor, "", "the length factor of any member",
-            kLengthFactor, kLengthFactorWhy, "no buckling about the axis", Minus::MinusOne),
-    Spanned("definition.parameters.LowFlangeCoef", kAll, kEither, Q::LengthFactor, "",
-            "the length factor of any flange", kLengthFactor, kLengthFactorWhy, kFlangeZero),
-    Spanned("definition.parameters.UppFlangeCoef", kAll, kEither, Q::LengthFactor, "",
-            "the length factor of any flange", kLengthFactor, kLengthFactorWhy, kFlangeZero),
+    LengthFactorRow("definition.parameters.CoefY", kAll, kEither, "the length factor of any member",
+                    "no buckling about the axis", Minus::MinusOne),
+    LengthFactorRow("definition.parameters.CoefZ", kAll, kEither, "the length factor of any member",
+                    "no buckling about the axis", Minus::MinusOne),
+    LengthFactorRow("definition.parameters.LowFlangeCoef", kAll, kEither, "the length factor of any flange",
+                    kFlangeZero),
+    LengthFactorRow("definition.parameters.UppFlangeCoef", kAll, kEither, "the length factor of any flange",
+                    kFlangeZero),
 
     // Net factors of the area and of the moduli.
     {"definition.parameters.Anetto", kNetFactors, kEither, Q::Fraction, "", "a net-area factor", Held::Spanned,
@@ -96,15 +100,12 @@ constexpr FieldRow kRows[] = {
     Spanned("definition.parameters.CoefmZ", kSteeluk, kEither, Q::Factor, "", "an equivalent uniform moment factor",
             {0.4, 1.0}, "an equivalent uniform moment factor lies from 0.4 (BS 5950-1's least) to 1",
             "the module's own (1.0)", Minus::Default),
-    Spanned("definition.parameters.LoadLevelValue", kSteelno, kEither, Q::Fraction, "",
-            "the level of a load on half the depth", {0.0, 1.0, kUnbounded, 1.0},
-            "the load acts at most half the depth above or below the shear centre (a share of 0 to 1 of it); a "
-            "load near the shear centre is real, so no share is too small",
-            "at the shear centre", Minus::Magnitude),
+    Spanned("definition.parameters.LoadLevelValue", kSteelno, kEither, Q::Factor, "",
+            "the level of a load in half-depths", kLoadLevel, kLoadLevelWhy, "at the shear centre", Minus::Magnitude),
 
     // A tapered, curved or pitched cambered beam of glulam.
     Spanned("definition.parameters.CurveAngle", kEc5Codes, kEither, Q::Angle, "rad", "the taper or apex angle of any beam",
-            {0.0175, 0.35}, "tapered and pitched glulam beams slope by 1° (0.0175 rad) to 20° (0.35 rad); 10 "
+            {0.017, 0.35}, "tapered and pitched glulam beams slope by 1° (0.01745 rad) to 20° (0.35 rad); 10 "
             "degrees written as 10 lies beyond", "no slope"),
     Spanned("definition.parameters.CurveAngle", kWoodpol, kEither, Q::Angle, "°", "the taper angle of any beam",
             {1.0, 10.0, 0.5, 45.0}, "tapered beams slope by 1 to 10° (the check takes a larger angle as 10°); an "
@@ -199,18 +200,24 @@ constexpr FieldRow kRows[] = {
            "a place along the member, in m or as a fraction of it by positionMode: the module holds it within"),
     Free("detailedChecks.*.F", kTimberCodes, Q::Force, "N", "a load on a bearing", "a load: any value"),
     Free("detailedChecks.*.Mapd", kWoodpol, Q::Moment, "N·m", "a moment at the apex", "a moment: any value"),
-    Spanned("detailedChecks.*.a", kTimberCodes, kEither, Q::Length, "m", "a length along any member", kAlongMember,
+    Spanned("detailedChecks.*.a", kWoodfr, kEither, Q::Length, "m", "a length along any member", kAlongMember,
             kAlongMemberWhy, "at the member's end"),
+    Spanned("detailedChecks.*.a", kPlaceAboveZero, kEither, Q::Length, "m", "a length along any member",
+            kAlongMember, kAlongMemberWhy),
     Spanned("detailedChecks.*.as", kWoodfr, kEither, Q::Length, "m", "a length along any member", kAlongMember,
             kAlongMemberWhy, "at the member's end"),
     Spanned("detailedChecks.*.l", kTimberCodes, kEither, Q::Length, "m", "a length along any member", kAlongMember,
             kAlongMemberWhy),
-    Spanned("detailedChecks.*.l1", kTimberCodes, kEither, Q::Length, "m", "a length along any member", kAlongMember,
+    Spanned("detailedChecks.*.l1", kWoodfr, kEither, Q::Length, "m", "a length along any member", kAlongMember,
             kAlongMemberWhy, "none"),
+    Spanned("detailedChecks.*.l1", kPlaceAboveZero, kEither, Q::Length, "m", "a length along any member",
+            kAlongMember, kAlongMemberWhy),
     Spanned("detailedChecks.*.ls", kWoodfr, kEither, Q::Length, "m", "a length along any member", kAlongMember,
             kAlongMemberWhy),
-    Spanned("detailedChecks.*.x", kTimberCodes, kEither, Q::Length, "m", "a length along any member", kAlongMember,
-            kAlongMemberWhy, "over the support"),
+    Spanned("detailedChecks.*.x", kWoodfr, kEither, Q::Length, "m", "a length along any member", kAlongMember,
+            kAlongMemberWhy, "over the support, with an inclined cut"),
+    Spanned("detailedChecks.*.x", kPlaceAboveZero, kEither, Q::Length, "m", "a length along any member",
+            kAlongMember, kAlongMemberWhy),
     Spanned("detailedChecks.*.slopeLength", kTimberCodes, kEither, Q::Length, "m", "a length along any member",
             kAlongMember, kAlongMemberWhy, "no slope"),
     Spanned("detailedChecks.*.endDistance", kWoodfr, kEither, Q::Length, "m", "a length along any member",

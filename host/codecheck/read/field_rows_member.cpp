@@ -17,10 +17,19 @@ constexpr std::string_view kFreeDeflection =
 constexpr std::string_view kCode = "a code: held to its codes where it is read";
 constexpr std::string_view kNumber = "a number that names or counts: held where it is read";
 
-// A buckling length: a few times its member's in a frame that sways.
+// A buckling length: from a restraint spacing of 0.1 m to a few times its member's in a frame that
+// sways. It is not held to its member's length: restraints every 0.5 m along a 30 m chord are real.
 constexpr Span kBucklingLength{0.1, 1000.0, 0.1, 2000.0};
 constexpr std::string_view kBucklingLengthWhy =
-    "a length over which a member buckles is no shorter than a member and at most a few times the longest";
+    "a length over which a member buckles is no shorter than a member and at most a few times the longest; ÷ "
+    "100 of one of 10 m or more is a real restraint spacing, which the door cannot tell";
+
+// A buckling length factor the host computed from the members adjoining the member's ends: 0.5
+// with both ends held fully against rotation and no sway, up to about 5 for a column of a frame
+// that sways.
+constexpr Span kAdjoiningFactor{0.5, 10.0, 0.25, 20.0};
+constexpr std::string_view kAdjoiningFactorWhy =
+    "from 0.5 (both ends held fully against rotation, no sway) to about 5 (a column of a frame that sways)";
 
 // A case's factor in a combination, a partial factor times a combination factor: from ψ2 = 0.2
 // of a quasi-permanent combination (snow above 1000 m; ψ1 = 0.2 of wind; 0.1 with room) to γQ 1.5
@@ -38,10 +47,12 @@ constexpr FieldRow kRows[] = {
     Spanned("definition.memberLength", kCom, kTimberMaterial, Q::Length, "m", "the length of any timber member",
             kTimberMemberLength, kTimberMemberLengthWhy, "no length"),
     AtRead("definition.memberType", kCom, Q::Code, "the member type", kCode),
-    Spanned("definition.bucklingLengthY", kCom, kEither, Q::Length, "m", "the buckling length of any member",
-            kBucklingLength, kBucklingLengthWhy, "no length", Minus::Relative),
-    Spanned("definition.bucklingLengthZ", kCom, kEither, Q::Length, "m", "the buckling length of any member",
-            kBucklingLength, kBucklingLengthWhy, "no length", Minus::Relative),
+    Untold(Spanned("definition.bucklingLengthY", kCom, kEither, Q::Length, "m", "the buckling length of any member",
+                   kBucklingLength, kBucklingLengthWhy, "no length", Minus::Relative),
+           kHundredthSlip),
+    Untold(Spanned("definition.bucklingLengthZ", kCom, kEither, Q::Length, "m", "the buckling length of any member",
+                   kBucklingLength, kBucklingLengthWhy, "no length", Minus::Relative),
+           kHundredthSlip),
     // The deflection limits of the definition's dialog: L/n from L/50 (a cantilever's tip) to
     // L/2000 (a crane girder's strictest).
     Spanned("definition.deflectionLimits.*", kCom, kEither, Q::LimitDivisor, "", "the divisor n of any limit L/n",
@@ -64,9 +75,9 @@ constexpr FieldRow kRows[] = {
     AtRead("case.reals.admissibleRatio", kCom, Q::Factor, "the admissible ratio",
            "held where it is read to above 0 to 2: a point may reach twice its resistance where a case allows it"),
     Spanned("case.reals.adjoiningFactorY", kCom, kEither, Q::LengthFactor, "", "the length factor of any member",
-            kLengthFactor, kLengthFactorWhy, "not computed"),
+            kAdjoiningFactor, kAdjoiningFactorWhy, "not computed"),
     Spanned("case.reals.adjoiningFactorZ", kCom, kEither, Q::LengthFactor, "", "the length factor of any member",
-            kLengthFactor, kLengthFactorWhy, "not computed"),
+            kAdjoiningFactor, kAdjoiningFactorWhy, "not computed"),
     Unread("case.reals.*", kCom, Q::Factor, "a case real the host gives no meaning",
            "no module reads a case real but 1 to 4"),
 
@@ -79,11 +90,11 @@ constexpr FieldRow kRows[] = {
 
     AtRead("subjects.*[*].from", kCom, Q::Position, "where a segment starts", "held within 0 to 1 where it is read"),
     AtRead("subjects.*[*].to", kCom, Q::Position, "where a segment ends", "held within 0 to 1 where it is read"),
-    // A segment's factor, not the length it gives: a short segment is real (a restraint at a
-    // column face near the member's end), and nothing buckles over it.
-    Spanned("subjects.*[*].factor", kCom, kEither, Q::LengthFactor, "", "the length factor of any segment",
-            kLengthFactor, kLengthFactorWhy, "no buckling over the segment (in steeljp, steelru and steelno: none)",
-            Minus::MinusOne),
+    // A segment's factor, held by the length it gives over its segment: a short segment is real
+    // (a restraint at a column face near the member's end), and its factor that of a segment held
+    // at both ends at least (factor_lengths.h).
+    LengthFactorRow("subjects.*[*].factor", kCom, kEither, "the length factor of any segment",
+                    "no buckling over the segment (in steeljp, steelru and steelno: none)", Minus::MinusOne),
     Free("subjects.*[*].moments.*", kCom, Q::Moment, "N·m", "a moment along the segment", kFreeForce),
 
     AtRead("points[*].position", kCom, Q::Position, "the point's place",

@@ -43,8 +43,12 @@ constexpr Span kSteelPlate{1e-3, 0.2, 0.0, 0.25};
 constexpr std::string_view kSteelPlateWhy =
     "from a 1.5 mm flat or tube wall to welded plates of 0.15 to 0.2 m; the 3 mm legs of the smallest angle "
     "typed in cm are 0.3 \"m\"";
-constexpr Span kSteelRadius{1e-3, 0.04};
-constexpr std::string_view kSteelRadiusWhy = "rolled root radii from a few mm (small angles) to 30 mm (HE 1000)";
+// Rolled root radii reach 30 mm (HE 1000); the outer corner radii of cold-formed hollow sections
+// reach 3.6 t above 10 mm of wall, 90 mm at 25 mm (an SHS 300 x 300 x 16 has 48 mm).
+constexpr Span kSteelRadius{1e-3, 0.09};
+constexpr std::string_view kSteelRadiusWhy =
+    "rolled root radii from a few mm (small angles) to 30 mm (HE 1000); the outer corner radii of cold-formed "
+    "hollow sections reach 3.6 t, 90 mm at 25 mm walls (an SHS 300 x 300 x 16 has 48 mm)";
 
 // Timber: from a 19 x 38 batten to a glulam beam 3 m deep and 0.3 m wide (block-glued beams twice
 // as wide); a 38 x 63 stud typed in cm has 23.9 "m²", above 5 m².
@@ -127,7 +131,7 @@ constexpr FieldRow kRows[] = {
                  kTimberPart, kTimberPartWhy),
     SECTION_ROWS("tf2", Q::Length, "m", "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy,
                  kTimberPart, kTimberPartWhy),
-    SECTION_ROWS("r", Q::Length, "m", "the root radius of any %s section", kSteelRadius, kSteelRadiusWhy,
+    SECTION_ROWS("r", Q::Length, "m", "the root or corner radius of any %s section", kSteelRadius, kSteelRadiusWhy,
                  kTimberPart, kTimberPartWhy),
     // The host's codes without a name that the modules read: the gaps of a pair (32, 33) and the
     // plates of a section of four plates (34 to 39).
@@ -187,10 +191,10 @@ constexpr FieldRow kRows[] = {
             kSteelPlate, kSteelPlateWhy, kLeftOut),
     Spanned("profile.flangeThickness2", kSteelnl, kSteel, Q::Length, "m", "the plate thickness of any %s section",
             kSteelPlate, kSteelPlateWhy, kLeftOut),
-    Spanned("profile.radius", kSteelnl, kSteel, Q::Length, "m", "the root radius of any %s section", kSteelRadius,
-            kSteelRadiusWhy, kLeftOut),
-    Spanned("profile.radius2", kSteelnl, kSteel, Q::Length, "m", "the root radius of any %s section", kSteelRadius,
-            kSteelRadiusWhy, kLeftOut),
+    Spanned("profile.radius", kSteelnl, kSteel, Q::Length, "m", "the root or corner radius of any %s section",
+            kSteelRadius, kSteelRadiusWhy, kLeftOut),
+    Spanned("profile.radius2", kSteelnl, kSteel, Q::Length, "m", "the root or corner radius of any %s section",
+            kSteelRadius, kSteelRadiusWhy, kLeftOut),
     Spanned("profile.unitWeight", kSteelnl, kSteel, Q::UnitWeight, "kN/m³", "the unit weight of any %s", {75.0, 80.0},
             "steel weighs 77 (stainless) to 78.5 kN/m³; in N/m³ it is 1000 times more", kLeftOut),
     AtRead("profile.shapeCode", kSteelnl, Q::Code, "the host's shape code",

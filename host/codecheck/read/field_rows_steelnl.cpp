@@ -11,22 +11,28 @@ constexpr unsigned kNl = kSteelnl;
 constexpr unsigned kSteel = kSteelMaterial;
 constexpr std::string_view kCode = "a code: a whole number within a short, held where it is read";
 constexpr std::string_view kFreeForce = "a force or moment of the analysis (kN, kN·m): any value a load may give";
+constexpr std::string_view kSystemLengthWhy =
+    "no member is shorter than 0.1 m or longer than the longest steel chords and arch ribs, about 150 m; -f is f "
+    "times the reference length: ÷ 100 of one of 10 m or more is a real restraint spacing, which the door cannot "
+    "tell";
 
 constexpr FieldRow kRows[] = {
-    Spanned("definition.lengthY", kNl, kSteel, Q::Length, "m", "the length of any member", kMemberLength,
-            kMemberLengthWhy, {}, Minus::Relative),
-    Spanned("definition.lengthZ", kNl, kSteel, Q::Length, "m", "the length of any member", kMemberLength,
-            kMemberLengthWhy, {}, Minus::Relative),
+    Untold(Spanned("definition.lengthY", kNl, kSteel, Q::Length, "m", "the length of any member", kMemberLength,
+                   kSystemLengthWhy, {}, Minus::Relative),
+           kHundredthSlip),
+    Untold(Spanned("definition.lengthZ", kNl, kSteel, Q::Length, "m", "the length of any member", kMemberLength,
+                   kSystemLengthWhy, {}, Minus::Relative),
+           kHundredthSlip),
     Spanned("definition.referenceLength", kNl, kSteel, Q::Length, "m", "the length of any member", kMemberLength,
             kMemberLengthWhy, "none: no length is relative"),
-    Spanned("definition.bucklingCoefY", kNl, kSteel, Q::LengthFactor, "", "the length factor of any member",
-            kLengthFactor, kLengthFactorWhy, "none: not checkable but under buckling type 11", Minus::Magnitude),
-    Spanned("definition.bucklingCoefZ", kNl, kSteel, Q::LengthFactor, "", "the length factor of any member",
-            kLengthFactor, kLengthFactorWhy, "none: not checkable but under buckling type 11", Minus::Magnitude),
-    Spanned("definition.ltbCoefA", kNl, kSteel, Q::LengthFactor, "", "the length factor of any member",
-            kLengthFactor, kLengthFactorWhy, "none: not checkable but under lateral-buckling type 12"),
-    Spanned("definition.ltbCoefB", kNl, kSteel, Q::LengthFactor, "", "the length factor of any member",
-            kLengthFactor, kLengthFactorWhy, "none: not checkable but under lateral-buckling type 12"),
+    LengthFactorRow("definition.bucklingCoefY", kNl, kSteel, "the length factor of any member",
+                    "none: not checkable but under buckling type 11", Minus::Magnitude),
+    LengthFactorRow("definition.bucklingCoefZ", kNl, kSteel, "the length factor of any member",
+                    "none: not checkable but under buckling type 11", Minus::Magnitude),
+    LengthFactorRow("definition.ltbCoefA", kNl, kSteel, "the length factor of any member",
+                    "none: not checkable but under lateral-buckling type 12"),
+    LengthFactorRow("definition.ltbCoefB", kNl, kSteel, "the length factor of any member",
+                    "none: not checkable but under lateral-buckling type 12"),
     Spanned("definition.bracingCoef1", kNl, kSteel, Q::Fraction, "", "the bracing interval of any member",
             {0.0, 1.0, kUnbounded, 1.0},
             "the interval between braces is a share of the member length: at most all of it; a member braced "
@@ -37,11 +43,8 @@ constexpr FieldRow kRows[] = {
             "the interval between braces is a share of the member length: at most all of it; a member braced "
             "nearly throughout is real, so no share is too small",
             "no bracing"),
-    Spanned("definition.loadLevelValue", kNl, kSteel, Q::Fraction, "", "the level of a load on half the depth",
-            {0.0, 1.0, kUnbounded, 1.0},
-            "the load acts from the bottom (-1) to the top (1) of the section; near its shear centre is real, so no "
-            "share is too small",
-            "at the shear centre", Minus::Magnitude),
+    Spanned("definition.loadLevelValue", kNl, kSteel, Q::Factor, "", "the level of a load in half-depths",
+            kLoadLevel, kLoadLevelWhy, "at the shear centre", Minus::Magnitude),
     AtRead("definition.checkCoefficient", kNl, Q::Factor, "the check coefficient",
            "changes no ratio: below 1 the module says so"),
     Free("definition.axialForceY", kNl, Q::Force, "kN", "an axial force", kFreeForce),

@@ -112,6 +112,12 @@ struct FieldRow {
     // read by no module.
     std::string_view reason;
     bool trusted = true;  // --trust-units checks a value refused by this row as written
+    // A length factor is held by the length it gives (m), at least this much, not by a floor of
+    // its own: the relations (factor_lengths.h) refuse it where it gives less. 0: none.
+    double leastLength = 0.0;
+    // A slip of this kind ("× 0.01") that may leave the value a real one (a factor ÷ 100 that still
+    // gives a real restraint spacing), so that the door cannot tell it. Empty: none.
+    std::string_view untoldSlip = {};
 };
 
 // Every row, in the order the door reads them: a path takes the first row that holds it.

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "host/codecheck/read/factor_lengths.h"
+#include "host/codecheck/read/field_rows.h"
 #include "host/codecheck/read/section_view.h"
 #include "host/codecheck/read/unit_guess.h"
 #include "host/objects/calc_member.h"
@@ -15,9 +17,9 @@ namespace {
 
 using host::NumberText;
 
-// No member a code checks buckles over less (m): a shorter piece is a part of a joint. No member
-// buckles over more than a few times the longest member's 200 m.
-constexpr double kShortestLength = 0.1;
+// No member a code checks buckles over less than rows::kShortestBucklingLength: a shorter piece is
+// a part of a joint. No member buckles over more than a few times the longest member's 200 m.
+constexpr double kShortestLength = rows::kShortestBucklingLength;
 constexpr double kLongestBucklingLength = 2000.0;
 // No lateral-buckling reference length of steelnl reaches this (m): the longest steel members of
 // buildings and bridges span about 150 m, and a reference length is at most a few times its
@@ -41,26 +43,6 @@ void AddRelativeLength(const std::string& field, double value, const std::string
     else if (length > kLongestBucklingLength)
         findings.push_back(
             Refused(shown + " is longer than any member buckles over (2000 m at most)" + kTrust, true));
-}
-
-// A buckling length given in m is at least a fiftieth of its member's length: restraints closer
-// than that are no buckling length of a real member (a stud sheathed along its length is given no
-// buckling, not the spacing of its nails). A relative length is held as a factor by its span.
-constexpr double kLeastBucklingShare = 1.0 / 50.0;
-
-void AddLengthAgainstMember(const std::string& field, double value, double memberLength,
-                            std::vector<Finding>& findings)
-{
-    const double least = kLeastBucklingShare * memberLength;
-    if (!(value > 0.0) || !(memberLength > 0.0) || value >= least) return;
-    findings.push_back(Refused(
-        platform::text::Format("%s = %g m is shorter than definition.memberLength = %g m / 50 = %g m: no member is "
-                               "held against buckling closer than a fiftieth of its length (a member braced all "
-                               "along is given no buckling, not the spacing of its fasteners); %s-f gives f times "
-                               "the member length; --trust-units checks it as written",
-                               field.c_str(), value, memberLength, least,
-                               UnitGuess(value, 1, least, 2.0 * memberLength).c_str()),
-        true));
 }
 
 // "definition.lengthZ = -1 times definition.referenceLength = 0.12 m" or "definition.lengthY = 6 m".
@@ -112,6 +94,12 @@ void AddSteelnlRelations(const host::CalcMemberValues& member, std::vector<Findi
                                                            {"ltbCoefB", definition.LtbCoefB}};
     for (const auto& [key, coefficient] : coefficients) {
         const double reference = coefficient * length;
+        if (reference > 0.0 && reference < kShortestLength)
+            findings.push_back(Refused("definition." + std::string(key) + " = " + NumberText(coefficient) + " times " +
+                                           lengthText + ": a lateral-buckling reference length of " +
+                                           NumberText(reference, 6) +
+                                           " m is shorter than any member buckles over (0.1 m at least)" + kTrust,
+                                       true));
         if (reference > kLongestReferenceLength)
             findings.push_back(Refused("definition." + std::string(key) + ": a lateral-buckling reference length of " +
                                            NumberText(reference) + " m, " + key + " " + NumberText(coefficient) +
@@ -235,7 +223,7 @@ void AddApexVolume(const host::MemberModel& model, std::vector<Finding>& finding
 
 }  // namespace
 
-std::vector<Finding> MemberRelationFindings(const host::MemberModel& model)
+std::vector<Finding> MemberRelationFindings(const host::MemberModel& model, unsigned codeBit)
 {
     std::vector<Finding> findings;
     if (model.calcMember) {
@@ -249,10 +237,7 @@ std::vector<Finding> MemberRelationFindings(const host::MemberModel& model)
                       definition.memberLength, findings);
     AddRelativeLength("definition.bucklingLengthZ", definition.bucklingLengthZ, "definition.memberLength",
                       definition.memberLength, findings);
-    AddLengthAgainstMember("definition.bucklingLengthY", definition.bucklingLengthY, definition.memberLength,
-                           findings);
-    AddLengthAgainstMember("definition.bucklingLengthZ", definition.bucklingLengthZ, definition.memberLength,
-                           findings);
+    for (Finding& finding : FactorLengthFindings(model, codeBit)) findings.push_back(std::move(finding));
     AddLengthAgainstSection("definition.memberLength", definition.memberLength, model, findings);
     AddMaterialOrders(model.material, findings);
     AddApexVolume(model, findings);

@@ -3,16 +3,17 @@
 // - a length given as -f times another (a buckling length of the member length, a steelnl length
 //   of its reference length) is no shorter than any member buckles over, 0.1 m, and no longer
 //   than the longest buckling length, 2000 m; f itself is held as a length factor;
-// - a buckling length given in m is at least a fiftieth of the member length: closer restraints
-//   are no real member's (a member braced all along is given no buckling);
+// - a length factor gives a length no shorter than any member buckles over (factor_lengths.h); a
+//   buckling length given in m is held by its own span, not by its member's length: restraints
+//   every 0.5 m along a 30 m chord are real;
 // - a steelnl lateral-buckling reference length, ltbCoefA or ltbCoefB times the member length
-//   about z, at most 500 m, beyond any member's;
+//   about z, from 0.1 m to 500 m, beyond any member's;
 // - no steel's ultimate strength below its yield strength, no timber's fifth-percentile modulus
 //   above its mean modulus;
 // - an apex zone's stressed volume V/V0 (V0 = 0.01 m³) no smaller than a tenth of b·hap², the
 //   section's width times the square of the apex depth.
 // A segment's length is no relation: a short segment between restraints is real (a restraint at a
-// column face near the member's end), and its factor is held to its span.
+// column face near the member's end); its factor is held by the length it gives over it.
 #pragma once
 
 #include <vector>
@@ -25,6 +26,8 @@ namespace codecheck {
 // "definition.bucklingLengthZ = -0.01 (0.01 times definition.memberLength = 6 m: 0.06 m) is shorter
 // than any member buckles over (0.1 m at least); --trust-units checks it as written"; one per
 // relation broken, refusals all.
-std::vector<Finding> MemberRelationFindings(const host::MemberModel& model);
+// codeBit: the code the member is checked to (field_table.h), which says what its factors are
+// taken over.
+std::vector<Finding> MemberRelationFindings(const host::MemberModel& model, unsigned codeBit);
 
 }  // namespace codecheck

@@ -16,10 +16,9 @@ constexpr Side kEither = Side::Either;
 // - an I's flange b × tf lies at ez1 (the z+ side), b2 × tf2 at ez2: steelsect's upper flange
 //   (fibre id 18, host 16), steelru's flange 1 at d18, steeljp's first moment of the ez1 half;
 // - a tee's flange at ez1 for 26 to 29 and a pair laid as a tee's legs along y at ez1 for 6, 8,
-//   9, 83, 84 (steeljp measures the stem from ez2, steelno takes their stem tips at z−); at ez2
-//   for 32 and 33 (steeljp measures the stem from ez1, steelno stands them on their flange);
-//   either for 48 (steeljp's at ez2, steelno's at ez1) and the pairs only steelru reads, which
-//   takes the nearer fibre;
+//   9, 83, 84 (steeljp measures the stem from ez2); at ez2 for 32 and 33 (steeljp measures the
+//   stem from ez1); either for 48 and the pairs only steelru reads. steelru, steelno and steeluk
+//   read a tee's flange on its nearer fibre whatever its index (AsCodeReads);
 // - a channel's web back at ey2 (the y+ side) for 37, 38, 49, 52, 57: steeljp takes the first
 //   moment of its flanges' parts from their tips at ey1 (b8 = ey1 is the part beyond the centroid),
 //   steelno puts the tips at y− and steeluk the web's back on side 17 (host 19); either for 58,
@@ -148,7 +147,7 @@ ShapeKind HostShapeKind(LONG shapeIndex, host::MaterialKind material)
 
 ShapeKind AsCodeReads(ShapeKind kind, unsigned codeBit)
 {
-    const bool nearer = (codeBit & (kSteelru | kOtherCode)) != 0;
+    const bool nearer = (codeBit & (kSteelru | kSteelno | kSteeluk | kOtherCode)) != 0;
     if (nearer && (kind.family == Family::Tee || kind.family == Family::AnglePairAsTee)) kind.side = Side::Either;
     return kind;
 }

@@ -65,9 +65,10 @@ struct ShapeKind {
 // agree; otherwise General.
 ShapeKind HostShapeKind(LONG shapeIndex, host::MaterialKind material);
 
-// The kind as the code's module reads it: steelru takes a tee's flange, and a pair laid as a tee's
-// legs along y, on the nearer fibre whichever it is (a tee may be written either way up), and so
-// does a module the door has no table of (CodeBits kOtherCode); every other code by the shape.
+// The kind as the code's module reads it: steelru, steelno and steeluk take a tee's flange, and a
+// pair laid as a tee's legs along y, on the nearer fibre whichever it is (a tee may be written
+// either way up, under any of its indexes), and so does a module the door has no table of (CodeBits
+// kOtherCode); steeljp by the shape.
 ShapeKind AsCodeReads(ShapeKind kind, unsigned codeBit);
 
 // The kind of a steelnl profile by its shape code.

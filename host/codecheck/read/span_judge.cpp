@@ -59,8 +59,10 @@ std::string TakesText(const FieldRow& row)
     const double highest = HighestOf(row);
     std::string span;
     if (highest == kUnbounded) span = Format("at least %g%s", lowest, Spaced(row.unit).c_str());
-    else if (lowest == kUnbounded || lowest <= 0.0) span = Format("up to %g%s", highest, Spaced(row.unit).c_str());
+    else if (lowest == kUnbounded || lowest <= 0.0)
+        span = Format("%sup to %g%s", row.zero.empty() ? "above 0 and " : "", highest, Spaced(row.unit).c_str());
     else span = Format("%g to %g%s", lowest, highest, Spaced(row.unit).c_str());
+    if (row.leastLength > 0.0) span += Format(", giving %g m at least", row.leastLength);
     if (row.zero.empty()) return span;
     return Format("0 (%s) or %s", std::string(row.zero).c_str(), span.c_str());
 }
@@ -144,8 +146,7 @@ Finding JudgeAboveZero(const Judged& j, std::string_view path)
 // held among the relations.
 FieldRow FactorRow(const FieldRow& row)
 {
-    return {row.pattern, row.codes, row.materials, Quantity::LengthFactor, "", "the length factor of any member",
-            Held::Spanned, rows::kLengthFactor, {}, Minus::Below, rows::kLengthFactorWhy};
+    return rows::LengthFactorRow(row.pattern, row.codes, row.materials, "the length factor of any member", {});
 }
 
 }  // namespace

@@ -125,8 +125,11 @@ TEST_F(DetailedChecksCli, RefusedInputNamesItsFieldsBeforeAnythingIsPrinted)
         {kPol, "/detailedChecks/apex/type", 0,
          "detailedChecks.apex.type: the module refused the value 0: it takes a whole number from 1 to 3"},
         {kPol, "/detailedChecks/compression/l1", 0,
-         "detailedChecks.compression.l1: the module refused the detailed input: Compression perpendicular to the "
-         "grain: the distance l1 to the next loaded area must be greater than 0."},
+         "detailedChecks.compression.l1 = 0 m: a length along any member takes above 0 and up to 400 m"},
+        // Between the door's 0 and the module's own bound: l = 12 m is not below L = 12 m.
+        {kPol, "/detailedChecks/compression/l", 12.0,
+         "detailedChecks.compression.l, definition.memberLength: the module refused the detailed input: Compression "
+         "perpendicular to the grain: the length l of the loaded area must be shorter than the member."},
         {"steeljp/beam_column_h300", "/detailedChecks/notch", DetailJson::object(),
          "detailedChecks: AIJ-ASD 05 has no detailed checks"},
         {kEu, "/detailedChecks/notch/x", "0.1", "detailedChecks.notch.x: expected a number or a list of numbers"},
@@ -259,6 +262,72 @@ TEST_F(DetailedChecksCli, ARatioWithinTheLinesFiguresOfOneIsJudgedByItsFullValue
         EXPECT_EQ(check["ratio"].get<double>() > 1.0, c.ratio > 1.0);
         EXPECT_EQ(check["verification"][0]["ratio"], 1.0) << check.dump();
     }
+}
+
+// 0 of a place along the member means one thing in the door's table and in each module.
+// woodeu, woodfi and woodpol check a bearing and a notch only a length inside the member (a > 0, x >
+// 0): 0 is refused at the door, naming the field, while 0.02 m is checked. woodfr takes a bearing
+// at the member's end: the 100 x 200 C24 beam (fc,90,d = 0.8 * 2.5 / 1.3 = 1.538462 MPa),
+// arrangement 1, a = 0: e1 = 0, e2 = d/3 = 0.066667, l_ef = 0.1 + 0.066667 = 0.166667, kc,90 =
+// 1.98 * sqrt(1.666667) = 2.556169, ratio 9e3 / (0.1 * 0.1) / (2.556169 * 1.538462) = 0.228858; a
+// notch's corner over its support only with an inclined cut, so its right-angled notch at x = 0 is
+// refused by the module, naming notch.x.
+TEST_F(DetailedChecksCli, APlaceAtZeroMeansWhatTheDoorsTableSays)
+{
+    const DetailJson kSupports = DetailJson::parse(R"([{"position": 0.0, "forces": {"Vz": 36.0e3}},
+                                                      {"position": 0.5, "forces": {"My": 108.0e3}},
+                                                      {"position": 1.0, "forces": {"Vz": -36.0e3}}])");
+    const DetailJson kEuBearing = {{"a", 0.0}, {"l", 0.1}, {"l1", 3.8}, {"F", 9.0e3}};
+    const DetailJson kEuNotch = {{"case", 0}, {"x", 0.0}, {"he", 0.15}};
+    const struct {
+        std::string member;
+        const char* code;  // none: the member's
+        const char* check;
+        DetailJson input;
+    } refusedAtZero[] = {
+        {kEu, nullptr, "compression", kEuBearing},
+        {kEu, "EC5 - Finnish NAD", "compression", kEuBearing},
+        {kEu, nullptr, "notch", kEuNotch},
+        {kEu, "EC5 - Finnish NAD", "notch", kEuNotch},
+        {kPol, nullptr, "compression", {{"a", 0.0}, {"l", 0.1}, {"l1", 2.0}, {"F", 20.0e3}}},
+        {kPol, nullptr, "notch", {{"x", 0.0}, {"he", 0.7}}},
+    };
+    for (const auto& c : refusedAtZero) {
+        const std::string place = std::string(c.check) == "notch" ? "x" : "a";
+        SCOPED_TRACE(c.member + " " + (c.code ? c.code : "") + " " + c.check);
+        const auto withPlace = [&c, &kSupports, &place](double value) {
+            return [&c, &kSupports, &place, value](DetailJson& member) {
+                if (c.code) member["code"] = c.code;
+                if (c.member == kPol) member["points"] = kSupports;
+                member["detailedChecks"] = {{c.check, c.input}};
+                member["detailedChecks"][c.check][place] = value;
+            };
+        };
+        const CliRun inside = CheckChanged(c.member, withPlace(0.02), "--format json");
+        ASSERT_NE(inside.exitCode, 2) << inside.err;
+        EXPECT_EQ(DetailJson::parse(inside.out)["detailedChecks"]["checks"].size(), 1u) << inside.out;
+        const CliRun atZero = CheckChanged(c.member, withPlace(0.0));
+        EXPECT_EQ(atZero.exitCode, 2) << atZero.out;
+        EXPECT_NE(atZero.err.find("detailedChecks." + std::string(c.check) + "." + place + " = 0"), std::string::npos)
+            << atZero.err;
+    }
+
+    const CliRun bearingAtEnd = CheckChanged(
+        kFr,
+        [](DetailJson& member) {
+            member["detailedChecks"] = {{"compression", {{"arrangement", 1}, {"a", 0.0}, {"l", 0.1}, {"F", 9.0e3}}}};
+        },
+        "--format json");
+    ASSERT_NE(bearingAtEnd.exitCode, 2) << bearingAtEnd.err;
+    const DetailJson checks = DetailJson::parse(bearingAtEnd.out)["detailedChecks"]["checks"];
+    ASSERT_EQ(checks.size(), 1u) << bearingAtEnd.out;
+    EXPECT_NEAR(checks[0]["ratio"].get<double>(), 0.228858, 5e-6);
+
+    const CliRun rightAngledAtZero = CheckChanged(kFr, [](DetailJson& member) {
+        member["detailedChecks"] = {{"notch", {{"case", 0}, {"x", 0.0}, {"he", 0.17}}}};
+    });
+    EXPECT_EQ(rightAngledAtZero.exitCode, 2) << rightAngledAtZero.out;
+    EXPECT_NE(rightAngledAtZero.err.find("notch.x"), std::string::npos) << rightAngledAtZero.err;
 }
 
 // A load-duration class 6, which no case has, stops every point: no results give the detailed

@@ -1,7 +1,10 @@
 // The spans docs/member-format.md and each code's keys page give are the door's table's: the table
 // under the marker "<!-- door table: NAME -->" of each page is the one written here from the rows.
+// With CODECHECK_WRITE_DOOR_TABLES set, the tests write the tables into the pages instead
+// (scripts/door-tables), so that a page's tables are made from the rows, never by hand.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -46,6 +49,11 @@ std::string SpanCell(const FieldRow& row)
     if (row.minus == Minus::Default) cell += "below 0 (the module's own), ";
     if (row.minus == Minus::Relative) cell += "-f (f times the member length, f a length factor), ";
     if (row.minus == Minus::Magnitude) cell += "either sign, ";
+    // A length factor is held by the length it gives, not by a floor of its own.
+    if (row.leastLength > 0.0)
+        return cell + "up to " + Number(row.span.ceiling) + ", giving " + Number(row.leastLength) + " m at least";
+    // A floor of 0 where 0 itself is refused: every length above it.
+    if (row.span.floor == 0.0 && row.zero.empty()) return cell + "above 0 to " + Number(row.span.ceiling) + Spaced(row.unit);
     return cell + Number(row.span.floor) + " to " + Number(row.span.ceiling) + Spaced(row.unit);
 }
 
@@ -56,6 +64,9 @@ std::string RefusedCell(const FieldRow& row)
     std::string cell;
     if (codecheck::LowestOf(row) != codecheck::kUnbounded && codecheck::LowestOf(row) > 0.0)
         cell = "below " + Number(codecheck::LowestOf(row));
+    else if (row.zero.empty() && row.minus == Minus::Below)
+        cell = "0 and below";
+    if (row.leastLength > 0.0) cell = "giving below " + Number(row.leastLength) + " m";
     if (codecheck::HighestOf(row) != codecheck::kUnbounded)
         cell += (cell.empty() ? "above " : ", above ") + Number(codecheck::HighestOf(row));
     cell += Spaced(row.unit);
@@ -226,8 +237,32 @@ std::vector<std::string> PageTable(const std::string& page, const std::string& n
     return lines;
 }
 
+// The page with the table after the marker replaced by the lines.
+void WriteTable(const std::string& page, const std::string& name, const std::vector<std::string>& table)
+{
+    const std::string path = test_paths::FromBin(DOCS_DIR) + page;
+    std::ifstream in(path);
+    ASSERT_TRUE(in.good()) << page;
+    const std::string marker = "<!-- door table: " + name + " -->";
+    std::string written;
+    bool found = false;
+    bool skipping = false;
+    for (std::string line; std::getline(in, line);) {
+        if (skipping && line.starts_with("|")) continue;
+        skipping = false;
+        written += line + "\n";
+        if (line != marker) continue;
+        found = skipping = true;
+        for (const std::string& row : table) written += row + "\n";
+    }
+    in.close();
+    ASSERT_TRUE(found) << page << ": no " << marker;
+    std::ofstream(path) << written;
+}
+
 void ExpectTable(const std::string& page, const std::string& name, const std::vector<std::string>& expected)
 {
+    if (std::getenv("CODECHECK_WRITE_DOOR_TABLES")) return WriteTable(page, name, expected);
     const std::vector<std::string> given = PageTable(page, name);
     std::string written;
     for (const std::string& line : expected) written += line + "\n";

@@ -117,6 +117,34 @@ TEST(FieldTable, EveryRowSaysItsSpanAndWhy)
     }
 }
 
+// The rows whose slip by a hundred may leave a real value, which the door cannot tell, say so: the
+// length factors (held by the length they give, 0.1 m at least: ÷ 100 of one giving 10 m or more
+// is a real restraint spacing) and the buckling and system lengths, each once. A member length,
+// whose ÷ 100 no restraint gives, is not one of them.
+TEST(FieldTable, EachRowWhoseHundredthTheDoorCannotTellSaysSo)
+{
+    const std::vector<std::string> expected = {
+        "definition.parameters.CoefY",  "definition.parameters.CoefZ", "definition.parameters.LowFlangeCoef",
+        "definition.parameters.UppFlangeCoef", "definition.bucklingLengthY", "definition.bucklingLengthZ",
+        "subjects.*[*].factor",         "definition.lengthY",          "definition.lengthZ",
+        "definition.bucklingCoefY",     "definition.bucklingCoefZ",    "definition.ltbCoefA",
+        "definition.ltbCoefB"};
+    std::vector<std::string> untold;
+    for (const FieldRow& row : codecheck::FieldRows()) {
+        if (row.untoldSlip.empty()) continue;
+        EXPECT_EQ(row.untoldSlip, "× 0.01") << row.pattern;
+        untold.emplace_back(row.pattern);
+    }
+    std::vector<std::string> sortedExpected = expected;
+    std::sort(sortedExpected.begin(), sortedExpected.end());
+    std::sort(untold.begin(), untold.end());
+    EXPECT_EQ(untold, sortedExpected);
+    const auto memberLength =
+        codecheck::RowOf("definition.memberLength", codecheck::kSteelno, codecheck::kSteelMaterial);
+    ASSERT_TRUE(memberLength);
+    EXPECT_TRUE(memberLength->untoldSlip.empty());
+}
+
 // The paths as the patterns write them: an element any, a variable view as the constant section,
 // a code by its name (a material value by its number), a key's doubles as the key.
 // A field said to be read by no check of a code is a row the door holds to a span for that code,

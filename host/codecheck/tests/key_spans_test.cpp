@@ -2,6 +2,7 @@
 // check, held to their spans by the door's table (field_rows_keys.cpp): at the ends of their spans
 // read, slipped beyond refused naming the key and its span, --trust-units or not.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 namespace key_spans_test {
 
 using section_door_members::Json;
+using section_door_members::Said;
+using section_door_members::SaidOf;
 
 // A member of the code whose definition gives the key.
 Json WithKey(const char* key, const Json& value)
@@ -67,10 +70,15 @@ TEST(KeySpans, EachCodeHoldsItsKeysToTheirSpans)
          "definition.parameters.Wynb: a net-modulus factor of 85: it takes 0 (the gross modulus) or 0.25 to 1"},
         {"BS 5950:2000", "Avnetto", 1.01,
          "definition.parameters.Avnetto: a net shear-area factor of 1.01: it takes 0 (the gross shear area) or 0.25 to 1"},
-        // Length factors: 0.1 to 10 real, refused below 0.06 and above 20; -1 is none.
+        // Length factors: held by the length they give, 0.1 m at least (0.01 x 6 m = 0.06 m), and
+        // refused above 20; -1 is none.
         {"BS 5950:2000", "LowFlangeCoef", 0.01,
-         "definition.parameters.LowFlangeCoef = 0.01 is below the length factor of any flange (0.06 at least); "
-         "--trust-units checks it as written"},
+         "definition.parameters.LowFlangeCoef = 0.01 times definition.memberLength = 6 m gives 0.06 m, shorter than "
+         "any member buckles over (0.1 m at least); --trust-units checks it as written"},
+        {"BS 5950:2000", "LowFlangeCoef", 0.02, ""},
+        {"NS 3472:2001", "CoefZ", 21.0,
+         "definition.parameters.CoefZ = 21 is above the length factor of any member (20 at most); --trust-units "
+         "checks it as written"},
         {"NS 3472:2001", "CoefY", -1.0, ""},
         {"NS 3472:2001", "CoefY", 5.0, ""},
         // Factors of one check.
@@ -91,6 +99,62 @@ TEST(KeySpans, EachCodeHoldsItsKeysToTheirSpans)
     EXPECT_EQ(RefusalOf("EC5", "gammaM0", 0.0013, true),
               "definition.parameters.gammaM0: a partial factor γM of 0.0013: it takes 1 to 2");
     EXPECT_EQ(RefusalOf("EC5", "CurveRayon", 9000.0, true), "");
+}
+
+// A load's level in half-depths from the shear centre: a crane wheel on a 65 mm rail on a HEB 300,
+// (150 + 65) / 150 = 1.43 above it, and a hanger 75 mm below the bottom flange, -(150 + 75) / 150
+// = -1.5, are real; up to 3 half-depths either way, warned beyond, refused beyond 6. A taper of
+// exactly 1°, 0.0174533 rad, is a real one.
+TEST(KeySpans, RealLoadLevelsAndTapersPassWithoutAWord)
+{
+    const struct {
+        const char* code;
+        const char* key;
+        double value;
+        const char* refused;
+        const char* warned;
+    } cases[] = {
+        {"NS 3472:2001", "LoadLevelValue", 1.43, "", ""},
+        {"NS 3472:2001", "LoadLevelValue", -1.5, "", ""},
+        {"NS 3472:2001", "LoadLevelValue", 3.0, "", ""},
+        {"NS 3472:2001", "LoadLevelValue", -4.0, "",
+         "definition.parameters.LoadLevelValue = -4 is above the level of a load in half-depths (0 to 3)"},
+        {"NS 3472:2001", "LoadLevelValue", 7.0,
+         "definition.parameters.LoadLevelValue = 7 is more than 2 times above the level of a load in half-depths (0 "
+         "to 3); --trust-units checks it as written",
+         ""},
+        {"EC5", "CurveAngle", 0.0174533, "", ""},
+        {"EC5_FR_12_05_2003", "CurveAngle", 0.35, "", ""},
+        {"EC5", "CurveAngle", 0.005,
+         "definition.parameters.CurveAngle = 0.005 rad is more than 2 times below the taper or apex angle of any beam "
+         "(0.017 to 0.35 rad): the file takes radians: 10° is written 0.1745; --trust-units checks it as written",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.key + " " + std::to_string(c.value));
+        const Said said = SaidOf(WithKey(c.key, c.value), c.code);
+        EXPECT_EQ(said.refusals, c.refused);
+        EXPECT_EQ(said.warnings, c.warned);
+    }
+}
+
+// A crane runway girder, a HEB 300 of S235 (its catalogue values) with its wheel load on a 65 mm
+// rail, 1.43 half-depths above the shear centre, passes the door without a word; steelnl's
+// loadLevelValue 1.4 of the same and a hanger under the flange too.
+TEST(KeySpans, ACraneRunwayGirderPassesTheDoor)
+{
+    Json runway = section_door_members::MemberFile({{1, 0.3}, {4, 0.3}, {9, 0.011}, {10, 0.019}, {14, 0.027},
+                                                    {16, 0.15}, {17, 0.15}, {18, 0.15}, {19, 0.15}, {20, 1.85e-6},
+                                                    {21, 2.517e-4}, {22, 8.563e-5}, {23, 0.01491}, {26, 1.869e-3},
+                                                    {27, 8.701e-4}},
+                                                   {{4, 2.35e8}}, 10);
+    runway["definition"]["parameters"] = {{"LaterBuck", 0}, {"LoadLevel", 1}, {"LoadLevelValue", 1.43}};
+    EXPECT_EQ(SaidOf(runway, "NS 3472:2001"), Said{});
+    for (double level : {1.3, 1.4, -1.5}) {
+        Json member = section_door_members::SteelnlMemberFile();
+        member["definition"]["loadLevelValue"] = level;
+        EXPECT_EQ(SaidOf(member, "steelnl"), Said{}) << level;
+    }
 }
 
 // Values by type are held by each of their doubles; a whole number as the number it is.

@@ -51,12 +51,16 @@ TEST(LimitSlendernessTest, EachCodeStatesTheLimitItTakes)
     } cases[] = {
         // The checks take the magnitude of the case's limit.
         {"AIJ-ASD 05", WithCase({{1, 1}}, {{1, -120.0}}), "120 (case.reals.limitSlenderness)" + on},
-        {"EC5", WithCase({}, {{2, 1.0}}), "0 (case.reals.limitSlenderness not given)" + off},
+        // A limit of 0, given or not, is none.
+        {"EC5", WithCase({}, {{2, 1.0}}), "none (case.reals.limitSlenderness not given)" + off},
+        {"EC5", WithCase({{1, 1}}, {{1, 0.0}}), "none (case.reals.limitSlenderness 0)" + on},
+        {"NS 3472:2001", WithCase({{1, 1}}, {{1, -0.0}}), "none (case.reals.limitSlenderness 0)" + on},
         {"BS 5950:2000", WithCase({{1, 0}}, {{1, 180.0}}), "180 (case.reals.limitSlenderness)" + off},
         // woodpol: its own 150 until the host holds a configuration of it with a long.
         {"PN-B-03150", WithCase({{1, 1}}, {{1, 100.0}}),
          "150 (PN-B-03150's own: the host holds no configuration of it)" + on},
         {"PN-B-03150", WithCase({{1, 1}}, {{1, 100.0}}, {1}), "100 (case.reals.limitSlenderness)" + on},
+        {"PN-B-03150", WithCase({{1, 1}}, {{1, 0.0}}, {1}), "none (case.reals.limitSlenderness 0)" + on},
         {"PN-B-03150", WithCase({}, {}, {}, {150.0}), "150 (PN-B-03150's own: the host holds no configuration of it)" + off},
         // steelru: kind 9 with its value given, the other settings at a new configuration's values.
         {"SNiP II-23-81", WithCase({{1, 1}}, {{1, 80.0}}, {9}, {180.0}),
@@ -92,7 +96,7 @@ TEST(LimitSlendernessTest, ACaseLimitTheCodeDoesNotReadIsWarnedOf)
 }
 
 // The limit the checks take, where codecheck hands it: none where a code reads its own
-// configuration, where the case gives none, or steelnl's state sets none.
+// configuration, where the case gives none or 0, or steelnl's state sets none.
 TEST(LimitSlendernessTest, TheLimitValueIsTheOneStated)
 {
     const struct {
@@ -102,7 +106,9 @@ TEST(LimitSlendernessTest, TheLimitValueIsTheOneStated)
     } cases[] = {
         {"AIJ-ASD 05", WithCase({{1, 1}}, {{1, -120.0}}), 120.0},
         {"EC5", WithCase({}, {{2, 1.0}}), std::nullopt},
+        {"EC5", WithCase({{1, 1}}, {{1, 0.0}}), std::nullopt},
         {"PN-B-03150", WithCase({{1, 1}}, {{1, 100.0}}), 150.0},
+        {"PN-B-03150", WithCase({{1, 1}}, {{1, 0.0}}, {1}), std::nullopt},
         {"PN-B-03150", WithCase({{1, 1}}, {{1, 100.0}}, {1}), 100.0},
         {"SNiP II-23-81", WithCase({{1, 1}}, {{1, 80.0}}, {9}, {180.0}), std::nullopt},
         {"steelnl", WithState(150.0, true), 150.0},

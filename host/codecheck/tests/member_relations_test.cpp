@@ -1,7 +1,6 @@
-// Lengths at the door: a member's and its buckling lengths held to what members have, a segment's
-// factor to what real factors are (a short segment is real: it is checked as written), a length
-// given as -f times another by the factor and the length it gives; and the material's values that
-// no grade has together.
+// Lengths at the door: a member's and its buckling lengths held to what members have, a length
+// given as -f times another by the factor and the length it gives (factor_lengths_test.cpp holds
+// the factors of the keys and segments); and the material's values that no grade has together.
 #include <string>
 #include <vector>
 
@@ -16,6 +15,8 @@ namespace member_relations_test {
 using section_door_members::FirstRefusal;
 using section_door_members::Json;
 using section_door_members::Read;
+using section_door_members::Said;
+using section_door_members::SaidOf;
 
 // A 6 m member with relative buckling lengths (-1: once the member length) and one segment about
 // each axis over the whole member, factor 1.
@@ -36,7 +37,7 @@ TEST(MemberRelations, RealLengthsAndNoLengthAreRead)
 {
     Json member = Member();
     EXPECT_EQ(First(member), "");
-    member["definition"]["bucklingLengthY"] = 0.12;  // braced every 0.12 m, a fiftieth of the member
+    member["definition"]["bucklingLengthY"] = 0.12;  // braced every 0.12 m
     member["subjects"]["bucklingY"][0]["factor"] = 0.0;
     member["subjects"]["bucklingZ"][0]["factor"] = -1.0;
     EXPECT_EQ(First(member), "");
@@ -67,17 +68,19 @@ TEST(MemberRelations, ALengthSlippedByAThousandIsRefusedNamingItsField)
          "definition.bucklingLengthY = 0.006 m is below the buckling length of any member (0.1 m at least); the file "
          "takes m; --trust-units checks it as written"},
         {"a factor ÷ 1000", "/definition/bucklingLengthZ", -0.001,
-         "definition.bucklingLengthZ = -0.001 (0.001 times the member length) is below the length factor of any "
-         "member (0.06 at least); --trust-units checks it as written"},
+         "definition.bucklingLengthZ = -0.001 (0.001 times definition.memberLength = 6 m: 0.006 m) is shorter than "
+         "any member buckles over (0.1 m at least); --trust-units checks it as written"},
         {"a factor × 1000", "/definition/bucklingLengthZ", -1000.0,
          "definition.bucklingLengthZ = -1000 (1000 times the member length) is above the length factor of any member "
          "(20 at most); --trust-units checks it as written"},
         {"a segment's factor ÷ 1000", "/subjects/bucklingZ/0/factor", 0.001,
-         "subjects.bucklingZ[0].factor = 0.001 is below the length factor of any segment (0.06 at least); "
+         "subjects.bucklingZ[0].factor = 0.001 times its segment, 0 to 1 of definition.bucklingLengthZ = -1 times "
+         "definition.memberLength = 6 m, gives 0.006 m, shorter than any member buckles over (0.1 m at least); "
          "--trust-units checks it as written"},
         {"a segment's factor below 0", "/subjects/bucklingZ/0/factor", -0.5,
          "subjects.bucklingZ[0].factor = -0.5 is below 0: the length factor of any segment takes 0 (no buckling over "
-         "the segment (in steeljp, steelru and steelno: none)) or 0.06 to 20; --trust-units checks it as written"},
+         "the segment (in steeljp, steelru and steelno: none)) or up to 20, giving 0.1 m at least; --trust-units "
+         "checks it as written"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,51 +102,6 @@ TEST(MemberRelations, ALengthGivenAsAFactorIsHeldByTheLengthItGives)
                              "written");
 }
 
-// A buckling length given in m is at least a fiftieth of its member's length: a 10 m column's
-// 10 m slipped by a hundred is 0.1 m, below 0.2 m; relative lengths are held as factors.
-TEST(MemberRelations, ABucklingLengthInMetresIsAtLeastAFiftiethOfItsMember)
-{
-    const char* const kTail = ": no member is held against buckling closer than a fiftieth of its length (a member "
-                              "braced all along is given no buckling, not the spacing of its fasteners); the file "
-                              "takes m; -f gives f times the member length; --trust-units checks it as written";
-    const struct {
-        const char* name;
-        double memberLength;
-        const char* field;
-        double length;
-        std::string said;
-    } cases[] = {
-        {"10 m slipped by a hundred", 10.0, "bucklingLengthZ", 0.1,
-         "definition.bucklingLengthZ = 0.1 m is shorter than definition.memberLength = 10 m / 50 = 0.2 m" +
-             std::string(kTail)},
-        {"just below a fiftieth", 6.0, "bucklingLengthY", 0.119,
-         "definition.bucklingLengthY = 0.119 m is shorter than definition.memberLength = 6 m / 50 = 0.12 m" +
-             std::string(kTail)},
-        {"a fiftieth", 10.0, "bucklingLengthZ", 0.2, ""},
-        {"the member's length", 10.0, "bucklingLengthY", 10.0, ""},
-        {"a factor 0.1 of 10 m, within the factors", 10.0, "bucklingLengthZ", -0.1, ""},
-        {"no member length to hold it to", 0.0, "bucklingLengthZ", 0.1, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Json member = Member();
-        member["definition"]["memberLength"] = c.memberLength;
-        member["definition"][c.field] = c.length;
-        EXPECT_EQ(First(member), c.said);
-    }
-}
-
-// A short segment between restraints is real: a lateral restraint at a column face 0.15 m from
-// the end of a 6 m member leaves an end segment of 0.025 of it, factor 0.5, a length of 0.075 m.
-// It is checked as written.
-TEST(MemberRelations, AShortSegmentIsCheckedAsWritten)
-{
-    Json member = Member();
-    member["subjects"]["upperFlange"] = {{{"from", 0.0}, {"to", 0.975}, {"factor", 1.0}},
-                                         {{"from", 0.975}, {"to", 1.0}, {"factor", 0.5}}};
-    EXPECT_EQ(First(member), "");
-}
-
 // A member at least half as long as its section is deep: a 12 m beam 0.4 m deep written 0.12 m is
 // shorter than half its depth (0.2 m), though longer than the 0.1 m of any member.
 TEST(MemberRelations, AMemberIsAtLeastHalfAsLongAsItsSectionIsDeep)
@@ -156,25 +114,6 @@ TEST(MemberRelations, AMemberIsAtLeastHalfAsLongAsItsSectionIsDeep)
     EXPECT_EQ(First(member), "definition.memberLength = 0.12 m is shorter than half of section.properties.h = 0.4 m: "
                              "a piece shorter than half its section's depth or width is a part of a joint, not a "
                              "member; the file takes m; --trust-units checks it as written");
-}
-
-// A member's door verdict checked to code: its refusals and its warnings, each joined by " | ".
-struct Said {
-    std::string refusals;
-    std::string warnings;
-};
-
-std::string Joined(const std::vector<std::string>& texts)
-{
-    std::string joined;
-    for (const std::string& text : texts) joined += (joined.empty() ? "" : " | ") + text;
-    return joined;
-}
-
-Said SaidOf(const Json& member, const char* code, bool trustUnits = false)
-{
-    const codecheck::DoorVerdict door = codecheck::AtTheDoor(Read(member), code, trustUnits);
-    return {Joined(door.refusals), Joined(door.warnings)};
 }
 
 // A timber member is no longer than the longest glulam made and carried in one piece (60 m);

@@ -35,30 +35,7 @@ struct KnownMemberFailure {
 };
 
 // What the door says today of real members; the door's mending empties it.
-const KnownMemberFailure kKnownMemberFailures[] = {
-    // Restraints written as factors of the member: purlins and panel points every 1 to 3 m.
-    {"", "rafter_24m_ipe450_purlins_1_2", "= 0.05 is below the length factor"},
-    {"", "rafter_30m_ipe500_purlins_1_5", "= 0.05 is below the length factor"},
-    {"", "rafter_36m_ipe600_purlins_1_8", "= 0.05 is below the length factor"},
-    {"", "rafter_40m_hea800_purlins_1_6", "= 0.04 is below the length factor"},
-    {"", "chord_30m_heb200_factors", "= 0.05 is below the length factor"},
-    {"", "beam_20m_ipe600_flange_segment", "= 0.05 is below the length factor"},
-    {"", "chord_30m_glulam_factors", "= 0.05 is below the length factor"},
-    {"", "roof_beam_30m_glulam_purlins_1_2", "= 0.04 is below the length factor"},
-    {"", "roof_beam_40m_glulam_purlins_1_2", "= 0.03 is below the length factor"},
-    // The same restraint in metres.
-    {"steeljp steelru steelno steeluk", "chord_30m_heb200_metres", "bucklingLengthZ = 0.5 m is shorter than"},
-    {"steelnl", "chord_30m_heb200_metres", "bucklingCoefZ = 0.016667 is below the length factor"},
-    {"", "chord_30m_glulam_metres", "bucklingLengthZ = 0.5 m is shorter than"},
-    // Loads above the flange (a rail's head, a post) and a hanger below it.
-    {"steelno steelnl", "crane_runway_heb300_rail_head", "= 1.43 is above the level of a load"},
-    {"steelno", "crane_girder_unequal_flanges_1555", "= 1.2 is above the level of a load"},
-    {"steelno steelnl", "beam_ipe400_load_on_post", "= 2 is above the level of a load"},
-    {"steelno steelnl", "beam_ipe400_hanger_below", "= -1.3 is above the level of a load"},
-    // A cold-formed section's outer radius; a taper of 1°.
-    {"", "column_shs300x300x16_cold_r48", "= 0.048 m is above the root radius"},
-    {"", "column_shs300x300x16_cold_largest_r", "= 0.0576 m is above the root radius"},
-    {"woodeu woodfi woodfr", "tapered_beam_one_degree", "CurveAngle = 0.0174533 rad is below the taper"},
+const std::vector<KnownMemberFailure> kKnownMemberFailures = {
 };
 
 std::vector<std::string> Modules()
@@ -155,9 +132,7 @@ TEST_P(RealMembers, PassTheDoorWithoutAWord)
 }
 
 // A limit slenderness of 0 with the check switched on means no limit: the member whose file asks so
-// is failed by no slenderness, but in the modules listed (their check fails it "λ > 0" still).
-const char* const kFailedByNoLimit[] = {"steeljp", "steelno", "steeluk"};
-
+// is failed by no slenderness (each module failing a member at its limit: ReportVerdictWords).
 TEST_P(RealMembers, NoLimitSlendernessFailsNoMember)
 {
     const std::string module = GetParam();
@@ -167,10 +142,7 @@ TEST_P(RealMembers, NoLimitSlendernessFailsNoMember)
         const auto document = nlohmann::json::parse(out_.str());
         const auto& check = document.at("governingCheck");
         const std::string governing = check.is_object() && check.at("text").is_string() ? check.at("text") : "";
-        const bool failedByLimit = governing.rfind("limit slenderness", 0) == 0;
-        const bool known = std::find_if(std::begin(kFailedByNoLimit), std::end(kFailedByNoLimit),
-                                        [&](const char* name) { return module == name; }) != std::end(kFailedByNoLimit);
-        EXPECT_EQ(failedByLimit, known) << module << "/" << file.stem().string() << ": " << governing;
+        EXPECT_NE(governing.rfind("limit slenderness", 0), 0u) << module << "/" << file.stem().string() << ": " << governing;
     }
 }
 

@@ -218,16 +218,17 @@ TEST(RelationRowsPlates, ASteelnlProfilesThicknessesSwappedAreRefused)
         << refusal;
 }
 
-// Where a module reads a tee's flange on its nearer fibre (steelru), the tee may be written
-// either way up: its fibres are held as a set, and its swap is no slip. steeljp reads the flange
-// of shape 26 at ez1.
+// Where a module reads a tee's flange on its nearer fibre (steelru, steelno, steeluk), the tee may
+// be written either way up: its fibres are held as a set, and its swap is no slip. steeljp reads
+// the flange of shape 26 at ez1.
 TEST(RelationRowsPlates, ATeeWrittenEitherWayUpPassesWhereTheModuleReadsEither)
 {
     const host::MemberModel turned = Member(Swapped(kTee, 16, 17), kSteel, 26);
     EXPECT_NE(RelationRefusal(turned), "");
-    EXPECT_NE(RelationRefusal(turned, "BS 5950:2000"), "");
-    EXPECT_EQ(RelationRefusal(turned, "SNiP II-23-81"), "");
-    EXPECT_EQ(FirstRefusal(turned, "SNiP II-23-81"), "");
+    for (const char* code : {"SNiP II-23-81", "NS 3472:2001", "BS 5950:2000"}) {
+        EXPECT_EQ(RelationRefusal(turned, code), "") << code;
+        EXPECT_EQ(FirstRefusal(turned, code), "") << code;
+    }
     // Beyond either way up, the set is held too: the stem's tip at 0.03 m.
     EXPECT_NE(RelationRefusal(Member(With(Swapped(kTee, 16, 17), 16, 0.03), kSteel, 26), "SNiP II-23-81"), "");
 }

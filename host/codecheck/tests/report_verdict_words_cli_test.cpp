@@ -973,6 +973,74 @@ TEST_F(ReportVerdictWords, EveryAskedCheckNotMadeIsNamedWithWhy)
     EXPECT_NEAR(out.at("members").at(0).at("ratio").get<double>(), 24.3 / (0.9 * 24.0 / 1.3), 1e-6);
 }
 
+// ---- a precamber alone is no deflection ----
+
+// The C24 beam 100 x 200 of 4 m of woodfi's precamber example, its final deflection in y against
+// L/300 = 13.3333 mm with a precamber of -16 mm, and one load case of 16 mm at mid-span, alone in
+// its combination. Read (permanent, class 1, kdef 0.6): 1.6 x 16 = 25.6 mm, 25.6 - 16 = 9.6 mm,
+// 9.6 / 13.3333 = 0.72. Of a load-duration class without kdef (7), or of a nature outside the
+// host's codes (9), no combination gives the check a value: not checkable, never the 16 mm of the
+// precamber alone (16 / 13.3333 = 1.2). The strength passes in every module: 9.9 kN·m over
+// 0.1 x 0.2² / 6 m³ is 14.85 MPa against 0.9 x 24 / 1.3 = 16.615 MPa, 0.89375.
+void PrecamberBeam(Json& m, const char* code, int nature, int durationClass)
+{
+    m["code"] = code;
+    m["definition"]["parameters"].erase("DeflInstY");
+    if (m["code"] == "PN-B-03150") m["definition"]["parameters"].erase("SystemCoeff");
+    m["definition"]["deflectionLimits"] = {{"finalY", 300.0}, {"precamber", {{"mode", 2}, {"y", -0.016}, {"z", 0.0}}}};
+    m["loadCases"] = {{"id", 1},
+                      {"cases", {{{"number", 1}, {"name", "G"}, {"nature", nature}, {"durationClass", durationClass},
+                                  {"deflections", {{"y", {0.0, 0.016, 0.0}}}}}}},
+                      {"combinations", {{{"name", "CO1 1.0G"}, {"components", {{{"case", 1}, {"factor", 1.0}}}}}}}};
+}
+
+TEST_F(ReportVerdictWords, APrecamberAloneIsNoDeflection)
+{
+    const char* const codes[] = {"EC5", "EC5 - Finnish NAD", "EC5_FR_12_05_2003", "PN-B-03150"};
+    const struct {
+        const char* name;
+        int nature;
+        int durationClass;
+    } loads[] = {{"read", 0, 1}, {"class 7", 0, 7}, {"nature 9", 9, 1}};
+    std::string files;
+    for (const char* code : codes) {
+        for (const auto& load : loads) {
+            const auto change = [&](Json& m) { PrecamberBeam(m, code, load.nature, load.durationClass); };
+            const std::string name = std::string("precamber") + std::to_string(files.size()) + ".json";
+            files += " '" + ChangedMember<Json>(kVerdictExamples + kFiDeflections, change, name) + "'";
+        }
+    }
+    const CliRun run = Codecheck("check --format json --items --report" + files);
+    ASSERT_EQ(run.exitCode, 1) << run.err;
+    const Json members = Json::parse(run.out).at("members");
+    ASSERT_EQ(members.size(), std::size(codes) * std::size(loads));
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Json& member = members.at(i);
+        const bool read = i % std::size(loads) == 0;
+        SCOPED_TRACE(std::string(codes[i / std::size(loads)]) + ", " + loads[i % std::size(loads)].name);
+        EXPECT_NEAR(member.at("ratio").get<double>(), 9.9e3 / (0.1 * 0.2 * 0.2 / 6.0) / (0.9 * 24e6 / 1.3), 1e-6);
+        const Json& deflections = member.at("points").at(0).at("deflections");
+        const Json& line = deflections.at("lines").at(0);
+        const std::string text = line.at("line");
+        if (read) {
+            EXPECT_EQ(member.at("verdict"), "passed");
+            EXPECT_NEAR(deflections.at("ratio").get<double>(), 9.6 / (4000.0 / 300.0), 1e-9);
+            EXPECT_NE(text.find(" = 25.6 - 16 = 9.6 mm  <  u fin,max,y = L/300 = 13.3333 mm"), std::string::npos) << text;
+            continue;
+        }
+        EXPECT_EQ(member.at("verdict"), "not checked");
+        EXPECT_EQ(deflections.at("state"), "not checkable");
+        EXPECT_FALSE(deflections.contains("ratio"));
+        EXPECT_TRUE(text.starts_with("u fin,y")) << text;
+        EXPECT_TRUE(line.at("verdict").get<std::string>().starts_with("Not checkable: ")) << line.at("verdict");
+        EXPECT_EQ(line.at("governingCase"), "");
+        EXPECT_EQ(member.at("notChecked").at("points"), Json::array({1}));
+        // No form shows a deflection no combination gave.
+        EXPECT_EQ(member.dump().find("0 - 16 = 16"), std::string::npos);
+        EXPECT_EQ(member.dump().find("16 - 0 = 16"), std::string::npos);
+    }
+}
+
 // ---- a member failed by its limit slenderness names the limit, and the report file ends as the printout ----
 
 void CaseLimit(Json& m, double limit)
@@ -1002,6 +1070,15 @@ void Limit55(Json& m) { CaseLimit(m, 55.0); }
 void Limit80(Json& m) { CaseLimit(m, 80.0); }
 // steelru's user limit of compressed members (kind 9).
 void SnipLimit100(Json& m) { m["configuration"] = {{"CompressionLimitKind", 9}, {"CompressionLimitValue", 100}}; }
+// The rolled I 200 x 100 beam as a 4 m tie of 100 kN, buckled about neither axis (no buckling
+// type), held to steelru's user limit of tension members (kind 7) of 60.
+void SnipTie60(Json& m)
+{
+    m["definition"]["memberLength"] = 4.0;
+    m["points"] = Json::parse(R"([{"position": 0.5, "forces": {"N": -100000.0}}])");
+    m["case"]["integers"]["slendernessCheck"] = 1;
+    m["configuration"] = {{"TensionLimitKind", 7}, {"TensionLimitValue", 60}};
+}
 void StopAtLimit100(Json& m) { m["state"].update({{"limitValue", 100.0}, {"stopOnLimit", true}}); }
 
 struct LimitCase {
@@ -1011,7 +1088,14 @@ struct LimitCase {
     const char* point;    // "point 1 at 0.5"
     const char* check;    // the governing check's text
     const char* clause;
+    // What the report's MemPassOrFail and the governing ratio's item (0: one that shows no verdict)
+    // say of each point failed by the limit: never that its checks pass.
+    const char* said;
+    int ratioItem;
 };
+
+constexpr const char* kNoKey = "(not asked)";  // steelno and steeluk answer no MemPassOrFail
+constexpr const char* kMemberFails = "The member does not satisfy the checks";
 
 // The slenderness L_E / i of each axis worked by hand; only the axis beyond the limit is named, in
 // the module's own figures (six significant digits; steelnl's three).
@@ -1019,36 +1103,42 @@ const LimitCase kLimitCases[] = {
     // UC 254 x 254 x 73, 5 m: λy = 5 / sqrt(1.14e-4 / 9.31e-3) = 45.1848 > 40; about z, braced at
     // mid-height, λz = 2.5 / sqrt(3.91e-5 / 9.31e-3) = 38.5768 stays below.
     {"steeluk", "steeluk/uc254_column_both_axes.json", Limit40, "point 1 at 0.5", "limit slenderness: λy 45.1848 > 40",
-     ""},
+     "", kNoKey, 0},
     // Fc = 2400 kN: its buckling check fails beside the limit, and is named after it.
     {"steeluk, buckling failing as well", "steeluk/uc254_column_both_axes.json", Limit40Failing, "point 1 at 0.5",
-     "limit slenderness: λy 45.1848 > 40; Fc/min(Pcy,Pcz)", "4.8.3.3.1"},
+     "limit slenderness: λy 45.1848 > 40; Fc/min(Pcy,Pcz)", "4.8.3.3.1", kNoKey, 0},
     // H-300x150, 4 m, braced about z at mid-span: λz = 2 / sqrt(5.08e-6 / 4.678e-3) = 60.6916 > 50;
     // λy = 4 / sqrt(7.21e-5 / 4.678e-3) = 32.2198. Its own item shows the limit of the axis.
-    {"steeljp", "steeljp/beam_column_h300.json", Limit50, "point 3 at 1", "limit slenderness: λz 60.6916 > 50", ""},
+    {"steeljp", "steeljp/beam_column_h300.json", Limit50, "point 3 at 1", "limit slenderness: λz 60.6916 > 50", "",
+     kMemberFails, 0},
     // HEB 200, 5 m: λy = 5 / sqrt(5.696e-5 / 7.808e-3) = 58.5403 > 55; λz = 2.5 / 0.050649 = 49.3594.
     {"steelno", "steelno/heb200_column_both_axes.json", Limit55, "point 1 at 0", "limit slenderness: λy 58.5403 > 55",
-     ""},
+     "", kNoKey, 0},
     // Rolled I 200 x 100, braced about z at 2.5 m: λz = 2.5 / sqrt(1.42e-6 / 2.849e-3) = 111.980 > 100
     // of the configuration; λy = 3 / sqrt(1.943e-5 / 2.849e-3) = 36.3271.
     {"steelru", "steelru/rolled_column_both_axes.json", SnipLimit100, "point 1 at 0",
-     "limit slenderness: λz 111.98 > 100", ""},
+     "limit slenderness: λz 111.98 > 100", "", kMemberFails, 0},
+    // The same section as the tie: λz = 4 / sqrt(1.42e-6 / 2.849e-3) = 4 / 0.0223253 = 179.169 > 60;
+    // λy = 4 / sqrt(1.943e-5 / 2.849e-3) = 48.4362 stays below. No axis shows its slenderness among
+    // the items; the limit's line shows both.
+    {"steelru, a tie", "steelru/rolled_beam_bending_shear.json", SnipTie60, "point 1 at 0.5",
+     "limit slenderness: λz 179.169 > 60", "", kMemberFails, 0},
     // Glulam 140 x 360, 4 m, braced about z at mid-height: λz = 2 · sqrt(12) / 0.14 = 49.4872 > 45;
     // λy = 4 · sqrt(12) / 0.36 = 38.49.
     {"woodeu", "woodeu/glulam_beam_column_gl24h.json", Limit45, "point 2 at 0.5", "limit slenderness: λz 49.4872 > 45",
-     ""},
+     "", kPointFails, 105},
     {"woodfi", "woodeu/glulam_beam_column_gl24h.json", Limit45Finnish, "point 2 at 0.5",
-     "limit slenderness: λz 49.4872 > 45", ""},
+     "limit slenderness: λz 49.4872 > 45", "", kPointFails, 105},
     {"woodfr", "woodeu/glulam_beam_column_gl24h.json", Limit45French, "point 2 at 0.5",
-     "limit slenderness: λz 49.4872 > 45", ""},
+     "limit slenderness: λz 49.4872 > 45", "", kPointFails, 110},
     // Glulam 140 x 280, 6 m, braced about z at 2.7 m: at 0.7 L λz = 3.3 · sqrt(12) / 0.14 = 81.6538 >
     // 80; at 0.2 L λz = 2.7 · sqrt(12) / 0.14 = 66.8077 and λy = 6 · sqrt(12) / 0.28 = 74.2307: below.
     {"woodpol", "woodpol/glulam_column_both_axes.json", Limit80, "point 2 at 0.7", "limit slenderness: λz 81.6538 > 80",
-     ""},
+     "", "Not satisfied", 94},
     // HEA 200, 6 m: λz = 6 / sqrt(1.336e-5 / 5.383e-3) = 120.44 > 100 (λy 72.45); its flexural
     // buckling about z fails as well at 700 kN.
     {"steelnl", "steelnl/hea200_column_s235.json", StopAtLimit100, "point 1 at 0.5",
-     "limit slenderness: λz 120 > 100; Nc;s;d / (ωbuc;z Nc;u;d)", "NEN 6771, Flexural buckling"},
+     "limit slenderness: λz 120 > 100; Nc;s;d / (ωbuc;z Nc;u;d)", "NEN 6771, Flexural buckling", "NO", 0},
 };
 
 // The line of a printout that starts with prefix; empty when none does.
@@ -1069,8 +1159,11 @@ TEST_F(ReportVerdictWords, AMemberFailedByItsLimitSlendernessNamesItInEveryForm)
         const std::string file = ChangedMember<Json>(kVerdictExamples + c.example, c.change);
         const std::string check = std::string(c.check) + (*c.clause ? std::string(" [") + c.clause + "]" : "");
 
-        const CliRun text = Codecheck("check '" + file + "'");
+        const CliRun text = Codecheck("check --items --report '" + file + "'");
         EXPECT_EQ(text.exitCode, 1) << text.err;
+        if (c.said != std::string(kNoKey)) {
+            EXPECT_NE(text.out.find(std::string("    value MemPassOrFail: ") + c.said + "\n"), std::string::npos);
+        }
         const std::string governing = LineStarting(text.out, "governing: ");
         EXPECT_TRUE(governing.starts_with(std::string("governing: ") + c.point + " (")) << governing;
         EXPECT_TRUE(governing.ends_with("; check " + check)) << governing;
@@ -1083,9 +1176,16 @@ TEST_F(ReportVerdictWords, AMemberFailedByItsLimitSlendernessNamesItInEveryForm)
         EXPECT_TRUE(summary.out.ends_with(" | failed\n")) << summary.out;
 
         const std::string rtf = (dir_ / "member.rtf").string();
-        const CliRun json = Codecheck("check --format json --report-file '" + rtf + "' '" + file + "'");
+        const CliRun json = Codecheck("check --format json --items --report --report-file '" + rtf + "' '" + file + "'");
         ASSERT_EQ(json.exitCode, 1) << json.err;
         const Json out = Json::parse(json.out);
+        for (const Json& failed : out.at("points")) {
+            if (!failed.at("verdict").get<std::string>().ends_with(" reached")) continue;
+            EXPECT_EQ(Answer(failed.at("report"), "MemPassOrFail"), c.said) << failed.at("point");
+            if (c.ratioItem != 0) {
+                EXPECT_EQ(ItemVerdict(failed, c.ratioItem), c.said) << failed.at("point");
+            }
+        }
         const Json named = {{"text", c.check}, {"clause", c.clause}};
         EXPECT_EQ(out.at("governingCheck"), named);
         const std::size_t point = out.at("governingPoint").at("point").get<std::size_t>() - 1;
@@ -1096,6 +1196,62 @@ TEST_F(ReportVerdictWords, AMemberFailedByItsLimitSlendernessNamesItInEveryForm)
         const auto lines = codecheck_test::UnrtfLines(rtf, dir_);
         ASSERT_TRUE(lines) << "unrtf could not read " << rtf;
         EXPECT_EQ(ReportSummary(*lines), PrintedSummary(text.out));
+        if (c.said != std::string(kNoKey)) {
+            EXPECT_NE(std::find(lines->begin(), lines->end(), c.said), lines->end());
+        }
+    }
+}
+
+// A case's limit slenderness of 0 is no limit. Each member above whose module reads the case's
+// limit (steelru and steelnl take theirs elsewhere) is failed by its limit, the present case; with
+// the limit 0, the check still on, no point reaches it: the member passes, or fails by the check
+// named after the limit (steeluk's Fc = 2400 kN), which then governs alone.
+TEST_F(ReportVerdictWords, ALimitSlendernessOfZeroIsNoLimit)
+{
+    RegisterFromBin({"steeljp.dll", "steelno.dll", "steeluk.dll"});
+    std::vector<const LimitCase*> cases;
+    std::string limited;
+    std::string zero;
+    for (const LimitCase& c : kLimitCases) {
+        Json member = Json::parse(codecheck_test::ReadFile(kVerdictExamples + c.example));
+        c.change(member);
+        if (!member["case"]["reals"].contains("limitSlenderness")) continue;
+        const std::string name = std::to_string(cases.size()) + ".json";
+        cases.push_back(&c);
+        limited += " '" + ChangedMember<Json>(kVerdictExamples + c.example, c.change, "limit" + name) + "'";
+        const auto noLimit = [&c](Json& m) {
+            c.change(m);
+            m["case"]["reals"]["limitSlenderness"] = 0.0;
+        };
+        zero += " '" + ChangedMember<Json>(kVerdictExamples + c.example, noLimit, "zero" + name) + "'";
+    }
+    ASSERT_EQ(cases.size(), 8u) << "steeluk twice, steeljp, steelno, woodeu, woodfi, woodfr, woodpol";
+
+    const CliRun present = Codecheck("check --format json" + limited);
+    ASSERT_EQ(present.exitCode, 1) << present.err;
+    const CliRun absent = Codecheck("check --format json" + zero);
+    ASSERT_EQ(absent.exitCode, 1) << absent.err;
+    const Json withLimit = Json::parse(present.out).at("members");
+    const Json withZero = Json::parse(absent.out).at("members");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const LimitCase& c = *cases[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(withLimit.at(i).at("verdict"), "failed");
+        EXPECT_EQ(withLimit.at(i).at("governingCheck").at("text"), c.check);
+
+        const Json& member = withZero.at(i);
+        EXPECT_EQ(member.at("limitSlenderness"),
+                  "none (case.reals.limitSlenderness 0), check on (case.integers.slendernessCheck 1)");
+        for (const Json& point : member.at("points")) EXPECT_NE(point.at("verdict"), "limit slenderness reached");
+        const std::string check = c.check;
+        const std::size_t after = check.find("; ");
+        if (after == std::string::npos) {
+            EXPECT_EQ(member.at("verdict"), "passed");
+            continue;
+        }
+        EXPECT_EQ(member.at("verdict"), "failed");
+        const Json named = {{"text", check.substr(after + 2)}, {"clause", c.clause}};
+        EXPECT_EQ(member.at("governingCheck"), named);
     }
 }
 

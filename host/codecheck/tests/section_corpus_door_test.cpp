@@ -99,12 +99,7 @@ struct KnownFailure {
 };
 
 // What the door says today of real sections, by family; the door's mending empties it.
-const KnownFailure kKnownFailures[] = {
-    // A cold-formed section's outer radius (3 t to 3.6 t of a wall above 10 mm) beyond 40 mm: warned.
-    {"hollow_rhs_cold", "r the outer radius", "", "above the root radius of any steel"},
-    {"hollow_rhs_cold", "r the outer radius, hw and b8 as c = h - 3t", "", "above the root radius of any steel"},
-    {"hollow_rhs_cold", "r the outer radius, hw and b8 the flat widths", "", "above the root radius of any steel"},
-    {"hollow_rhs_cold", "r the largest outer radius of the tolerance, hw and b8 the flat widths", "", "above the root radius of any steel"},
+const std::vector<KnownFailure> kKnownFailures = {
 };
 
 struct Finding {

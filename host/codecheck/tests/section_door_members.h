@@ -84,6 +84,26 @@ inline std::string FirstRefusal(const host::MemberModel& model, std::string_view
     return refusals.empty() ? std::string() : refusals.front();
 }
 
+// A member's door verdict checked to code: its refusals and its warnings, each joined by " | ".
+struct Said {
+    std::string refusals;
+    std::string warnings;
+    bool operator==(const Said&) const = default;
+};
+
+inline std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (const std::string& text : texts) joined += (joined.empty() ? "" : " | ") + text;
+    return joined;
+}
+
+inline Said SaidOf(const Json& member, std::string_view code, bool trustUnits = false)
+{
+    const codecheck::DoorVerdict door = codecheck::AtTheDoor(Read(member), code, trustUnits);
+    return {Joined(door.refusals), Joined(door.warnings)};
+}
+
 // The model's first refusal starts with refused; it has none where refused is null.
 inline void ExpectRefusedAs(const host::MemberModel& model, const char* refused)
 {

@@ -111,6 +111,39 @@ TEST(SectionSizes, EachSizeIsBoundedByWhatItsMaterialReaches)
     }
 }
 
+// Cold-formed hollow sections have outer corner radii up to 3.6 t above 10 mm of wall: a cold-formed
+// SHS 300 x 300 x 16 has 48 mm (3 t), its area 4·t·(b − t) − (4 − π)·(ro² − ri²) = 4 · 0.016 ·
+// 0.284 − 0.858407 · (0.048² − 0.032²) = 0.017077 m²; the thickest, of 25 mm walls, 90 mm. A
+// radius beyond that is warned of, one typed in cm refused.
+TEST(SectionSizes, AColdFormedCornerRadiusIsReal)
+{
+    const struct {
+        double r;
+        const char* refused;
+        const char* warned;
+    } cases[] = {
+        {0.048, "", ""},
+        {0.09, "", ""},
+        {0.1, "",
+         "section.properties.r = 0.1 m is above the root or corner radius of any steel section (0.001 to 0.09 m): "
+         "written in cm? 0.1 cm is 0.001 m"},
+        {4.8, "section.properties.r = 4.8 m is more than 2 times above the root or corner radius of any steel section "
+              "(0.001 to 0.09 m): written in mm or cm? 4.8 mm is 0.0048 m, 4.8 cm is 0.048 m",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        const Json shs = section_door_members::MemberFile(
+            {{1, 0.3}, {4, 0.3}, {9, 0.016}, {10, 0.016}, {14, c.r}, {16, 0.15}, {17, 0.15}, {18, 0.15}, {19, 0.15},
+             {23, 0.017077}},
+            kSteel, 16);
+        const section_door_members::Said said = section_door_members::SaidOf(shs, "NS 3472:2001");
+        EXPECT_EQ(said.refusals.rfind(c.refused, 0), 0u) << said.refusals;
+        EXPECT_EQ(said.refusals.empty(), std::string(c.refused).empty()) << said.refusals;
+        EXPECT_EQ(said.warnings, c.warned);
+    }
+}
+
 // The refusal names the smaller units that bring the value within what real members have, the
 // likelier first (nearest the middle of the span on a log scale). Steel areas span 2.5e-5 to 1
 // m², middle 0.005 m²; lengths 0.01 to 10 m, middle 0.316228 m; plates 0.001 to 0.25 m.

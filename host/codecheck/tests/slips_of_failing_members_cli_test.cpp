@@ -167,9 +167,12 @@ TEST_F(SlipsOfFailingMembers, ALengthOrAFactorWrittenInAnotherUnitIsRefused)
         m["definition"]["parameters"]["LowFlangeCoef"] = 1.0;
         m["definition"]["parameters"]["UppFlangeCoef"] = 1.0;
     };
-    slips.push_back({"the flanges' factors ÷ 100", lateral, Scaled(1.0, flangeCoefficients),
-                     Both(Set("/definition/parameters/LowFlangeCoef", 0.01), Set("/definition/parameters/UppFlangeCoef", 0.01)),
-                     "definition.parameters.LowFlangeCoef = 0.01"});
+    // 1 ÷ 1000 of the 10 m beam gives 0.01 m; ÷ 100 it gives 0.1 m, a real restraint spacing the
+    // door cannot tell.
+    slips.push_back({"the flanges' factors ÷ 1000", lateral, Scaled(1.0, flangeCoefficients),
+                     Both(Set("/definition/parameters/LowFlangeCoef", 0.001),
+                          Set("/definition/parameters/UppFlangeCoef", 0.001)),
+                     "definition.parameters.LowFlangeCoef = 0.001 times definition.memberLength = 10 m gives 0.01 m"});
     for (const auto& [module, file, factor] : {std::tuple{"steeljp", lateral, 1.0},
                                                std::tuple{"steeluk", kExamples + "steeluk/ub457_beam_column_ltb.json", 1.6},
                                                std::tuple{"steelno", kExamples + "steelno/ipe300_beam_column_ltb.json", 1.6},

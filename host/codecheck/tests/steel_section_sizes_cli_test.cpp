@@ -238,8 +238,9 @@ TEST_F(SteelSectionSizes, APlateSizeInASmallerUnitIsRefusedNamingIt)
          "section.properties.h = 3e+11 m is above the depth of any steel section (10 m at most); the file takes m; "
          "--trust-units checks it as written\n"},
         {"steelru/beam_column_h400.json", "r", 16.0,
-         "section.properties.r = 16 m is more than 2 times above the root radius of any steel section (0.001 to 0.04 "
-         "m): written in mm? 16 mm is 0.016 m; --trust-units checks it as written\n"},
+         "section.properties.r = 16 m is more than 2 times above the root or corner radius of any steel section "
+         "(0.001 to 0.09 m): written in mm or cm? 16 mm is 0.016 m, 16 cm is 0.16 m; --trust-units checks it as "
+         "written\n"},
         // 1.27 cm and 1.27 mm both fit; 0.0127 m lies nearer the middle of 0.001 to 0.25 m.
         {"steeluk/ub457_beam_bending_shear.json", "tf", 1.27,
          "section.properties.tf = 1.27 m is above the plate thickness of any steel section (0.25 m at most); written "

@@ -87,7 +87,8 @@ TEST_F(CodecheckSteelnl, TheExamplePrintsStatusFlagsAndRatioThroughTheModule)
 }
 
 // A member the library refuses: not checkable, with the validation's message. A buckling
-// coefficient of 0.001 lies beyond any member's: the door refuses it, --trust-units hands it on.
+// coefficient of 0.001 of 6 m gives 6 mm, below any member's: the door refuses it, --trust-units
+// hands it on.
 TEST_F(CodecheckSteelnl, BadInputPrintsTheValidationMessage)
 {
     const std::string file = ChangedExample([](json& m) {
@@ -95,7 +96,8 @@ TEST_F(CodecheckSteelnl, BadInputPrintsTheValidationMessage)
     });
     const CliRun refused = Codecheck("check '" + file + "'");
     EXPECT_EQ(refused.exitCode, 2) << refused.out;
-    EXPECT_NE(refused.err.find(": definition.bucklingCoefY = 0.001 is below the length factor of any member"),
+    EXPECT_NE(refused.err.find(": definition.bucklingCoefY = 0.001 times definition.lengthY = 6 m: a buckling length "
+                               "of 0.006 m is shorter than any member buckles over (0.1 m at least)"),
               std::string::npos)
         << refused.err;
     CliRun run = Codecheck("check --trust-units '" + file + "'");

@@ -121,6 +121,12 @@ TEST_F(TimberMemberDoor, ValuesNoEngineerMeansAreRefusedNamingTheFieldAndItsRang
          "reaction to the corner of the notch must be greater than 0."},
         {kFrDetail, "", "/detailedChecks/notch", DoorJson{{"x", 1e-13}, {"he", 0.17}},
          "detailedChecks.notch.x, detailedChecks.notch.slopeLength: the module refused the detailed input"},
+        // 0 and below: refused at the door where no module takes it (woodfr takes x = 0 with an
+        // inclined cut).
+        {kEuDetail, "", "/detailedChecks/notch/x", -0.01,
+         "detailedChecks.notch.x = -0.01 m is below 0: a length along any member takes above 0 and up to 400 m"},
+        {kPolDetail, "", "/detailedChecks/notch", DoorJson{{"x", 0.0}, {"he", 0.7}},
+         "detailedChecks.notch.x = 0 m: a length along any member takes above 0 and up to 400 m"},
         // An apex angle of 95 degrees was clamped without a word, one of a curved beam below 0 taken as 0:
         // refused at the door as beyond any apex, and by the module beside an angle of 90.
         {kPolDetail, "", "/detailedChecks/apex/alpha", 95.0,

@@ -1,10 +1,12 @@
 #include "modules/steeljp/calc/code_calc.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/codefw/calc/buckling_axes.h"
 #include "common/codefw/calc/buckling_left_out.h"
 #include "common/codefw/module_record.h"
+#include "hostapi/refhost/limit_slenderness_rule.h"
 #include "modules/steeljp/calc/allowable_stresses.h"
 #include "modules/steeljp/calc/buckling.h"
 #include "modules/steeljp/calc/calc_constants.h"
@@ -68,22 +70,23 @@ void BucklingSwitches(CheckState& state)
                                             codefw::BucklingLeftOut(factorZ, def.buckTypeZ, kBuckTypeNone));
 }
 
-// With the limit-slenderness check requested and compression: a checked axis at or above the
-// limit slenderness gives -1.
+// With the limit-slenderness check requested, a limit given (0 is none) and compression: a
+// checked axis at or above the limit slenderness gives -1.
 int SlendernessLimit(CheckState& state, int status)
 {
     CODE_Result& res = state.res;
     if (state.in.GetCaseInt1() == 0 || !(state.force.N > kPresent)) return status;
-    const double limit = std::fabs(state.in.GetCaseReal1());
+    const std::optional<double> limit = hostapi::CaseLimitSlenderness(state.in.GetCaseReal1());
+    if (!limit) return status;
     if (res.buckY == 1) {
         res.slenderLimitChecked = 1;
-        res.lamYMax = limit;
-        if (res.lamY >= limit) status = kStatusSlendernessLimit;
+        res.lamYMax = *limit;
+        if (hostapi::ReachesLimitSlenderness(res.lamY, limit)) status = kStatusSlendernessLimit;
     }
     if (res.buckZ == 1) {
         res.slenderLimitChecked = 1;
-        res.lamZMax = limit;
-        if (res.lamZ >= limit) status = kStatusSlendernessLimit;
+        res.lamZMax = *limit;
+        if (hostapi::ReachesLimitSlenderness(res.lamZ, limit)) status = kStatusSlendernessLimit;
     }
     return status;
 }

@@ -256,6 +256,21 @@ TEST_F(LibraryInputTest, LateralBucklingReferencesLoadLevelAndGeometryFlags)
     EXPECT_EQ(flags[kFlagForceMode], kForceModeSeparateEndMoments);
 }
 
+// A load above the top flange or under the bottom one keeps its height: a wheel on a rail 1.4
+// half-depths above the shear centre, (1.4 + 1) / 2 = 1.2; a hanger 1.5 below it, (−1.5 + 1) / 2
+// = −0.25; neither held to the flanges' 0 to 1.
+TEST_F(LibraryInputTest, ALoadLevelBeyondTheFlangesKeepsItsHeight)
+{
+    const struct {
+        double value;
+        float factor;
+    } cases[] = {{1.4, 1.2f}, {-1.5, -0.25f}};
+    for (const auto& c : cases) {
+        records.Definition.CodeCalc.LoadLevelValue = c.value;
+        EXPECT_FLOAT_EQ(Build().Member.LoadLevelFactor, c.factor) << c.value;
+    }
+}
+
 // A span moment of 100 kN·m with quarter moments of 50 is a central point load: F = 4 Mm / L =
 // 4 × (−1e8) / 5000 = −80000 N in the library's sign.
 TEST_F(LibraryInputTest, TheMomentDiagramGivesTheEquivalentLoads)

@@ -178,7 +178,7 @@ void ClassifySection(NsPoint& p)
     case kGroupIBeam:
     case kGroupChannel:
     case kGroupWeldedI:
-        ClassifyIOrChannel(r, p.sec, c);
+        p.firstFlangeClass = ClassifyIOrChannel(r, p.sec, c);
         break;
     case kGroupBoxTwoPlates:
     case kGroupBoxThreePlates:

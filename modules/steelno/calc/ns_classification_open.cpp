@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/modulecore/one_of.h"
+#include "common/steelsect/flange_sides.h"
 #include "modules/steelno/calc/ns_classification.h"
 #include "modules/steelno/calc/ns_classification_steps.h"
 
@@ -32,11 +33,15 @@ struct AngleTipStresses {
     double heel = 0.0;
 };
 
-AngleTipStresses AngleStressesOf(const ClassifyContext& c)
+AngleTipStresses AngleStressesOf(const steelsect::SectionData& s, const ClassifyContext& c)
 {
     if (c.shape == 2) return {c.TL, c.BL, 0.0, 0.0, c.sigmaN + c.yPlus};
     if (c.shape == 1 || c.shape == 3) return {c.TR, c.BL, 0.0, 0.0, c.BR};
-    if (IsAnglePairLegB(c.shape)) return {c.B, c.TR, c.TL, 0.0, c.T};
+    // A pair laid as a tee: its legs along y on the side of the nearer fibre, the heel there; turned
+    // over, its corners turn with it.
+    if (IsAnglePairLegB(c.shape))
+        return steelsect::TeeFlangeOnTop(s, c.shape) ? AngleTipStresses{c.B, c.TR, c.TL, 0.0, c.T}
+                                                     : AngleTipStresses{c.T, c.BL, c.BR, 0.0, c.B};
     if (c.shape == 5) return {c.T, c.sigmaN + c.yPlus, c.sigmaN + c.yMinus, c.B, c.sigmaN};
     if (c.shape == 7 || c.shape == 84) return {c.TL, c.TR, c.BR, c.BL, c.sigmaN};
     return {};
@@ -86,7 +91,7 @@ void ClassifyAngleByStresses(CODE_Result& r, const steelsect::SectionData& s, co
         r.PartRatioA = s.b / (2.0 * t);
         r.PartRatioD = s.h / (2.0 * t);
     }
-    const AngleTipStresses st = AngleStressesOf(c);
+    const AngleTipStresses st = AngleStressesOf(s, c);
     r.PartClassA = OutstandPairClass(st.p1, r.PartRatioD, st.p2, r.PartRatioA, st.heel, c);
     if (IsAnglePairBothLegs(c.shape)) {
         r.PartClassB = OutstandPairClass(st.p3, r.PartRatioD, st.p4, r.PartRatioA, st.heel, c);
@@ -120,8 +125,8 @@ void ClassifyTee(CODE_Result& r, const steelsect::SectionData& s, const Classify
         r.PartRatioA = s.b / (2.0 * s.tf);
         r.PartRatioD = s.h / s.tw;
     }
-    // Tees 32 and 33 stand on their flange: the stem tip is on the z+ side.
-    const bool stemUp = c.shape == 32 || c.shape == 33;
+    // The flange lies on the side of the nearer fibre, the stem's tip on the other.
+    const bool stemUp = !steelsect::TeeFlangeOnTop(s, c.shape);
     const double stemTip = stemUp ? c.T : c.B;
     const double flangeTip1 = stemUp ? c.BR : c.TL;
     const double flangeTip2 = stemUp ? c.BL : c.TR;

@@ -78,7 +78,7 @@ void SetBoxRatios(CODE_Result& r, const steelsect::SectionData& s, const Classif
     r.PartRatioD = (s.b - plates * s.tw) / s.tf;
 }
 
-void ClassifyIOrChannel(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c)
+SHORT ClassifyIOrChannel(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c)
 {
     const bool channel = c.group == kPlatesGroupChannel;
     const bool secondFlange = c.shape == kPlatesUnequalFlanges;
@@ -91,7 +91,7 @@ void ClassifyIOrChannel(CODE_Result& r, const steelsect::SectionData& s, const C
         const FlangeFactors k = FlangeFactorsOf(c.shape);
         r.PartClassB = FlangeClassByRatio(r.PartRatioD, k, c.epsilon);
         r.PartClassC = FlangeClassByRatio(bottomRatio, k, c.epsilon);
-        return;
+        return r.PartClassB;
     }
     // A channel's flanges have one tip each, on the y- side, and their root at the web (y+).
     const SHORT top = channel ? FlangeClassByStresses(c.TL, c.TL, c.TR, r.PartRatioD, c)
@@ -100,6 +100,7 @@ void ClassifyIOrChannel(CODE_Result& r, const steelsect::SectionData& s, const C
                                  : FlangeClassByStresses(c.BR, c.BL, c.B, bottomRatio, c);
     r.PartClassB = std::max(top, bottom);
     r.PartClassC = bottom;
+    return top;
 }
 
 void ClassifyBox(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c)

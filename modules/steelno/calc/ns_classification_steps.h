@@ -40,10 +40,11 @@ bool HasWeldedOutstands(SHORT shape);
 void SetIFlangeRatios(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c);
 void SetBoxRatios(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c);
 
-// Each writes the part ratios and part classes of its group.
+// Each writes the part ratios and part classes of its group; that of the I sections and channels
+// answers the class of the flange on the z+ side alone.
 void ClassifyAngle(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c);
 void ClassifyTee(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c);
-void ClassifyIOrChannel(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c);
+SHORT ClassifyIOrChannel(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c);
 void ClassifyBox(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c);
 
 }  // namespace steelno

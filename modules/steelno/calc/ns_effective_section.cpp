@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "common/modulecore/one_of.h"
+#include "common/steelsect/flange_sides.h"
 #include "common/steelsect/section_moduli.h"
 #include "modules/steelno/calc/ns_reasons.h"
 
@@ -59,27 +60,42 @@ struct SlenderParts {
     bool flange2 = false;
 };
 
-SlenderParts SlenderPartsOf(const CODE_Result& r, SHORT shape)
+// Of unequal flanges each is slender by its own class: PartClassB holds the larger of the two
+// where Mz classifies them, which would strip the first flange for the second's slenderness.
+SlenderParts SlenderPartsOf(const NsPoint& p)
 {
-    const SHORT f2 = shape == 48 ? r.PartClassC : r.PartClassB;
-    return {r.PartClassA == kSlenderClass, r.PartClassB == kSlenderClass, f2 == kSlenderClass};
+    const CODE_Result& r = p.r;
+    const bool unequal = p.shape == steelsect::kUnequalFlangesShape;
+    const SHORT f = unequal ? p.firstFlangeClass : r.PartClassB;
+    const SHORT f2 = unequal ? r.PartClassC : r.PartClassB;
+    return {r.PartClassA == kSlenderClass, f == kSlenderClass, f2 == kSlenderClass};
+}
+
+// The plate part of the second flange: its own (value 9); of a section with flanges of one size,
+// the first's where the file gives it none.
+double SecondFlangePart(NsPoint& p, double firstPart)
+{
+    const double part = p.in.GetSectionValue(kSectionValuePlate2, 0);
+    if (p.shape == steelsect::kUnequalFlangesShape || part > 0.0) return part;
+    return firstPart;
 }
 
 EffectiveSectionInput ReadEffectiveInput(NsPoint& p)
 {
     const steelsect::SectionData& s = p.sec;
+    const steelsect::FlangePlate second = steelsect::SecondFlange(s, p.shape);
     EffectiveSectionInput in;
     in.shape = p.shape;
     in.family = p.r.SectionFamily;
     in.h = s.h;
     in.dw = p.in.GetSectionValue(kSectionValueWebPlate, 0);
     in.b = s.b;
-    in.b2 = s.b2;
+    in.b2 = second.b;
     in.cf = p.in.GetSectionValue(kSectionValuePlate1, 0);
-    in.cf2 = p.in.GetSectionValue(kSectionValuePlate2, 0);
+    in.cf2 = SecondFlangePart(p, in.cf);
     in.tw = s.tw;
     in.tf = s.tf;
-    in.tf2 = s.tf2;
+    in.tf2 = second.t;
     in.r = s.r;
     in.dyMinus = s.d16;
     in.dyPlus = s.d17;
@@ -95,13 +111,13 @@ EffectiveSectionInput ReadEffectiveInput(NsPoint& p)
     return in;
 }
 
-// Every value a step divides by; a second flange's thickness only where it has a width.
+// Every value a step divides by.
 bool HasEffectiveDivisors(const EffectiveSectionInput& in)
 {
-    for (double v : {in.tw, in.tf, in.A, in.Iy, in.Iz, in.dyMinus, in.dyPlus, in.dzPlus, in.dzMinus}) {
+    for (double v : {in.tw, in.tf, in.tf2, in.A, in.Iy, in.Iz, in.dyMinus, in.dyPlus, in.dzPlus, in.dzMinus}) {
         if (!IsEffectivePositive(v)) return false;
     }
-    return IsEffectivePositive(in.tf2) || (in.shape != 48 && !(in.cf2 > 0.0));
+    return true;
 }
 
 bool HasStrips(const FlangeWidths& f, const WebWidth& w)
@@ -286,10 +302,11 @@ void ComputeEffectiveSection(NsPoint& p)
         p.Refuse(kReasonInvalidSection);
         return;
     }
-    const SlenderParts parts = SlenderPartsOf(r, p.shape);
+    const SlenderParts parts = SlenderPartsOf(p);
     // A slender web loses its hole over its plate depth, a slender flange its strips over its
     // plate part: left out, either would count whole.
-    if ((parts.web && !IsEffectivePositive(in.dw)) || (parts.flange && !IsEffectivePositive(in.cf))) {
+    if ((parts.web && !IsEffectivePositive(in.dw)) || (parts.flange && !IsEffectivePositive(in.cf)) ||
+        (parts.flange2 && !IsEffectivePositive(in.cf2))) {
         p.Refuse(kReasonInvalidSection);
         return;
     }

@@ -7,7 +7,8 @@
 namespace steelno {
 
 // What the effective section of one point reads, once (m, m^2, m^4, Pa, N, N m). The first flange
-// is on the z+ side, the second on the z- side.
+// is on the z+ side, the second on the z- side: the first's plates where the flanges are of one
+// size (steelsect::SecondFlange), so that either may be the compressed one.
 struct EffectiveSectionInput {
     SHORT shape = 0;
     SHORT family = -1;

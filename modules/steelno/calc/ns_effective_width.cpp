@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/steelsect/flange_sides.h"
 #include "modules/steelno/calc/ns_effective_section.h"
 
 namespace steelno {
@@ -21,26 +22,13 @@ bool IsInternalFlangeFamily(SHORT family)
     return family == 11 || family == 14 || family == 15;
 }
 
-// Where the web hole's position starts: the outer fibre on the sigmaB side, past the plate
-// beside it and its root or weld.
-double WebHoleOffset(const EffectiveSectionInput& in, double u)
+// Where the hole's position starts: the outer fibre on the sigmaB side, past the plate beside it
+// and its root or weld, the plate lying midway between its neighbours so that either side may be
+// the compressed one. The web lies between the flanges, a box flange between the webs.
+double PlateStartOf(const EffectiveSectionInput& in, bool web)
 {
-    switch (in.shape) {
-    case 47:
-        return in.tf + in.tw;
-    case 48:
-        return in.tf2 + in.tw;
-    case 31:
-    case 35:
-    case 42:
-    case 44:
-    case 53:
-    case 60:
-    case 75:
-        return u + in.r;
-    default:
-        return in.tf + in.r;
-    }
+    if (web) return steelsect::PlateStart(in.h, in.tf2, in.tf, in.dw);
+    return steelsect::PlateStart(in.b, in.tw, in.tw, in.cf);
 }
 
 void ChannelFlangeStrips(const EffectiveSectionInput& in, double psi, double kSigma, FlangeWidths& w)
@@ -116,7 +104,6 @@ WebWidth WebEffectiveWidth(const EffectiveSectionInput& in, SHORT plate, double 
     const bool web = plate == 1;
     const double width = web ? in.dw : in.cf;
     const double t = web ? in.tw : in.tf;
-    const double u = web ? in.tf : in.tw;
     const double rho = ComputeReductionFactorRho(in.epsilon, ComputeBucklingFactorKsigma(psi, 0), width, t);
     WebWidth w;
     double fromB = 0.0;
@@ -130,7 +117,7 @@ WebWidth WebEffectiveWidth(const EffectiveSectionInput& in, SHORT plate, double 
         w.hw = width - beff - width * (-psi) / (1.0 - psi);
         fromB = sigmaB <= sigmaA ? width - 0.4 * beff - w.hw / 2.0 : w.hw / 2.0 + 0.4 * beff;
     }
-    w.zw = fromB + WebHoleOffset(in, u);
+    w.zw = fromB + PlateStartOf(in, web);
     return w;
 }
 

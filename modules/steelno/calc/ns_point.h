@@ -61,6 +61,9 @@ struct NsPoint : codefw::PointRefusal {
 
     SHORT shape = 0;
     SHORT sectionGroup = 5;
+    // The class of the flange on the z+ side alone, as the classification found it: of unequal
+    // flanges bent about z PartClassB holds the larger of both flanges' classes.
+    SHORT firstFlangeClass = 4;
     double BuckFactorY = 1.0;
     double BuckFactorZ = 1.0;
 

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "common/steelsect/flange_sides.h"
 #include "modules/steelno/calc/ns_check_ratio.h"
 #include "modules/steelno/calc/ns_resistance.h"
 
@@ -132,15 +133,17 @@ double UfsBiaxial(NsPoint& p)
 }
 
 // "UFS[N_My_Vz]": the flanges' moment and the web's share reduced by the shear, while the shear
-// is between half and all of its resistance.
+// is between half and all of its resistance. The flange area is that of the flange a positive My
+// compresses, else the other's: of flanges of one size, the first's either way.
 double UfsAxialBendingShear(NsPoint& p)
 {
     CODE_Result& r = p.r;
     const double e = ShearUtilisation(p.forces.Vz, r.VdZ);
     if (!(e > kShearReductionStart && e < 1.0) || !HasFlangeMoment(r.SectionFamily)) return 0.0;
     const steelsect::SectionData& s = p.sec;
-    const double Af = p.forces.My > codefw::kPresentMagnitude ? s.b * s.tf : s.b2 * s.tf2;
-    r.MdYfl = Af * (s.h - s.tf / 2.0 - s.tf2 / 2.0) * r.Fy / r.GammaM1;
+    const steelsect::FlangePlate second = steelsect::SecondFlange(s, p.shape);
+    const double Af = p.forces.My > codefw::kPresentMagnitude ? s.b * s.tf : second.b * second.t;
+    r.MdYfl = Af * (s.h - s.tf / 2.0 - second.t / 2.0) * r.Fy / r.GammaM1;
     const double rho = (2.0 * e - 1.0) * (2.0 * e - 1.0);
     return DemandRatio(p, p.forces.My, r.MdYfl + (r.MNdY - r.MdYfl) * (1.0 - rho));
 }

@@ -55,8 +55,7 @@ struct EffectivePlates {
 
 EffectivePlates EffectivePlatesOf(const BsPoint& p);
 
-// A tee's flange is on the side of the nearer extreme fibre: the top (18) unless fibre 19 is
-// nearer.
+// A tee's flange is on the side of the nearer extreme fibre (steelsect::TeeFlangeOnTop).
 bool TeeFlangeOnTop(const BsPoint& p);
 
 // Modes of the widths and kinds of the properties: axial force, bending about y, about z.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/modulecore/physical_range.h"
+#include "common/steelsect/flange_sides.h"
 #include "modules/steeluk/calc/bs_classification.h"
 #include "modules/steeluk/calc/bs_effective_section.h"
 
@@ -11,8 +12,6 @@ namespace steeluk {
 namespace {
 
 constexpr SHORT kFamilyHollowBox = 11;
-constexpr SHORT kFamilyWeldedUnequal = 18;
-constexpr SHORT kShapeWeldedDoubly = 47;
 constexpr double kNoneRemoved = 1e-6;
 constexpr double kNoStress = 1e-12;
 // A tee's stem tip counts as compressed above this stress (Pa).
@@ -106,23 +105,30 @@ double CompressedStem(const BsPoint& p, double f1, double f2)
     return other < 0.0 ? p.sec.h * tip / (tip - other) : p.sec.h;
 }
 
-// The web of an I, channel or box section (one web) in uniform compression.
+// The web of an I, channel or box section (one web) in uniform compression: between the flanges,
+// each of its own thickness.
 double UniformWebLoss(const BsPoint& p, const EffectiveFamily& f)
 {
     const steelsect::SectionData& s = p.sec;
     if (f.layout == EffectiveLayout::Box) return BoxWebLoss(p, false);
-    return Removed(s.h - 2.0 * (s.tf + s.r) - kInternalEffective * s.tw * p.Epsilon);
+    return Removed(s.h - s.tf - EffectivePlatesOf(p).T2 - 2.0 * s.r - kInternalEffective * s.tw * p.Epsilon);
 }
 
-// Where the removed depth's offset from the f2 edge starts: past the plate beside it and its
-// root or weld.
-double PlateEdgeOffset(const BsPoint& p, double besidePlate)
+// The middle of the web between the flanges, above the bottom fibre.
+double WebMiddle(const BsPoint& p)
+{
+    const double T2 = EffectivePlatesOf(p).T2;
+    return T2 + (p.sec.h - p.sec.tf - T2) / 2.0;
+}
+
+// Where the removed depth's offset from the f2 edge starts: past the plate beside it and its root
+// or weld, the plate lying midway between its neighbours so that either edge may be the
+// compressed one. The web lies between the flanges, a box's flange between its webs.
+double PlateEdgeOffset(const BsPoint& p, bool web, double depth)
 {
     const steelsect::SectionData& s = p.sec;
-    if (p.shape == kShapeWeldedDoubly) return s.tf + s.tw;
-    if (p.r.SectionFamily == kFamilyWeldedUnequal) return EffectivePlatesOf(p).T2 + s.tw;
-    if (IsBoxShape(p.shape)) return s.r + besidePlate;
-    return s.r + s.tf;
+    if (web) return steelsect::PlateStart(s.h, EffectivePlatesOf(p).T2, s.tf, depth);
+    return steelsect::PlateStart(s.b, s.tw, s.tw, depth);
 }
 
 }  // namespace
@@ -136,13 +142,13 @@ std::optional<EffectiveFamily> EffectiveFamilyOf(SHORT family)
 
 EffectivePlates EffectivePlatesOf(const BsPoint& p)
 {
-    if (p.r.SectionFamily == kFamilyWeldedUnequal) return {p.sec.tf2, p.sec.b2};
-    return {p.sec.tf, p.sec.b};
+    const steelsect::FlangePlate lower = steelsect::SecondFlange(p.sec, p.shape);
+    return {lower.t, lower.b};
 }
 
 bool TeeFlangeOnTop(const BsPoint& p)
 {
-    return p.sec.d18 <= p.sec.d19;
+    return steelsect::TeeFlangeOnTop(p.sec, p.shape);
 }
 
 RemovedWidths FlangeIneffectiveWidths(const BsPoint& p, const EffectiveFamily& f, int mode)
@@ -198,7 +204,7 @@ bool WebIneffectiveDepth(const BsPoint& p, const EffectiveFamily& f, int mode, d
     }
     if (mode == kModeAxial) {
         w.dw = f.webs * UniformWebLoss(p, f);
-        w.zw = s.h / 2.0;
+        w.zw = WebMiddle(p);
         return true;
     }
     // The compressed edge and the other; a plate with no compressed edge loses nothing.
@@ -225,7 +231,7 @@ bool WebIneffectiveDepth(const BsPoint& p, const EffectiveFamily& f, int mode, d
         offset = f1 >= f2 ? depth - 0.4 * beff - dw / 2.0 : 0.4 * beff + dw / 2.0;
     }
     w.dw = web ? f.webs * dw : dw;
-    w.zw = offset + PlateEdgeOffset(p, web ? s.tf : s.tw);
+    w.zw = offset + PlateEdgeOffset(p, web, depth);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/modulecore/physical_range.h"
+#include "common/steelsect/flange_sides.h"
 
 namespace steeluk {
 namespace {
@@ -50,15 +51,19 @@ void RuleV1(const LateralSection& in, LateralSlenderness& out)
     out.v = 1.0 / pow(1.0 + 0.05 * q * q, 0.25);
 }
 
-// Tees: the flange from B, T and its fibre distance dt, the web from h and tw.
+// Tees: the flange from B, T and the distance dt of its fibre, the web from h and tw; psi is
+// positive where the flange is the compressed side. The flange lies on the side of the nearer
+// fibre, whichever the member is written with.
 void RuleV2(const LateralSection& in, double hs, LateralSlenderness& out)
 {
     const steelsect::SectionData& s = *in.s;
-    const double B = s.b, T = s.tf, dt = s.d18;
+    const bool flangeOnTop = steelsect::TeeFlangeOnTop(s, in.shape);
+    const double B = s.b, T = s.tf, dt = flangeOnTop ? s.d18 : s.d19;
     const double yf = dt - T / 2.0;
     const double K = B * B * B * T * yf / 12.0 + B * T * yf * yf * yf + s.tw * (pow(dt - T, 4) - pow(s.h - dt, 4)) / 4.0;
     double psi = OverPositive(2.0 * yf - OverPositive(K, s.Iy), hs);
-    if (in.compressedFlange != 1) psi = -psi;
+    const bool flangeCompressed = (in.compressedFlange == 1) == flangeOnTop;
+    if (!flangeCompressed) psi = -psi;
     const double q = OverPositive(in.lambda, out.x);
     const double warping = OverPositive(OverPositive(OverPositive(4.0 * in.H, s.Iz), hs), hs);
     out.v = 1.0 / sqrt(psi + sqrt(0.05 * q * q + warping + psi * psi));

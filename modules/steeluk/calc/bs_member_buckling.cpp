@@ -162,8 +162,8 @@ double GeneralCornerRatio(Terms& t, const GeneralTerms& g)
     const bool ownZ = t.p.shape == kShapeOwnCapacitiesZ;
     const double axial = t.Compressed() ? t.Fc : 0.0;
     const CornerDivisors divisors{g.P, g.capY1, g.capY2, ownZ ? r.McZ1 : me.z1, ownZ ? r.McZ2 : me.z2};
-    const std::optional<Corner> corner = GoverningCorner(
-        t.p.shape, r.SectionFamily, {axial, g.yDemand, r.FactorMz * r.MzMax}, divisors);
+    const std::optional<Corner> corner = GoverningCorner(t.p.shape, StemTipOf(t.p.shape, r.SectionFamily, t.p.sec),
+                                                         {axial, g.yDemand, r.FactorMz * r.MzMax}, divisors);
     if (!corner) {
         t.p.Refuse(kReasonBucklingNotEvaluable);
         return 0.0;

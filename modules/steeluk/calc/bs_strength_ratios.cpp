@@ -83,7 +83,8 @@ double SectionStrengthRatio(BsPoint& p)
     if (fc < kShearOnlyCase) {
         const double P = f.N > 0.0 ? r.Pc : r.Pt;
         const std::optional<double> ratio =
-            CornerRatio(p.shape, r.SectionFamily, {f.N, f.My, f.Mz}, {P, r.McY1, r.McY2, r.McZ1, r.McZ2});
+            CornerRatio(p.shape, StemTipOf(p.shape, r.SectionFamily, p.sec), {f.N, f.My, f.Mz},
+                        {P, r.McY1, r.McY2, r.McZ1, r.McZ2});
         if (!ratio) {
             p.Refuse(kReasonSectionStrengthNotEvaluable);
             return 0.0;

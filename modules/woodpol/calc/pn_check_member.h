@@ -47,7 +47,7 @@ SHORT ClassifyStressCase(PnPoint& p);
 // The reference and buckling lengths of both directions and whether each buckles; refuses a
 // compressed point whose axis checked for buckling has no length or a coefficient below 1e-6.
 void FixLengths(PnPoint& p);
-// SlendernessExceeded under a compression above 0.001 N.
+// SlendernessExceeded under a compression above 0.001 N; a limit of 0 is none.
 void CheckLimitSlenderness(PnPoint& p);
 // Flags 0x2 (no flexural buckling check) and 0x4 (no lateral-buckling check).
 void SetBucklingFlags(PnPoint& p);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/timbercommon/deflection_point.h"
+#include "common/timbercommon/deflection_with_initial.h"
 #include "common/timbercommon/kdef_table.h"
 #include "modules/woodpol/calc/pn_deflection.h"
 #include "modules/woodpol/calc/pn_deflection_rules.h"
@@ -241,10 +242,14 @@ void StoreGoverningValues(const PN_DeflectionSettings& s, PN_DeflectionWork& w, 
     // With another camber mode nothing is added: no camber is computed for it.
     const bool camber = s.CamberOn && s.CamberMode == 0;
     const double cy = camber ? s.CamberY : 0.0, cz = camber ? s.CamberZ : 0.0;
-    w.KeptFinY = block.DeflFinY = std::fabs(b.FinY + cy);
-    w.KeptInstY = block.DeflInstY = std::fabs(b.InstY + cy);
-    w.KeptFinZ = block.DeflFinZ = std::fabs(b.FinZ + cz);
-    w.KeptInstZ = block.DeflInstZ = std::fabs(b.InstZ + cz);
+    const auto withCamber = [&block](double value, double c, const std::string& text, int check) {
+        return timbercommon::DeflectionWithInitial(value, c, text,
+                                                   Unfounded(block.States[static_cast<std::size_t>(check)]));
+    };
+    w.KeptFinY = block.DeflFinY = withCamber(b.FinY, cy, b.TextFinY, kPnCheckFinY);
+    w.KeptInstY = block.DeflInstY = withCamber(b.InstY, cy, b.TextInstY, kPnCheckInstY);
+    w.KeptFinZ = block.DeflFinZ = withCamber(b.FinZ, cz, b.TextFinZ, kPnCheckFinZ);
+    w.KeptInstZ = block.DeflInstZ = withCamber(b.InstZ, cz, b.TextInstZ, kPnCheckInstZ);
     block.DeflFinYZ = std::fabs(b.FinYZ);
     w.KeptFinYZy = std::fabs(b.FinYZy), w.KeptFinYZz = std::fabs(b.FinYZz);
 }

@@ -2,9 +2,11 @@
 // each direction, the limit slenderness, the flags of the buckling checks, the net area, the
 // tapered-beam decision and the governing ratio.
 #include <cmath>
+#include <optional>
 
 #include "common/codefw/calc/buckling_left_out.h"
 #include "common/modulecore/physical_range.h"
+#include "hostapi/refhost/limit_slenderness_rule.h"
 #include "modules/woodpol/calc/pn_check_member.h"
 #include "modules/woodpol/calc/pn_reasons.h"
 #include "modules/woodpol/calc/pn_steps.h"
@@ -81,9 +83,9 @@ void FixDirection(PnPoint& p, const PnDirection& d)
     r.*d.bucklingLength = length;
 }
 
-bool ReachesLimit(SHORT buckling, double lambda, double limit)
+bool ReachesLimit(SHORT buckling, double lambda, std::optional<double> limit)
 {
-    return buckling == 1 && limit <= std::fabs(lambda);
+    return buckling == 1 && hostapi::ReachesLimitSlenderness(lambda, limit);
 }
 
 // The member definition asks for the check of a tapered edge, and a moment about y stresses it.
@@ -103,8 +105,8 @@ void CheckLimitSlenderness(PnPoint& p)
 {
     CODE_Result& r = p.r;
     if (!(p.forces.N > kLimitCompression) || p.in.GetSlendernessCheck() == 0) return;
-    const double limit = std::fabs(p.in.GetLimitSlenderness());
-    if (!modulecore::IsPhysicalMagnitude(limit)) {
+    const std::optional<double> limit = hostapi::CaseLimitSlenderness(p.in.GetLimitSlenderness());  // 0: none
+    if (limit && !modulecore::IsPhysicalMagnitude(*limit)) {
         p.Refuse(kReasonInvalidLimitSlenderness);
         return;
     }

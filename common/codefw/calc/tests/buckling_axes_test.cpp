@@ -56,6 +56,11 @@ TEST(BucklingAxes, LimitSlendernessUnderCompressionAbovePointOneNewton)
     EXPECT_TRUE(codefw::LimitSlendernessReached(0.2, -180.0, below, atLimit));  // the limit's magnitude
     EXPECT_FALSE(codefw::LimitSlendernessReached(0.2, 180.0, below, off));      // an axis off never reaches it
     EXPECT_FALSE(codefw::LimitSlendernessReached(-5.0, 180.0, atLimit, atLimit));
+    // A limit of 0 is none: no slenderness reaches it, where a limit of 1 is reached by both axes.
+    const codefw::AxisSlenderness stocky{1, 20.0};
+    EXPECT_TRUE(codefw::LimitSlendernessReached(1e3, 1.0, stocky, stocky));
+    EXPECT_FALSE(codefw::LimitSlendernessReached(1e3, 0.0, stocky, stocky));
+    EXPECT_FALSE(codefw::LimitSlendernessReached(1e3, -0.0, atLimit, atLimit));
 }
 
 }  // namespace

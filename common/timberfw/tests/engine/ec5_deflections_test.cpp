@@ -50,6 +50,18 @@ MEMB_Definition CheckedBeam()
     return d;
 }
 
+// The 4 m C24 floor beam of defl_part_unread.json: only the final deflection in y, against L/n,
+// service class 1.
+MEMB_Definition FinalYBeam(double n)
+{
+    MEMB_Definition d;
+    d.MemberLength = 4.0;
+    d.DeflFlagsY = 0x1;
+    d.FinLimitY = n;
+    d.TimbClass = 1;
+    return d;
+}
+
 class EC5DeflectionsTest : public ::testing::Test {
 protected:
     void SetUp() override { Bind(LoadTestMember("defl_creep_combination.json")); }
@@ -182,9 +194,10 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         {"all permanent", 0, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.0, "", 0.005, kFound,
          DeflectionBasis::NoTerms, 0.82},
         // Host nature 7 is none of the natures (0): S adds to neither sum, and CO2 gives neither;
-        // of the displacements, CO2's in y governs: 0.005/0.02 = 0.25.
-        {"nature 0", 7, 3, 0.016, "1(1+0.6)*1", 0.0, "", 0.005, kNone, kNone, 0.25, timberfw::kCauseNature},
-        {"negative nature", -1, 3, 0.016, "1(1+0.6)*1", 0.0, "", 0.005, kNone, kNone, 0.25, timberfw::kCauseNature},
+        // of the displacements, CO2's in y governs: 0.005/0.02 = 0.25. No combination gave the
+        // instantaneous sum a term: it holds 0, not the initial deflection of 5 mm alone.
+        {"nature 0", 7, 3, 0.016, "1(1+0.6)*1", 0.0, "", 0.0, kNone, kNone, 0.25, timberfw::kCauseNature},
+        {"negative nature", -1, 3, 0.016, "1(1+0.6)*1", 0.0, "", 0.0, kNone, kNone, 0.25, timberfw::kCauseNature},
         // Load-duration class 7 has no kdef: CO2 gives no final sum, only its instantaneous 1.5*0.008.
         {"no load-duration class", 2, 7, 0.016, "1(1+0.6)*1", 0.012, "1.5*3", 0.017, kNone, kFound, 0.51,
          timberfw::kCauseDurationClass},
@@ -246,11 +259,7 @@ TEST_F(EC5DeflectionsTest, ACombinationReadWholeFailsTheCheckBesideOneThatWasNot
         model->loadCases->cases[0].deflections.alongY = {0.0, c.g, 0.0};
         model->loadCases->cases[1].deflections.alongY = {0.0, c.q, 0.0};
         Bind(model);
-        definition_ = MEMB_Definition{};
-        definition_.MemberLength = 4.0;
-        definition_.DeflFlagsY = 0x1;
-        definition_.FinLimitY = 125.0;
-        definition_.TimbClass = 1;
+        definition_ = FinalYBeam(125.0);
         EXPECT_EQ(RecalcNewSet(), 0);
         const timberfw::EC5_CalcRecord& record = engine_.GetResultsRecord();
         EXPECT_EQ(timberfw::DeflectionBasisOf(record, timberfw::kCheckFinalY), timberfw::DeflectionBasis::Unfounded);
@@ -266,6 +275,50 @@ TEST_F(EC5DeflectionsTest, ACombinationReadWholeFailsTheCheckBesideOneThatWasNot
         for (const std::string* text : {&Messages().CaseTextFinY, &Messages().CaseTextInstY, &Messages().CaseTextDispX,
                                         &Messages().CaseTextFinZ, &Messages().CaseTextInstZ, &Messages().CaseTextDispY})
             EXPECT_TRUE(std::ranges::none_of(*text, [](unsigned char ch) { return std::iscntrl(ch) != 0; })) << *text;
+    }
+}
+
+// A precamber alone is no deflection. The C24 beam of 4 m with a precamber of -16 mm and one load
+// case G of 16 mm at mid-span, alone in its combination: read (permanent, class 1, kdef 0.6),
+// ut,fin = 1.6 * 16 = 25.6 mm and u,fin = 25.6 - 16 = 9.6 mm against L/300 = 13.3333 mm, 0.72. Of
+// a load-duration class without kdef, or a nature outside the host's codes, no combination gave
+// the final sum a term: it holds 0 and no case, not the 16 mm of the precamber, and has no ratio.
+TEST_F(EC5DeflectionsTest, APrecamberAloneIsNoDeflection)
+{
+    const struct {
+        const char* what;
+        LONG hostNature;
+        LONG durationClass;
+        double finalY;
+        double finalYLoad;
+        const char* text;
+        double ratio;
+    } cases[] = {
+        {"read", 0, 1, 0.0096, 0.0256, "1(1+0.6)*1", 0.72},
+        {"load-duration class 7", 0, 7, 0.0, 0.0, "", 0.0},
+        {"nature outside the codes", 9, 1, 0.0, 0.0, "", 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto model = LoadTestMember("defl_part_unread.json");
+        host::LoadCaseSetValues& set = *model->loadCases;
+        set.cases.resize(1);
+        set.cases[0].nature = c.hostNature;
+        set.cases[0].durationClass = c.durationClass;
+        set.cases[0].deflections.alongY = {0.0, 0.016, 0.0};
+        set.combinations = {{"G", 0, {{0, 1.0}}, {}}};
+        Bind(model);
+        definition_ = FinalYBeam(300.0);
+        definition_.CodeData.CheckSwitch = 1;
+        definition_.CodeData.InitDeflY = -0.016;
+        EXPECT_EQ(RecalcNewSet(), c.ratio > 0.0 ? 1 : 0);
+        EXPECT_NEAR(Messages().DeflFinY, c.finalY, kTol);
+        EXPECT_NEAR(Messages().DeflFinYLoad, c.finalYLoad, kTol);
+        EXPECT_EQ(Messages().CaseTextFinY, c.text);
+        EXPECT_NEAR(engine_.MaxDeflectionRatio(), c.ratio, kTol);
+        // The scaled check starts from the same value: 0 stays 0.
+        EXPECT_EQ(engine_.CheckDeflections(1.0, 1.0), c.ratio > 0.0 ? 1 : 0);
+        EXPECT_NEAR(Messages().DeflFinY, c.finalY, kTol);
     }
 }
 
@@ -296,6 +349,7 @@ TEST_F(EC5DeflectionsTest, CreepByServiceClass)
 // A simple load case gives its whole deflection (-0.003 in y, 0.001 in z) as the final
 // deflection only, also when only the instantaneous check is on (kept as the module has always
 // read it). With the initial +0.005: |-0.003 + 0.005| = 0.002 while the load part stays -0.003.
+// The instantaneous sum, which a simple case cannot give, holds 0, not the initial deflection alone.
 TEST_F(EC5DeflectionsTest, SimpleLoadCaseGivesFinalDeflectionsOnly)
 {
     const struct {
@@ -305,9 +359,9 @@ TEST_F(EC5DeflectionsTest, SimpleLoadCaseGivesFinalDeflectionsOnly)
         double finWithInitial;
         double instWithInitial;
     } cases[] = {
-        {0x1, -0.003, "G", 0.002, 0.005},
-        {0x4, 0.0, "", 0.005, 0.005},
-        {0x5, -0.003, "G", 0.002, 0.005},
+        {0x1, -0.003, "G", 0.002, 0.0},
+        {0x4, 0.0, "", 0.005, 0.0},
+        {0x5, -0.003, "G", 0.002, 0.0},
     };
     Bind(LoadTestMember("defl_simple_case.json"));
     definition_.DeflFlagsZ = 0x1;

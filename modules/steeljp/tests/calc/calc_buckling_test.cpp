@@ -177,6 +177,27 @@ TEST(Buckling, SlendernessBelowTheLimitKeepsTheRatioStatus)
     EXPECT_EQ(calc.Result().slenderLimitChecked, 1);
 }
 
+// A limit of 0 is none: the slenderness 120 of the point above reaches a limit of 1, and nothing
+// with 0; the check of a limit not given is not made, and shows no limit.
+TEST(Buckling, ALimitOfZeroIsNoLimit)
+{
+    const struct {
+        double limit;
+        int status;
+        SHORT checked;
+        double shown;
+    } cases[] = {{1.0, -1, 1, 1.0}, {-1.0, -1, 1, 1.0}, {0.0, 1, 0, 0.0}, {-0.0, 1, 0, 0.0}};
+    for (const auto& c : cases) {
+        FakeCheckAccessors a;
+        SetRadius50mm(a);
+        a.caseReal1 = c.limit;
+        steeljp::CODE_Calc calc(a);
+        EXPECT_EQ(calc.CheckMember(), c.status) << c.limit;
+        EXPECT_EQ(calc.Result().slenderLimitChecked, c.checked) << c.limit;
+        EXPECT_EQ(calc.Result().lamYMax, c.shown) << c.limit;
+    }
+}
+
 TEST(Buckling, LimitSlendernessOnlyUnderCompressionAndWhenAsked)
 {
     FakeCheckAccessors tension;

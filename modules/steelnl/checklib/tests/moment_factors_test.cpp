@@ -134,6 +134,12 @@ TEST(MomentFactors, ByLoadsAndEndMoments)
         {"q, factor 1", 0.0f, 0.0f, 10.0f, 0.0f, 1.0f, 4000.0f, 4000.0f, 1.13f, 0.4699739f, 9, NAN},
         // g = 1 − 0 = 1: C2 = 0.45 · (1 − 2) · 1.0443864.
         {"q, factor 0", 0.0f, 0.0f, 10.0f, 0.0f, 0.0f, 4000.0f, 4000.0f, 1.13f, -0.4699739f, 9, NAN},
+        // A wheel on a rail 1.4 half-depths above the centre, factor (1.4 + 1) / 2 = 1.2: g = 1 −
+        // 1.2 = −0.2, C2 = 0.45 · 1.4 · 1.0443864 = 0.6579634, not held to the flange's 0.4699739.
+        {"q on a rail", 0.0f, 0.0f, 10.0f, 0.0f, 1.2f, 4000.0f, 4000.0f, 1.13f, 0.6579634f, 9, NAN},
+        // A hanger 1.5 half-depths below the centre, factor (−1.5 + 1) / 2 = −0.25: g = 1.25,
+        // C2 = 0.45 · (1 − 2.5) · 1.0443864 = −0.7049608.
+        {"q on a hanger", 0.0f, 0.0f, 10.0f, 0.0f, -0.25f, 4000.0f, 4000.0f, 1.13f, -0.7049608f, 9, NAN},
         // Opposite loads: |F Lref / 4| = 1e7 > |q Lref² / 8| = 2e6, q dropped; F > 0, g = 0:
         // C2 = 0.55 · 1.0443864 = 0.5744125.
         {"F dominates", 0.0f, 0.0f, -1.0f, 10000.0f, 1.0f, 4000.0f, 4000.0f, 1.35f, 0.5744125f, 9, NAN},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "common/steelsect/section_groups.h"
 #include "modules/steelno/calc/ns_classification.h"
@@ -220,11 +221,6 @@ TEST_F(NsClassifyPoint, ISectionsChannelsAndWeldedI)
 
 TEST_F(NsClassifyPoint, AnglesAndTees)
 {
-    // A tee of z+ fibre 0.05, z- fibre 0.15, Iy 1e-5 under My 1000: 5 MPa at z+, -15 MPa at z-.
-    SectionData tee = Plates({.h = 0.3, .b = 0.2, .tw = 0.01, .tf = 0.02});
-    tee.d18 = 0.05;
-    tee.d19 = 0.15;
-    tee.Iy = 1e-5;
     const PointCase cases[] = {
         // Pure compression: max(h, b)/t = 10 <= 15 and (b + h)/2t = 10 <= 11.5: 3, never 1 or 2.
         {"angle in compression", 1, Plates({.h = 0.08, .b = 0.08, .tw = 0.008}), {1e6}, 3, 3, 3, 3, 10, 10},
@@ -232,12 +228,38 @@ TEST_F(NsClassifyPoint, AnglesAndTees)
         {"slender angle", 1, Plates({.h = 0.1, .b = 0.1, .tw = 0.008}), {1e6}, 4, 4, 4, 4, 12.5, 12.5},
         // |My| 1e-6 leaves the compression rule: every edge at 100 MPa, legs 10 <= 10: 1.
         {"angle with My", 1, Plates({.h = 0.08, .b = 0.08, .tw = 0.008}), {1e6, -1e-6}, 1, 1, 1, 1, 10, 10},
-        // Stem tip -15, root 5: a 0.25, f 0.125, psi -1/3 -> k 5.267, 23 * 2.295 = 52.8, so h/tw
-        // 30 is 1; the flange (5, 5) at b/2tf 5 is 1.
-        {"tee, stem down", 26, tee, {0, 1000}, 1, 1, 1, 1, 5, 30},
-        // Stem up: tip 5, root -15: f 0.25, k 0.6478, 23 * 0.805 = 18.5, so 30 is 4; the flange in
-        // tension is 1.
-        {"tee, stem up", 32, tee, {0, 1000}, 4, 4, 1, 1, 5, 30},
+    };
+    for (const PointCase& c : cases) Expect(c);
+}
+
+// A tee's flange lies on the side of its nearer fibre, whichever index names it; fibres alike
+// leave it to the index (32 and 33 stand on their flange). Fibres 0.05 and 0.15 from the
+// centroid, Iy 1e-5, under My 1000: 5 MPa at the near fibre's side, -15 at the far one's.
+// Hanging from its flange: stem tip -15, root 5: a 0.25, f 0.125, psi -1/3, k 1.7 + 5/3 + 1.9
+// = 5.267, 23 * 2.295 = 52.8, so h/tw 30 is 1; the flange (5, 5) at b/2tf 5 is 1.
+// Standing on it, My 1000 compresses the stem tip on top: tip 15, root -5: f 0.75, psi -1/3,
+// k 0.57 + 0.07 + 0.0078 = 0.6478, 23 * 0.805 = 18.5, so 30 is 4; the flange in tension is 1;
+// hanging, My -1000 does the same to the tip below.
+// Fibres alike (0.25), My 40000: +-100 MPa. Standing: tip 100, root -100: f 0.5, psi -1, k 0.85,
+// 23 * 0.922 = 21.2: 4. Hanging: tip -100, root 100: a 0.5, f 0.354, psi -1, k 23.8, limits
+// 10/f = 28.28, 11/f = 31.11: 30 is 2; the flange, tips and root at 100: k 0.578/1.34, b/2tf 5: 1.
+TEST_F(NsClassifyPoint, TeeFlangeOnTheSideOfItsNearerFibre)
+{
+    SectionData hanging = Plates({.h = 0.3, .b = 0.2, .tw = 0.01, .tf = 0.02});
+    hanging.d18 = 0.05;
+    hanging.d19 = 0.15;
+    hanging.Iy = 1e-5;
+    SectionData standing = hanging;
+    std::swap(standing.d18, standing.d19);
+    const SectionData alike = Plates({.h = 0.3, .b = 0.2, .tw = 0.01, .tf = 0.02});
+    const PointCase cases[] = {
+        {"tee 26 hanging", 26, hanging, {0, 1000}, 1, 1, 1, 1, 5, 30},
+        {"tee 32 hanging", 32, hanging, {0, 1000}, 1, 1, 1, 1, 5, 30},
+        {"tee 32 standing", 32, standing, {0, 1000}, 4, 4, 1, 1, 5, 30},
+        {"tee 26 standing", 26, standing, {0, 1000}, 4, 4, 1, 1, 5, 30},
+        {"tee 26 hanging, its tip compressed", 26, hanging, {0, -1000}, 4, 4, 1, 1, 5, 30},
+        {"tee 32, fibres alike", 32, alike, {0, 40000}, 4, 4, 1, 1, 5, 30},
+        {"tee 26, fibres alike", 26, alike, {0, 40000}, 2, 2, 1, 1, 5, 30},
     };
     for (const PointCase& c : cases) Expect(c);
 }

@@ -96,7 +96,7 @@ TEST(NsDriver, BucklingFactorsAndSwitches)
     }
 }
 
-// SuppCondZ 11: no buckling about z, factor 1.0, and no limit flag from z even at a limit of 0.
+// SuppCondZ 11: no buckling about z, factor 1.0, and no limit flag from z even at a limit of 1.
 TEST(NsDriver, NoBucklingTypeAboutZ)
 {
     const DriverRun run = RunPoint([](NsFakeAccessors& in) {
@@ -104,7 +104,7 @@ TEST(NsDriver, NoBucklingTypeAboutZ)
         in.def.params.SuppCondZ = 11;
         in.Value(34, 0.5);
         in.Value(0, 1e4);
-        in.caseReal1 = 0.0;
+        in.caseReal1 = 1.0;
     });
     EXPECT_EQ(run.r.BuckActiveZ, 0);
     EXPECT_EQ(run.r.BuckFactorZ, 1.0);
@@ -112,8 +112,9 @@ TEST(NsDriver, NoBucklingTypeAboutZ)
     EXPECT_EQ(run.r.CheckFlags & steelno::kFlagNoFlexuralBuckling, steelno::kFlagNoFlexuralBuckling);
 }
 
-// The limit slenderness applies above N = 0.1 N only; a limit of 0 is reached by every active
-// axis, a negative one counts by its magnitude, and the case's stop option makes the status -1.
+// The limit slenderness applies above N = 0.1 N only; a limit of 1 is reached by every active
+// axis, a negative one counts by its magnitude, and the case's stop option makes the status -1. A
+// limit of 0 is none: nothing reaches it.
 TEST(NsDriver, LimitSlendernessAtItsEdges)
 {
     struct Case {
@@ -123,8 +124,8 @@ TEST(NsDriver, LimitSlendernessAtItsEdges)
         int status;
     };
     const Case cases[] = {
-        {0.1, 0.0, 1, false, 1}, {0.2, 0.0, 0, true, 1}, {0.2, 0.0, 1, true, -1},
-        {0.2, -0.0, 1, true, -1}, {0.2, -1e9, 1, false, 1}, {0.2, 1e9, 1, false, 1},
+        {0.1, 1.0, 1, false, 1}, {0.2, 1.0, 0, true, 1},   {0.2, 1.0, 1, true, -1},  {0.2, -1.0, 1, true, -1},
+        {0.2, 0.0, 1, false, 1}, {0.2, -0.0, 1, false, 1}, {0.2, -1e9, 1, false, 1}, {0.2, 1e9, 1, false, 1},
     };
     for (const Case& c : cases) {
         const DriverRun run = RunPoint([&c](NsFakeAccessors& in) {

@@ -99,18 +99,23 @@ TEST_F(BsEffectiveSectionTest, SlenderWeldedIInCompression)
 //   Ieff = -91.408 MPa, psi = -0.874103.
 //   beff = 120 * 0.006 / ((1 + (104.574 - 91.408) / 275) (1 + 91.408 / 104.574)) = 0.72 /
 //   (1.047877 * 1.874103) = 0.366631; over the plate depth e = 0.976 the web loses
-//   dw = 0.976 - (0.874103 * 0.976 / 1.874103 + 0.366631) = 0.154151, centred at
-//   zw = 0.976 - 0.4 * 0.366631 - dw / 2 + T + tw = 0.770272 above the bottom fibre.
-//   With both: Aeff = 0.014472 - 0.154151 * 0.006 = 0.013547; zb = 0.445666;
-//   Ieff = 2.458188e-3; ZeffY = Ieff / max(zb, 1 - zb) = 2.458188e-3 / 0.554334 = 4.434485e-3.
+//   dw = 0.976 - (0.874103 * 0.976 / 1.874103 + 0.366631) = 0.154151; the plate lies between
+//   the flanges' faces, from T + (h - 2T - 0.976) / 2 = 0.012, so the hole is centred at
+//   zw = 0.976 - 0.4 * 0.366631 - dw / 2 + 0.012 = 0.764272 above the bottom fibre.
+//   With both: Aeff = 0.014472 - 0.154151 * 0.006 = 0.013547; zb = 0.446075;
+//   Ieff = 2.461755e-3; ZeffY = Ieff / max(zb, 1 - zb) = 2.461755e-3 / 0.553925 = 4.444205e-3.
+// My -500 kNm is the same girder the other way up: the bottom flange's tips, the hole 0.4 beff
+// above the bottom flange's face, the same ZeffY.
 TEST_F(BsEffectiveSectionTest, SlenderWeldedIInBending)
 {
     p.webPlateDepth = 0.976;
-    Effective(47, WeldedI(), {0.0, 500e3, 0.0, 0.0, 0.0});
-    EXPECT_EQ(p.reason, 0);
-    EXPECT_NEAR(r.ZeffY, 4.434485e-3, 1e-9);
-    EXPECT_EQ(r.Aeff, 0.015456);  // no axial force: the gross area
-    EXPECT_EQ(r.ForceCase, 1);
+    for (double My : {500e3, -500e3}) {
+        Effective(47, WeldedI(), {0.0, My, 0.0, 0.0, 0.0});
+        EXPECT_EQ(p.reason, 0) << My;
+        EXPECT_NEAR(r.ZeffY, 4.444205e-3, 1e-9) << My;
+        EXPECT_EQ(r.Aeff, 0.015456) << My;  // no axial force: the gross area
+        EXPECT_EQ(r.ForceCase, 1) << My;
+    }
 }
 
 // The welded I with unequal flanges (shape 48): the top flange B 0.4, the bottom B2 0.35, both

@@ -247,24 +247,28 @@ TEST(BsSectionResistances, ShearBucklingOfASlenderWeldedWeb)
 
 // Corners with n = 0.2, y1 = 0.3, y2 = 0.6, z1 = 0.1, z2 = 0.5 (N 20, My 30, Mz 10 on P 100,
 // CapY 100/50, CapZ 100/20): c1 = 0.4, c2 = 1.0, c3 = |0.2 - 0.6 + 0.5| = 0.1, c4 = 0.5.
-// Any shape: the second wins, CapZ1 takes CapZ2. Tee (family 6): |n + y1| = 0.5, 0, c3, c4: the
-// fourth (0.5) is not strictly larger than the first, so the first wins. Shape 5: |n + y1| = 0.5,
-// |n + z2| = 0.7, |n - y2| = 0.4, |n - z1| = 0.1: 0.7. Shape 1: first 0: 1.0 still.
-TEST(BsCornerRule, CandidatesByShapeAndFamilyAndTheCapacitiesLeft)
+// Any shape: the second wins, CapZ1 takes CapZ2. A tee's stem tip on top: |n + y1| = 0.5, 0, c3,
+// c4: the fourth (0.5) is not strictly larger than the first, so the first wins; at the bottom:
+// c1, c2, 0, |n - y2| = 0.4: the second. Shape 5: |n + y1| = 0.5, |n + z2| = 0.7, |n - y2| = 0.4,
+// |n - z1| = 0.1: 0.7. Shape 1: first 0: 1.0 still.
+TEST(BsCornerRule, CandidatesByShapeAndStemAndTheCapacitiesLeft)
 {
+    using steeluk::StemTip;
     struct Case {
-        SHORT shape, family;
+        SHORT shape;
+        StemTip stem;
         double ratio, capY1, capZ1;
     };
     const Case cases[] = {
-        {20, 4, 1.0, 100.0, 20.0},
-        {32, 6, 0.5, 100.0, 100.0},
-        {5, 2, 0.7, 100.0, 20.0},
-        {1, 2, 1.0, 100.0, 20.0},
+        {20, StemTip::None, 1.0, 100.0, 20.0},
+        {32, StemTip::Top, 0.5, 100.0, 100.0},
+        {26, StemTip::Bottom, 1.0, 100.0, 20.0},
+        {5, StemTip::None, 0.7, 100.0, 20.0},
+        {1, StemTip::None, 1.0, 100.0, 20.0},
     };
     for (const Case& c : cases) {
         double y1 = 100.0, y2 = 50.0, z1 = 100.0, z2 = 20.0;
-        const auto ratio = steeluk::CornerRatio(c.shape, c.family, {20.0, 30.0, 10.0}, {100.0, y1, y2, z1, z2});
+        const auto ratio = steeluk::CornerRatio(c.shape, c.stem, {20.0, 30.0, 10.0}, {100.0, y1, y2, z1, z2});
         ASSERT_TRUE(ratio.has_value()) << c.shape;
         EXPECT_NEAR(*ratio, c.ratio, 1e-12) << c.shape;
         EXPECT_EQ(y1, c.capY1) << c.shape;
@@ -273,15 +277,48 @@ TEST(BsCornerRule, CandidatesByShapeAndFamilyAndTheCapacitiesLeft)
     // A bottom corner: n 0.2, My -30 (y1 -0.3, y2 -0.6), Mz 10: c1 0.2 - 0.3 - 0.1 = 0.2,
     // c2 |0.2 - 0.3 + 0.5| = 0.4, c3 0.2 + 0.6 + 0.5 = 1.3, c4 0.2 + 0.6 - 0.1 = 0.7: both overwritten.
     double y1 = 100.0, y2 = 50.0, z1 = 100.0, z2 = 20.0;
-    const auto third = steeluk::CornerRatio(20, 4, {20.0, -30.0, 10.0}, {100.0, y1, y2, z1, z2});
+    constexpr auto kNoStem = steeluk::StemTip::None;
+    const auto third = steeluk::CornerRatio(20, kNoStem, {20.0, -30.0, 10.0}, {100.0, y1, y2, z1, z2});
     ASSERT_TRUE(third.has_value());
     EXPECT_NEAR(*third, 1.3, 1e-12);
     EXPECT_EQ(y1, 50.0);
     EXPECT_EQ(z1, 20.0);
     // A moment on a capacity of 0 has no ratio; no moment on it counts 0.
     double none = 0.0;
-    EXPECT_FALSE(steeluk::CornerRatio(20, 4, {0.0, 30.0, 0.0}, {100.0, y1, none, z1, z2}).has_value());
-    EXPECT_TRUE(steeluk::CornerRatio(20, 4, {20.0, 0.0, 0.0}, {100.0, y1, none, z1, z2}).has_value());
+    EXPECT_FALSE(steeluk::CornerRatio(20, kNoStem, {0.0, 30.0, 0.0}, {100.0, y1, none, z1, z2}).has_value());
+    EXPECT_TRUE(steeluk::CornerRatio(20, kNoStem, {20.0, 0.0, 0.0}, {100.0, y1, none, z1, z2}).has_value());
+}
+
+// The stem's tip of a tee (families 6, 7, 20) or of a pair of angles laid as one (family 3) lies
+// opposite the nearer fibre, the flange's, whichever index names it; fibres alike leave it to the
+// index: tees 32, 33 and pairs 82, 83 stand on their flange. A tee of a 220 x 19 flange and a
+// 281 x 12 stem hangs with its flange's fibre 76.48 mm from the centroid, its tip 223.52 mm.
+TEST(BsCornerRule, StemTipOppositeTheNearerFibre)
+{
+    using steeluk::StemTip;
+    const struct {
+        const char* what;
+        SHORT shape, family;
+        double d18, d19;
+        StemTip tip;
+    } cases[] = {
+        {"tee 26 hanging", 26, 7, 0.0764756, 0.2235244, StemTip::Bottom},
+        {"tee 26 standing", 26, 7, 0.2235244, 0.0764756, StemTip::Top},
+        {"tee 32 hanging", 32, 6, 0.0764756, 0.2235244, StemTip::Bottom},
+        {"tee 32 standing", 32, 6, 0.2235244, 0.0764756, StemTip::Top},
+        {"tee 49 standing", 49, 20, 0.2235244, 0.0764756, StemTip::Top},
+        {"tee 26, fibres alike", 26, 7, 0.15, 0.15, StemTip::Bottom},
+        {"tee 32, fibres alike", 32, 6, 0.15, 0.15, StemTip::Top},
+        {"pair 6 standing", 6, 3, 0.0718, 0.0282, StemTip::Top},
+        {"pair 82 hanging", 82, 3, 0.0282, 0.0718, StemTip::Bottom},
+        {"pair 6, fibres alike", 6, 3, 0.05, 0.05, StemTip::Bottom},
+        {"pair 82, fibres alike", 82, 3, 0.05, 0.05, StemTip::Top},
+        {"I section", 10, 4, 0.0764756, 0.2235244, StemTip::None},
+    };
+    for (const auto& c : cases) {
+        const steelsect::SectionData s{.d18 = c.d18, .d19 = c.d19};
+        EXPECT_EQ(steeluk::StemTipOf(c.shape, c.family, s), c.tip) << c.what;
+    }
 }
 
 // Made-up data refuse the point; never a smaller ratio.

@@ -417,7 +417,8 @@ TEST_F(PnCheckMemberTest, LengthsAndTheBucklingSwitchOfEachDirection)
 }
 
 // Under a compression above 0.001 N, a buckling direction whose slenderness reaches the limit
-// (equal counts) when the case asks for the check.
+// (equal counts) when the case asks for the check. A limit of 0 is none: nothing reaches it, and
+// the point is checked, not refused.
 TEST_F(PnCheckMemberTest, LimitSlenderness)
 {
     struct Case {
@@ -437,6 +438,9 @@ TEST_F(PnCheckMemberTest, LimitSlenderness)
         {"tension", -1e3, 1, 1, 200.0, 150.0, 0},
         {"negative slenderness", 1e3, 1, 1, -160.0, 150.0, 1},
         {"negative limit", 1e3, 1, 1, 160.0, -150.0, 1},
+        {"a limit of 1", 1e3, 1, 1, 45.0, 1.0, 1},
+        {"no limit (0)", 1e3, 1, 1, 45.0, 0.0, 0},
+        {"no limit (-0)", 1e3, 1, 1, 45.0, -0.0, 0},
     };
     for (const Case& k : cases) {
         in.Value(woodpol::kValueN, k.N);

@@ -418,6 +418,51 @@ TEST(PnDeflections, CamberOfTheGivenValues)
     EXPECT_NEAR(r.block.DeflFinY, 32.85 * mm, 1e-12);
 }
 
+// A camber alone is no deflection. The 4 m C24 beam with a camber of -16 mm, its one case 11 of 16
+// mm at mid-span (point 6) alone in its step, the final y against L/300 = 13.3333 mm: read
+// (permanent, class 1, kdef 0.6) 1.6 x 16 = 25.6 mm, |25.6 - 16| = 9.6 mm, 0.72. Of a class
+// without kdef (7), or of no nature of the host, no step gave the sum a term: the block holds 0
+// and no case, not the 16 mm of the camber, and the check is not checkable.
+TEST(PnDeflections, ACamberAloneIsNoDeflection)
+{
+    using B = woodpol::PnDeflectionBasis;
+    const struct {
+        const char* name;
+        int nature, durationClass;
+        B basis;
+        double finY;
+        const char* text;
+        double ratio;
+        int result;
+    } rows[] = {
+        {"read", 1, 1, B::Found, 9.6 * mm, "1(1+0.6)*11", 0.72, 1},
+        {"class 7", 1, 7, B::DurationClassOutside, 0.0, "", 0.0, 0},
+        {"nature 9", 9, 1, B::NatureOutside, 0.0, "", 0.0, 0},
+    };
+    PN_DeflectionSettings s;
+    s.DeflYOn = true;
+    s.DeflYLimit = 300.0;
+    s.MemberLength = 4.0;
+    s.CamberOn = true;
+    s.CamberY = -16 * mm;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeDeflectionHost host;
+        FakeLoadCase only{row.nature, row.durationClass, 11, {}, {}};
+        only.y[5] = 16 * mm;
+        host.cases = {{11, only}};
+        host.steps = {{{11, 1.0}}};
+        const Search r = RunSearch(host, s);
+        EXPECT_EQ(r.block.States[woodpol::kPnCheckFinY], row.basis);
+        EXPECT_NEAR(r.block.DeflFinY, row.finY, 1e-12);
+        EXPECT_EQ(r.block.TextFinY, row.text);
+        EXPECT_FALSE(r.block.ReadPart);
+        EXPECT_EQ(r.result, row.result);
+        EXPECT_EQ(r.work.NotCheckable, row.result == 0);
+        EXPECT_NEAR(woodpol::MaxDeflectionRatio(s, r.block), row.ratio, 1e-12);
+    }
+}
+
 // The governing values persist from one search to the next until they are reset.
 TEST(PnDeflections, GoverningValuesPersistUntilReset)
 {

@@ -1,0 +1,33 @@
+#include "common/steelsect/flange_sides.h"
+
+#include <cmath>
+
+#include "common/codefw/calc/check_arithmetic.h"
+
+namespace steelsect {
+
+FlangePlate SecondFlange(const SectionData& s, SHORT shape)
+{
+    if (shape == kUnequalFlangesShape) return {s.b2, s.tf2};
+    return {s.b, s.tf};
+}
+
+std::optional<bool> NearerFibreOnTop(const SectionData& s)
+{
+    const bool told = s.d18 > codefw::kMinDivisor && s.d19 > codefw::kMinDivisor &&
+                      std::fabs(s.d18 - s.d19) > codefw::kMinDivisor;
+    if (!told) return std::nullopt;
+    return s.d18 < s.d19;
+}
+
+bool TeeFlangeOnTop(const SectionData& s, SHORT shape)
+{
+    return NearerFibreOnTop(s).value_or(shape != 32 && shape != 33);
+}
+
+double PlateStart(double extent, double nearPlate, double farPlate, double depth)
+{
+    return nearPlate + (extent - nearPlate - farPlate - depth) / 2.0;
+}
+
+}  // namespace steelsect

@@ -1,0 +1,74 @@
+// The plates of a section by the side they lie on: the second flange, a tee's flange side and
+// where a web plate begins, each as the modules read them whichever way up a member is written.
+#include <gtest/gtest.h>
+
+#include "common/steelsect/flange_sides.h"
+
+namespace {
+
+using steelsect::SectionData;
+
+// A welded I of a 350 x 20 flange on top, a 500 x 30 one below: the second flange is its own.
+// Of any other shape with two flanges it is the first's, whatever the file writes as b2 and tf2.
+TEST(SteelFlangeSides, SecondFlangeIsItsOwnOnlyWhereTheShapeHasOne)
+{
+    const SectionData girder{.b = 0.35, .b2 = 0.5, .tf = 0.02, .tf2 = 0.03};
+    const struct {
+        SHORT shape;
+        double b, t;
+    } cases[] = {{48, 0.5, 0.03}, {47, 0.35, 0.02}, {10, 0.35, 0.02}, {30, 0.35, 0.02}, {31, 0.35, 0.02}};
+    for (const auto& c : cases) {
+        const steelsect::FlangePlate second = steelsect::SecondFlange(girder, c.shape);
+        EXPECT_EQ(second.b, c.b) << c.shape;
+        EXPECT_EQ(second.t, c.t) << c.shape;
+    }
+}
+
+// A tee of a 220 x 19 flange and a 281 x 12 stem: its centroid 76.48 mm from the flange's face,
+// 223.52 mm from the stem's tip. The nearer fibre tells the side under every tee index; fibres
+// that tell nothing (alike, one left out) leave it to the index: 32 and 33 stand on their flange.
+TEST(SteelFlangeSides, TeeFlangeLiesOnTheSideOfTheNearerFibre)
+{
+    const struct {
+        const char* what;
+        double d18, d19;
+        SHORT shape;
+        bool told, onTop;
+    } cases[] = {
+        {"hanging, 26", 0.0764756, 0.2235244, 26, true, true},
+        {"hanging, 32", 0.0764756, 0.2235244, 32, true, true},
+        {"hanging, 49", 0.0764756, 0.2235244, 49, true, true},
+        {"standing, 26", 0.2235244, 0.0764756, 26, true, false},
+        {"standing, 33", 0.2235244, 0.0764756, 33, true, false},
+        {"alike, 26", 0.15, 0.15, 26, false, true},
+        {"alike, 32", 0.15, 0.15, 32, false, false},
+        {"within 1e-12 m, 33", 0.15, 0.15 + 1e-13, 33, false, false},
+        {"no fibre 19, 32", 0.0764756, 0.0, 32, false, false},
+        {"no fibre 18, 27", 0.0, 0.0764756, 27, false, true},
+    };
+    for (const auto& c : cases) {
+        const SectionData tee{.d18 = c.d18, .d19 = c.d19};
+        EXPECT_EQ(steelsect::TeeFlangeOnTop(tee, c.shape), c.onTop) << c.what;
+        EXPECT_EQ(steelsect::NearerFibreOnTop(tee).has_value(), c.told) << c.what;
+    }
+}
+
+// A web plate lies midway between the flanges' faces. The girder above, h 1250 mm: a 1200 mm web
+// plate begins at the bottom flange's face, 30 mm up (20 mm written the other way up); a plate
+// between the welds (1180 mm, welds of 10 mm) 10 mm past it. A rolled I 300 deep with 10.7 mm
+// flanges and 15 mm roots: its straight web of 248.6 mm begins past the root, at 25.7 mm.
+TEST(SteelFlangeSides, PlateBeginsMidwayBetweenItsNeighbours)
+{
+    const struct {
+        double extent, nearPlate, farPlate, depth, start;
+    } cases[] = {
+        {1.25, 0.03, 0.02, 1.2, 0.03},
+        {1.25, 0.02, 0.03, 1.2, 0.02},
+        {1.25, 0.03, 0.02, 1.18, 0.04},
+        {0.3, 0.0107, 0.0107, 0.2486, 0.0257},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(steelsect::PlateStart(c.extent, c.nearPlate, c.farPlate, c.depth), c.start, 1e-12) << c.depth;
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// steelno's members written either way up: a welded girder of unequal flanges, a tee and a welded I
+// each give one class, one moment resistance and one verdict whichever flange the file writes
+// first, whichever fibre it gives the tee's flange and whichever sign the moment takes.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "host/testing/cli_fixture.h"
+#include "host/testing/either_way_up.h"
+
+namespace {
+
+using codecheck_test::FirstPointItemValue;
+using NsJson = nlohmann::json;
+
+// A member in S355 (fy 355 MPa, gammaM0 = gammaM1 = 1.1), its lateral buckling not asked, bent by
+// My at its middle.
+NsJson Member(int shape, const NsJson& properties, double My)
+{
+    return codecheck_test::S355Member<NsJson>("NS 3472:2001", 14.0, shape, properties, My,
+                                              {{"SuppCondY", 0}, {"SuppCondZ", 0}, {"LaterBuck", 3}});
+}
+
+using SteelnoEitherWayUp = codecheck_test::EitherWayUpCli;
+
+// The girder of codecheck_test::UnequalGirderAsBuilt, its large flange below, in S355 (its 30 mm
+// plate is not above 40 mm: fy stays 355 MPa), eps = sqrt(235/355) = 0.813617. Worked by hand:
+//   web d/tw = (1250 - 20 - 30 - 2·10)/10 = 118; flanges c/tf = (b/2 - 1.5 tw)/tf = 8.0 (350 x 20)
+//   and 7.833 (500 x 30), both by their ratio alone (no Mz) between 9 eps = 7.32 and 10 eps = 8.14:
+//   class 2, whichever is written first.
+//   Sagging, the small flange compressed: the web's edges at +765.735 and -484.265 (fibre
+//   distances): alpha = 0.612588 > 0.5, psi = -0.632418: limits 396 eps/(13 alpha - 1) = 46.27,
+//   456 eps/(13 alpha - 1) = 53.28, 42 eps/(0.67 + 0.33 psi) = 74.08: 118 is class 4.
+//   The web's effective width: k = 16/(sqrt((1 + psi)² + 0.112 (1 - psi)²) + 1 + psi) = 15.593864,
+//   lambda_p = (1200/10)/(28.4 eps sqrt(k)) = 1.315123, rho = (lambda_p - 0.22)/lambda_p²
+//   = 0.633184; beff = rho 1200/(1 - psi) = 465.457576, the hole 1200 - beff - 1200 (-psi)/(1 - psi)
+//   = 269.648284 mm deep, 0.4 beff below the web plate's top edge; the plate lies between the
+//   flanges' faces, from 30 mm above the bottom fibre: its centre at 1200 - 186.183030 - 134.824142
+//   + 30 = 908.992819 mm. Aeff = 34000 - 2696.482838 = 31 303.517162 mm²; its centroid
+//   (34000·484.264706 - 2696.482838·908.992819)/Aeff = 447.678655 mm up (eNy = -36.586051);
+//   Iy,eff = Iy - 2696.482838·424.728113² - 10·269.648284³/12 - 36.586051²·Aeff = 8 452 646 242 mm⁴;
+//   Weff,y = Iy,eff/802.321345 = 10 535 237.9 mm³; Md,y = Weff,y·355/1.1 = 3400.0086 kN·m.
+//   3396 kN·m: 0.998821, passed; 3404 kN·m: 1.001174, failed.
+//   Hogging, the large flange compressed: alpha = 484.265/1250 = 0.387412, psi = -1.581233: limits
+//   36 eps/alpha = 75.61, 41.5 eps/alpha = 87.16, 62 eps (1 - psi) sqrt(-psi) = 163.7: 118 is class
+//   3; Md,y = Wel,y·355/1.1 with Wel,y = Iy/765.735294 = 11 749 902 mm³: 3792.0139 kN·m;
+//   3750 kN·m: 0.988920, passed.
+// The girder turned over writes the 500 x 30 flange first, on fibre 1 at 484.265 mm, and the moment
+// with the other sign. (The web plate placed past the second flange and a weld, its Md,y was
+// 3386.25 kN·m as built and 3413.56 turned over: each moment failed one way and passed the other.)
+TEST_F(SteelnoEitherWayUp, WeldedGirderOfUnequalFlangesGivesOneRatio)
+{
+    const struct {
+        const char* what;
+        double My;
+        const char* verdict;
+        double ratio, sectionClass, Md;
+    } cases[] = {
+        {"sagging, passed", 3.396e6, "passed", 0.998821, 4, 3400.01},
+        {"sagging, failed", 3.404e6, "failed", 1.001174, 4, 3400.01},
+        {"hogging", -3.75e6, "passed", 0.988920, 3, 3792.01},
+    };
+    for (const auto& c : cases) {
+        const NsJson asBuilt = Member(47, codecheck_test::UnequalGirderAsBuilt<NsJson>(), c.My);
+        for (const auto& [way, member] : codecheck_test::BothWaysUp(asBuilt)) {
+            SCOPED_TRACE(std::string(c.what) + ", " + way);
+            const NsJson out = CheckedAt(member, c.verdict, c.ratio);
+            EXPECT_EQ(FirstPointItemValue(out, 13, "Class"), c.sectionClass);
+            EXPECT_NEAR(FirstPointItemValue(out, 69, "Md,y"), c.Md, 5e-3);
+        }
+    }
+}
+
+// The tee of codecheck_test::HalfIpe600TeeHanging in S355 (19 mm: fy 355 MPa, eps 0.813617),
+// written four ways (codecheck_test::TeeFourWays). Its stem h/tw = 25, its flange b/(2 tf) = 5.789.
+//   Flange compressed: the flange's root and tips at +76.476, the stem's tip at -223.524: the stem
+//   (root compressed, tip not): a = 76.476/300 = 0.254919, f = a sqrt(a) = 0.128707, psi =
+//   1/(-2.922818) = -0.342136, k = 1.7 - 5 psi + 17.1 psi² = 5.412348: limits 10 eps/f = 63.21,
+//   11 eps/f = 69.54, 23 eps sqrt(k) = 43.54: 25 is class 1; the flange (psi 1, k 0.578/1.34):
+//   limits 10 eps = 8.14 ...: 5.789 is class 1. Md,y = Wpl,y·355/1.1 = 165.4733 kN·m;
+//   163.8 kN·m: 0.989888, passed.
+//   Stem compressed: its tip at +223.524, the root at -76.476: f = 0.745081, psi = -0.342136,
+//   k = 0.57 - 0.21 psi + 0.07 psi² = 0.650042: 23 eps sqrt(k) = 15.09: 25 is class 4, and a tee
+//   has no effective section: Md,y = Wel,y·355/1.1, Wel,y = Iy/223.524 = 287 698.0 mm³: 92.8480
+//   kN·m; 93.8 kN·m: 1.010254, failed.
+// (Read off the index instead, the tee standing under 26 and hanging under 32 had the classes of
+// the other side: 1.764 failed where it passes, 0.567 passed where it fails.)
+TEST_F(SteelnoEitherWayUp, TeeGivesOneRatioWhicheverFibreItsFlangeIsOn)
+{
+    const struct {
+        const char* what;
+        double flangeMoment;
+        const char* verdict;
+        double ratio, sectionClass, Md;
+    } cases[] = {
+        {"flange compressed", 1.638e5, "passed", 0.989888, 1, 165.473},
+        {"stem compressed", -9.38e4, "failed", 1.010254, 4, 92.848},
+    };
+    for (const auto& c : cases) {
+        const NsJson hanging = Member(26, codecheck_test::HalfIpe600TeeHanging<NsJson>(), c.flangeMoment);
+        for (const auto& [way, member] : codecheck_test::TeeFourWays(hanging)) {
+            SCOPED_TRACE(way + ", " + c.what);
+            const NsJson out = CheckedAt(member, c.verdict, c.ratio);
+            EXPECT_EQ(FirstPointItemValue(out, 13, "Class"), c.sectionClass);
+            EXPECT_NEAR(FirstPointItemValue(out, 69, "Md,y"), c.Md, 5e-4);
+        }
+    }
+}
+
+// A welded I (host index 46) of 400 x 10 flanges and a 580 x 10 web, h 600 mm, in S355: its
+// flanges one size, so a moment of either sign strips the flange it compresses. Worked by hand:
+//   A = 13 800 mm², Iy = 2 (400·10³/12 + 4000·295²) + 10·580³/12 = 858 860 000 mm⁴;
+//   web (600 - 20 - 20)/10 = 56 <= 36 eps/0.5 = 58.58: class 1; flanges c/tf = (200 - 15)/10 =
+//   18.5 > 14 eps = 11.39: class 4.
+//   The compressed flange's plate parts (b8 = 195 mm, an outstand under psi 1: k 0.43):
+//   lambda_p = 19.5/(28.4 eps sqrt(0.43)) = 1.286952, rho = 0.644199, each loses 69.381141 mm;
+//   Aeff = 13800 - 2·693.81141 = 12 412.377170 mm²; the centroid moves 32.979076 mm away from it;
+//   Iy,eff = Iy - 1387.622829·295² - 10³·138.762283/12 - 32.979076²·Aeff = 724 590 617 mm⁴;
+//   Weff,y = Iy,eff/332.979076 = 2 176 084.5 mm³; Md,y = Weff,y·355/1.1 = 702.2818 kN·m.
+//   695 kN·m: 0.989631, passed; 709 kN·m: 1.009566, failed; either sign, with or without b9.
+// (Without a second flange of its own the bottom flange was never stripped, 709 kN·m passing on
+// the elastic modulus at 0.767, and a file giving b9 was not checkable.)
+TEST_F(SteelnoEitherWayUp, WeldedIOfOneFlangeSizeGivesOneRatioUnderEitherSign)
+{
+    const NsJson plates = {{"h", 0.6},  {"hw", 0.58},       {"h4", 0.58},      {"b", 0.4},
+                           {"tw", 0.01}, {"tf", 0.01},       {"b8", 0.195},     {"ey1", 0.2},
+                           {"ey2", 0.2}, {"ez1", 0.3},       {"ez2", 0.3},      {"Iy", 8.5886e-4},
+                           {"Iz", 1.06715e-4}, {"A", 0.0138}};
+    const struct {
+        double My;
+        const char* verdict;
+        double ratio;
+    } cases[] = {{6.95e5, "passed", 0.989631}, {-6.95e5, "passed", 0.989631},
+                 {7.09e5, "failed", 1.009566}, {-7.09e5, "failed", 1.009566}};
+    for (const auto& c : cases) {
+        for (bool b9 : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.My) + (b9 ? ", b9 given" : ""));
+            NsJson properties = plates;
+            if (b9) properties["b9"] = 0.195;
+            const NsJson out = CheckedAt(Member(46, properties, c.My), c.verdict, c.ratio);
+            EXPECT_NEAR(FirstPointItemValue(out, 69, "Md,y"), 702.282, 5e-4);
+        }
+    }
+}
+
+// A slender flange loses its strips over its plate part: b8 of the first flange, b9 of the
+// second. The girder of a 350 x 20 flange on top, a slender 500 x 12 one below ((250 - 15)/12 =
+// 19.6 > 14 eps) and a 1200 x 10 web, bent by -1500 kN·m that compresses the slender flange, is
+// checked alike with the part given, written as built (b9) or turned over (b8), well within its
+// resistance; with it left out it is not checkable either way, where the flange written second
+// counted whole before.
+TEST_F(SteelnoEitherWayUp, SlenderFlangeNeedsItsPlatePartWhicheverIsWrittenFirst)
+{
+    // A = 7000 + 12000 + 6000 = 25 000 mm²; from the bottom fibre (6000·6 + 12000·612 +
+    // 7000·1222)/25000 = 637.36 mm, the top 594.64 mm.
+    const NsJson plates = {{"h", 1.232},  {"hw", 1.2},       {"h4", 1.2},        {"b", 0.35},
+                           {"tf", 0.02},  {"b2", 0.5},       {"tf2", 0.012},     {"tw", 0.01},
+                           {"ey1", 0.25}, {"ey2", 0.25},     {"ez1", 0.59464},   {"ez2", 0.63736},
+                           {"It", 1.621333e-6}, {"Iy", 6.232343093e-3}, {"Iz", 1.965583333e-4}, {"A", 0.025}};
+    NsJson withPart = plates;
+    withPart["b9"] = 0.245;
+    const auto given = codecheck_test::BothWaysUp(Member(47, withPart, -1.5e6));
+    const NsJson asBuilt = Checked(given[0].second, 0);
+    const NsJson turned = Checked(given[1].second, 0);
+    EXPECT_NEAR(turned["points"][0]["ratio"].get<double>(), asBuilt["points"][0]["ratio"].get<double>(), 1e-12);
+    for (const auto& [way, member] : codecheck_test::BothWaysUp(Member(47, plates, -1.5e6))) {
+        SCOPED_TRACE(way);
+        const NsJson out = Checked(member, 1);
+        EXPECT_EQ(out["points"][0]["verdict"], "not checkable");
+        EXPECT_EQ(out["points"][0]["lines"][0],
+                  "Not checkable: a section value the checks divide by is zero, negative or no number");
+    }
+}
+
+}  // namespace
