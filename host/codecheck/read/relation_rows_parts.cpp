@@ -19,6 +19,19 @@ constexpr double kRounding = kRoundingRoom - 1.0;
 constexpr FamilySet kFlanged = kIFamilies | Bit(Family::Tee);
 constexpr FamilySet kWebbed = kFlanged | Bit(Family::AnglePairAsTee);
 
+// Whether any of the items breaks its bound, each said where breaches is given; the first enough
+// where it is not.
+template <typename Items, typename Breaks>
+bool AnyBreaks(const Items& items, std::vector<Breach>* breaches, Breaks breaks)
+{
+    bool broken = false;
+    for (const auto& item : items) {
+        broken |= breaks(item);
+        if (broken && !breaches) return true;
+    }
+    return broken;
+}
+
 // The largest root radius of a family where the file leaves r out: a rolled I's or tee's up to 3
 // times its thinner plate and 35 mm, a welded I's weld up to a fillet of its thinner plate, an
 // angle's root up to twice its leg.
@@ -294,12 +307,9 @@ bool AddClearBreach(const SectionView& view, const ClearPlate& plate, double roo
 
 bool CheckClearPlates(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
 {
-    bool broken = false;
-    for (const ClearPlate& plate : kClearPlates) {
-        broken |= AddClearBreach(in.view, plate, 1.0 + row.margin, breaches);
-        if (broken && !breaches) return true;
-    }
-    return broken;
+    return AnyBreaks(kClearPlates, breaches, [&](const ClearPlate& plate) {
+        return AddClearBreach(in.view, plate, 1.0 + row.margin, breaches);
+    });
 }
 
 // An overhanging box's flange b wide: its part between the webs b6 and an overhang b8 on either
@@ -391,12 +401,8 @@ bool AddPlateSumBreach(const SectionView& view, const PlateSum& sum, double marg
 
 bool CheckCruciformSums(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
 {
-    bool broken = false;
-    for (const PlateSum& sum : kPlateSums) {
-        broken |= AddPlateSumBreach(in.view, sum, row.margin, breaches);
-        if (broken && !breaches) return true;
-    }
-    return broken;
+    return AnyBreaks(kPlateSums, breaches,
+                     [&](const PlateSum& sum) { return AddPlateSumBreach(in.view, sum, row.margin, breaches); });
 }
 
 // A cruciform's shear areas: the plates lying across a shear carry none of it (its checks take
@@ -444,12 +450,9 @@ bool AddCrossShearBreach(const SectionView& view, const CrossShear& shear, doubl
 
 bool CheckCruciformShear(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
 {
-    bool broken = false;
-    for (const CrossShear& shear : kCrossShears) {
-        broken |= AddCrossShearBreach(in.view, shear, 1.0 + row.margin, breaches);
-        if (broken && !breaches) return true;
-    }
-    return broken;
+    return AnyBreaks(kCrossShears, breaches, [&](const CrossShear& shear) {
+        return AddCrossShearBreach(in.view, shear, 1.0 + row.margin, breaches);
+    });
 }
 
 constexpr RelationRow kRows[] = {

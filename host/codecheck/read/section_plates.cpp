@@ -72,6 +72,20 @@ bool BuildCentred(const SectionPlates& p, double topB, double topT, double botto
     return true;
 }
 
+// A channel of width b, its web's back at y = back, its flanges b × tf (top) and b × tf2 pointing
+// along dy; a tapered UPN's tf is given b/2 from the web's back.
+void AddChannel(PlateModel& model, const SectionPlates& p, const Variant& v, double back, double dy, double b)
+{
+    const double root = back + dy * p.tw;
+    model.Add({std::min(back, root), std::max(back, root), 0.0, p.h});
+    const double c = b - p.tw;
+    const double ref = std::max(b / 2.0 - p.tw, 0.0);
+    const double top = AddOutstand(model, {root, dy, c, p.h, -1.0, p.tf, ref, v.slope, v.toe});
+    const double bottom = AddOutstand(model, {root, dy, c, 0.0, 1.0, p.tf2, ref, v.slope, v.toe});
+    AddRoot(model, root, p.h - top, dy, -1.0, v);
+    AddRoot(model, root, bottom, dy, 1.0, v);
+}
+
 }  // namespace
 
 bool BuildI(const SectionPlates& p, const Variant& v, PlateModel& model)
@@ -92,17 +106,7 @@ bool BuildTee(const SectionPlates& p, Side side, const Variant& v, PlateModel& m
 bool BuildChannel(const SectionPlates& p, Side side, const Variant& v, PlateModel& model)
 {
     if (!(p.tf + p.tf2 < p.h) || !(p.tw < p.b)) return false;
-    const double dy = side == Side::Fibre1 ? 1.0 : -1.0;  // from the web towards the tips
-    const double back = side == Side::Fibre1 ? 0.0 : p.b;
-    const double root = back + dy * p.tw;
-    model.Add({std::min(back, root), std::max(back, root), 0.0, p.h});
-    // A tapered UPN's tf is given b/2 from the web's back.
-    const double c = p.b - p.tw;
-    const double ref = std::max(p.b / 2.0 - p.tw, 0.0);
-    const double top = AddOutstand(model, {root, dy, c, p.h, -1.0, p.tf, ref, v.slope, v.toe});
-    const double bottom = AddOutstand(model, {root, dy, c, 0.0, 1.0, p.tf2, ref, v.slope, v.toe});
-    AddRoot(model, root, p.h - top, dy, -1.0, v);
-    AddRoot(model, root, bottom, dy, 1.0, v);
+    AddChannel(model, p, v, side == Side::Fibre1 ? 0.0 : p.b, side == Side::Fibre1 ? 1.0 : -1.0, p.b);
     return true;
 }
 
@@ -149,16 +153,7 @@ bool BuildChannelPair(const SectionPlates& p, const Variant& v, PlateModel& mode
 {
     const double width = (p.b - v.gap) / 2.0;
     if (!(p.tw < width) || !(p.tf + p.tf2 < p.h)) return false;
-    const double c = width - p.tw;
-    const double ref = std::max(width / 2.0 - p.tw, 0.0);
-    for (double dy : {-1.0, 1.0}) {
-        const double back = dy * v.gap / 2.0, root = back + dy * p.tw;
-        model.Add({std::min(back, root), std::max(back, root), 0.0, p.h});
-        const double top = AddOutstand(model, {root, dy, c, p.h, -1.0, p.tf, ref, v.slope, v.toe});
-        const double bottom = AddOutstand(model, {root, dy, c, 0.0, 1.0, p.tf2, ref, v.slope, v.toe});
-        AddRoot(model, root, p.h - top, dy, -1.0, v);
-        AddRoot(model, root, bottom, dy, 1.0, v);
-    }
+    for (double dy : {-1.0, 1.0}) AddChannel(model, p, v, dy * v.gap / 2.0, dy, width);
     return true;
 }
 
