@@ -11,7 +11,7 @@ std::vector<RelationRow> AllRows()
     std::vector<RelationRow> rows;
     for (std::span<const RelationRow> part :
          {relation_rows::ExactRows(), relation_rows::SizeRows(), relation_rows::PlateRows(), relation_rows::PartRows(),
-          relation_rows::TimberRows(), relation_rows::ElasticRows()})
+          relation_rows::BoxRows(), relation_rows::TimberRows(), relation_rows::ElasticRows()})
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }

@@ -82,10 +82,25 @@ std::string FamiliesWord(FamilySet families);
 namespace relation_rows {
 std::span<const RelationRow> ExactRows();     // relation_rows_exact.cpp: every section's
 std::span<const RelationRow> PlateRows();     // relation_rows_plates.cpp: the described section's
-std::span<const RelationRow> PartRows();      // relation_rows_parts.cpp: webs, flange parts, boxes
+std::span<const RelationRow> PartRows();      // relation_rows_parts.cpp: an I's web, flange parts, shear
+std::span<const RelationRow> BoxRows();       // relation_rows_boxes.cpp: boxes' plates, cruciforms
 std::span<const RelationRow> TimberRows();    // relation_rows_timber.cpp: rectangles, two pieces
 std::span<const RelationRow> SizeRows();      // relation_rows_sizes.cpp: plates within the section
 std::span<const RelationRow> ElasticRows();   // relation_rows_exact.cpp: a plastic modulus above the elastic
+
+// Whether any of the items breaks its bound, each said where breaches is given; the first enough
+// where it is not.
+template <typename Items, typename Breaks>
+bool AnyBreaks(const Items& items, std::vector<Breach>* breaches, Breaks breaks)
+{
+    bool broken = false;
+    for (const auto& item : items) {
+        broken |= breaks(item);
+        if (broken && !breaches) return true;
+    }
+    return broken;
+}
+
 }  // namespace relation_rows
 
 }  // namespace codecheck
