@@ -132,18 +132,15 @@ std::vector<NamedMember<Json>> BothWaysUp(const Json& member)
     return {{"as written", member}, {"turned over", TurnedOver(member)}};
 }
 
-// A tee's member four ways, each the same member: `hanging` (its flange on fibre 1) under index 26
-// and under 32 (which stands on its flange where the fibres do not tell), each as written and
-// turned over.
+// A tee's member both ways up, each the same member: `hanging` (its flange on fibre 1) under index
+// 26 as written, and turned over under 32, which stands on its flange (the index says the side).
 template <class Json>
-std::vector<NamedMember<Json>> TeeFourWays(Json hanging)
+std::vector<NamedMember<Json>> TeeBothWaysUp(Json hanging)
 {
-    std::vector<NamedMember<Json>> ways;
-    for (int shape : {26, 32}) {
-        hanging["section"]["shapeIndex"] = shape;
-        for (auto [what, member] : BothWaysUp(hanging)) ways.emplace_back(std::to_string(shape) + " " + what, member);
-    }
-    return ways;
+    hanging["section"]["shapeIndex"] = 26;
+    Json standing = TurnedOver(hanging);
+    standing["section"]["shapeIndex"] = 32;
+    return {{"26 as written", hanging}, {"32 turned over", standing}};
 }
 
 // Members checked through codecheck with the module registered, each to the verdict and ratio

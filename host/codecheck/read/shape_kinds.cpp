@@ -17,8 +17,12 @@ constexpr Side kEither = Side::Either;
 //   (fibre id 18, host 16), steelru's flange 1 at d18, steeljp's first moment of the ez1 half;
 // - a tee's flange at ez1 for 26 to 29 and a pair laid as a tee's legs along y at ez1 for 6, 8,
 //   9, 83, 84 (steeljp measures the stem from ez2); at ez2 for 32 and 33 (steeljp measures the
-//   stem from ez1); either for 48 and the pairs only steelru reads. steelru, steelno and steeluk
-//   read a tee's flange on its nearer fibre whatever its index (AsCodeReads);
+//   stem from ez1); either for 48 and the pairs only steelru reads. steelno and steeluk read a
+//   tee's flange on its nearer fibre and their indexes say the same side where the fibres do not
+//   tell: the door holds it to its index's side (a tee turned over is written under the other
+//   index: 26 hangs from its flange, 32 stands on it). steelru's indexes tell a rolled tee from a
+//   welded one, not its side, so there its fibres are a set; so are a pair laid as a tee's legs in
+//   steelru, steelno and steeluk (which stands 83 and 84 on their legs) (AsCodeReads);
 // - a channel's web back at ey2 (the y+ side) for 37, 38, 49, 52, 57: steeljp takes the first
 //   moment of its flanges' parts from their tips at ey1 (b8 = ey1 is the part beyond the centroid),
 //   steelno puts the tips at y− and steeluk the web's back on side 17 (host 19); either for 58,
@@ -147,8 +151,10 @@ ShapeKind HostShapeKind(LONG shapeIndex, host::MaterialKind material)
 
 ShapeKind AsCodeReads(ShapeKind kind, unsigned codeBit)
 {
-    const bool nearer = (codeBit & (kSteelru | kSteelno | kSteeluk | kOtherCode)) != 0;
-    if (nearer && (kind.family == Family::Tee || kind.family == Family::AnglePairAsTee)) kind.side = Side::Either;
+    const bool teeEither = (codeBit & (kSteelru | kOtherCode)) != 0;
+    const bool pairEither = (codeBit & (kSteelru | kSteelno | kSteeluk | kOtherCode)) != 0;
+    if ((teeEither && kind.family == Family::Tee) || (pairEither && kind.family == Family::AnglePairAsTee))
+        kind.side = Side::Either;
     return kind;
 }
 

@@ -65,10 +65,11 @@ struct ShapeKind {
 // agree; otherwise General.
 ShapeKind HostShapeKind(LONG shapeIndex, host::MaterialKind material);
 
-// The kind as the code's module reads it: steelru, steelno and steeluk take a tee's flange, and a
-// pair laid as a tee's legs along y, on the nearer fibre whichever it is (a tee may be written
-// either way up, under any of its indexes), and so does a module the door has no table of (CodeBits
-// kOtherCode); steeljp by the shape.
+// The kind as the code's module reads it: steelru takes a tee's flange on its nearer fibre
+// whichever index it has (its indexes tell rolled from welded tees), and steelru, steelno and
+// steeluk a pair laid as a tee's legs along y, and so does a module the door has no table of
+// (CodeBits kOtherCode): the door holds those fibres as a set. Elsewhere a tee's flange lies on its
+// index's side: a swap of its fibres under one index is refused, a tee turned over takes the other.
 ShapeKind AsCodeReads(ShapeKind kind, unsigned codeBit);
 
 // The kind of a steelnl profile by its shape code.

@@ -218,17 +218,24 @@ TEST(RelationRowsPlates, ASteelnlProfilesThicknessesSwappedAreRefused)
         << refusal;
 }
 
-// Where a module reads a tee's flange on its nearer fibre (steelru, steelno, steeluk), the tee may
-// be written either way up: its fibres are held as a set, and its swap is no slip. steeljp reads
-// the flange of shape 26 at ez1.
-TEST(RelationRowsPlates, ATeeWrittenEitherWayUpPassesWhereTheModuleReadsEither)
+// A tee's flange lies on its index's side where the module's indexes say the side (steeljp, steelno,
+// steeluk: 26 hangs from its flange at ez1, 32 stands on it): its fibres swapped under 26 are
+// refused, the tee turned over under 32 passes. steelru's indexes tell a rolled tee from a welded
+// one and it reads the flange on the nearer fibre: there the tee may be written either way up
+// under either index, its fibres held as a set.
+TEST(RelationRowsPlates, ATeesFlangeLiesOnItsIndexsSideWhereTheModuleReadsItSo)
 {
-    const host::MemberModel turned = Member(Swapped(kTee, 16, 17), kSteel, 26);
-    EXPECT_NE(RelationRefusal(turned), "");
-    for (const char* code : {"SNiP II-23-81", "NS 3472:2001", "BS 5950:2000"}) {
-        EXPECT_EQ(RelationRefusal(turned, code), "") << code;
+    const host::MemberModel swapped = Member(Swapped(kTee, 16, 17), kSteel, 26);
+    const host::MemberModel turned = Member(Swapped(kTee, 16, 17), kSteel, 32);
+    for (const char* code : {"AIJ-ASD 05", "NS 3472:2001", "BS 5950:2000"}) {
+        EXPECT_EQ(FirstRefusal(Member(kTee, kSteel, 26), code), "") << code;
         EXPECT_EQ(FirstRefusal(turned, code), "") << code;
+        EXPECT_NE(RelationRefusal(swapped, code).find("section.properties.ez1 and section.properties.ez2 swapped?"),
+                  std::string::npos)
+            << code;
     }
+    EXPECT_EQ(RelationRefusal(swapped, "SNiP II-23-81"), "");
+    EXPECT_EQ(FirstRefusal(swapped, "SNiP II-23-81"), "");
     // Beyond either way up, the set is held too: the stem's tip at 0.03 m.
     EXPECT_NE(RelationRefusal(Member(With(Swapped(kTee, 16, 17), 16, 0.03), kSteel, 26), "SNiP II-23-81"), "");
 }

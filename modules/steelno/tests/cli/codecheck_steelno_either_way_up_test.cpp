@@ -72,7 +72,7 @@ TEST_F(SteelnoEitherWayUp, WeldedGirderOfUnequalFlangesGivesOneRatio)
 }
 
 // The tee of codecheck_test::HalfIpe600TeeHanging in S355 (19 mm: fy 355 MPa, eps 0.813617),
-// written four ways (codecheck_test::TeeFourWays). Its stem h/tw = 25, its flange b/(2 tf) = 5.789.
+// written both ways up (codecheck_test::TeeBothWaysUp). Its stem h/tw = 25, its flange b/(2 tf) = 5.789.
 //   Flange compressed: the flange's root and tips at +76.476, the stem's tip at -223.524: the stem
 //   (root compressed, tip not): a = 76.476/300 = 0.254919, f = a sqrt(a) = 0.128707, psi =
 //   1/(-2.922818) = -0.342136, k = 1.7 - 5 psi + 17.1 psi² = 5.412348: limits 10 eps/f = 63.21,
@@ -98,7 +98,7 @@ TEST_F(SteelnoEitherWayUp, TeeGivesOneRatioWhicheverFibreItsFlangeIsOn)
     };
     for (const auto& c : cases) {
         const NsJson hanging = Member(26, codecheck_test::HalfIpe600TeeHanging<NsJson>(), c.flangeMoment);
-        for (const auto& [way, member] : codecheck_test::TeeFourWays(hanging)) {
+        for (const auto& [way, member] : codecheck_test::TeeBothWaysUp(hanging)) {
             SCOPED_TRACE(way + ", " + c.what);
             const NsJson out = CheckedAt(member, c.verdict, c.ratio);
             EXPECT_EQ(FirstPointItemValue(out, 13, "Class"), c.sectionClass);

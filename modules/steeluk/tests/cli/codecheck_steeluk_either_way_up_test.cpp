@@ -75,8 +75,8 @@ TEST_F(SteelukEitherWayUp, WeldedGirderOfUnequalFlangesGivesOneRatio)
 }
 
 // The tee of codecheck_test::HalfIpe600TeeHanging, py 345 MPa (19 mm), eps 0.892805, a beam of
-// 6 m (LE = 6 m) with its lateral-torsional buckling asked, written four ways
-// (codecheck_test::TeeFourWays). Worked by hand:
+// 6 m (LE = 6 m) with its lateral-torsional buckling asked, written both ways up
+// (codecheck_test::TeeBothWaysUp). Worked by hand:
 //   flange B/2T = 5.789 <= 9 eps = 8.04: plastic; stem h/tw = 25 > 18 eps = 16.07: slender.
 //   Flange compressed: the stem's tip in tension loses nothing: Zeff = Zy = Iy/223.524364 =
 //   287 698.0 mm³. Stem compressed, the whole 223.524 mm below the axis: beyond 15 tw eps = 160.705
@@ -110,7 +110,7 @@ TEST_F(SteelukEitherWayUp, TeeGivesOneRatioWhicheverFibreItsFlangeIsOn)
     };
     for (const auto& c : cases) {
         const UkJson hanging = Member(26, codecheck_test::HalfIpe600TeeHanging<UkJson>(), c.flangeMoment, 0);
-        for (const auto& [way, member] : codecheck_test::TeeFourWays(hanging)) {
+        for (const auto& [way, member] : codecheck_test::TeeBothWaysUp(hanging)) {
             SCOPED_TRACE(way + ", " + c.what);
             const UkJson out = CheckedAt(member, c.verdict, c.ratio);
             EXPECT_NEAR(FirstPointItemValue(out, 30, "Zeff,y"), c.Zeff, 1.0);
