@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -96,9 +97,10 @@ class CtrlDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("moduleui_ctrl_dialog_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/': one folder per test, so that TearDown removes it whole.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir_ = std::filesystem::temp_directory_path() / ("moduleui_ctrl_dialog_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::create_directories(dir_);
         helpFileKnown = true;
         AfxGetApp()->m_pszHelpFilePath = "host.chm";
