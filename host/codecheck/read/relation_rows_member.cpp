@@ -143,10 +143,10 @@ bool BreaksApexVolume(const host::DetailedPartValues& part, double b, const std:
 
 bool CheckApexVolume(const MemberInput& in, const RelationRow&, std::vector<Breach>* breaches)
 {
-    const auto [b, width] = SectionWidth(in.model);
-    if (!(b > 0.0)) return false;
+    const std::pair<double, std::string> width = SectionWidth(in.model);
+    if (!(width.first > 0.0)) return false;
     return AnyBreaks(in.model.detailedChecks, breaches, [&](const host::DetailedPartValues& part) {
-        return BreaksApexVolume(part, b, width, breaches);
+        return BreaksApexVolume(part, width.first, width.second, breaches);
     });
 }
 
@@ -187,52 +187,21 @@ bool CheckSmallForces(const MemberInput& in, const RelationRow&, std::vector<Bre
 }
 
 constexpr RelationRow kRows[] = {
-    {.name = "a member under 1 m long ≥ half its larger h or b",
-     .families = kTheMember,
-     .materials = kOfAny,
-     .margin = 0.0,
-     .reason = "a shorter piece is a part of a joint (a stiffener, a bracket), not a member",
-     .nearest = "a bracket of IPE 600, 0.3 m long: half its depth",
-     .check = nullptr,
-     .memberCheck = CheckLengthAgainstSection},
-    {.name = "fu ≥ fy",
-     .families = kTheMember,
-     .materials = kOfAny,
-     .margin = 0.0,
-     .reason = "no steel has an ultimate strength below its yield strength",
-     .nearest = "S 960 Q: fu 980 against fy 960 N/mm²",
-     .check = nullptr,
-     .item = 0,
-     .memberCheck = CheckOrder,
-     .codes = kComCodes},
-    {.name = "E0,05 ≤ E0,mean",
-     .families = kTheMember,
-     .materials = kOfAny,
-     .margin = 0.0,
-     .reason = "a fifth percentile is below the mean",
-     .nearest = "glulam GL 24h: E0,05 9.6 against E0,mean 11.5 kN/mm²",
-     .check = nullptr,
-     .item = 1,
-     .memberCheck = CheckOrder,
-     .codes = kComCodes},
-    {.name = "an apex zone's V ≥ b·hap²/10",
-     .families = kTheMember,
-     .materials = kOfAny,
-     .margin = 0.0,
-     .reason = "a double-tapered apex stresses 0.75·b·hap² at least, a curved one b·β·hap·(r_in + hap/2)",
-     .nearest = "a curve of 5° on r_in = hap: 0.13·b·hap²",
-     .check = nullptr,
-     .memberCheck = CheckApexVolume,
-     .codes = kComCodes},
-    {.name = "a force ≥ 1000 N or a moment ≥ 1000 N·m, else warned",
-     .families = kTheMember,
-     .materials = kOfAny,
-     .margin = 0.0,
-     .reason = "forces in kN written as N; a light member may carry them, so it is warned of, not refused",
-     .nearest = "a 38 × 63 batten of 1.2 m under 0.5 kN/m: V 300 N, M 90 N·m, warned",
-     .check = nullptr,
-     .memberCheck = CheckSmallForces,
-     .codes = kComCodes},
+    MemberRow("a member under 1 m long ≥ half its larger h or b",
+              "a shorter piece is a part of a joint (a stiffener, a bracket), not a member",
+              "a bracket of IPE 600, 0.3 m long: half its depth", CheckLengthAgainstSection),
+    MemberRow("fu ≥ fy",
+              "no steel has an ultimate strength below its yield strength",
+              "S 960 Q: fu 980 against fy 960 N/mm²", CheckOrder, kComCodes),
+    MemberRow("E0,05 ≤ E0,mean",
+              "a fifth percentile is below the mean",
+              "glulam GL 24h: E0,05 9.6 against E0,mean 11.5 kN/mm²", CheckOrder, kComCodes, 1),
+    MemberRow("an apex zone's V ≥ b·hap²/10",
+              "a double-tapered apex stresses 0.75·b·hap² at least, a curved one b·β·hap·(r_in + hap/2)",
+              "a curve of 5° on r_in = hap: 0.13·b·hap²", CheckApexVolume, kComCodes),
+    MemberRow("a force ≥ 1000 N or a moment ≥ 1000 N·m, else warned",
+              "forces in kN written as N; a light member may carry them, so it is warned of, not refused",
+              "a 38 × 63 batten of 1.2 m under 0.5 kN/m: V 300 N, M 90 N·m, warned", CheckSmallForces, kComCodes),
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 // names both and asks whether they were swapped.
 //
 // A row of the section reads a RelationInput (a view), a row of the member a MemberInput (the
-// model and its code): its lengths, length factors, material and apex zone.
+// model and its code): its lengths, length factors, material, apex zone and forces.
 #pragma once
 
 #include <span>
@@ -114,6 +114,14 @@ std::span<const RelationRow> LengthRows();    // relation_rows_lengths.cpp: leng
 std::span<const RelationRow> FactorRows();    // relation_rows_factors.cpp: the lengths length factors give
 std::span<const RelationRow> MemberRows();    // relation_rows_member.cpp: the member against its section,
                                               // its material's orders, its apex zone, its forces
+
+// A row of the member, read once whatever its material, its bound exact: codes the member files it
+// holds, item which of its check's own bounds it is.
+constexpr RelationRow MemberRow(std::string_view name, std::string_view reason, std::string_view nearest,
+                                MemberCheck check, unsigned codes = kComCodes | kSteelnl, std::size_t item = 0)
+{
+    return {name, kTheMember, kOfAny, 0.0, reason, nearest, nullptr, item, check, codes};
+}
 
 // Whether any of the items breaks its bound, each said where breaches is given; the first enough
 // where it is not.
