@@ -24,26 +24,22 @@ inline constexpr std::string_view kHundredthSlip = "× 0.01";
 // 0.2 lies above its ceiling.
 inline constexpr Span kLengthFactor{0.0, 10.0, kUnbounded, 20.0};
 inline constexpr std::string_view kLengthFactorWhy =
-    "0.5 (ends held against rotation) to 2 (a cantilever), about 5 in a frame that sways, down to 0.005 written "
-    "as one factor (restraints every 0.3 m of a 60 m chord); ÷ 100 of one giving 10 m or more is a real spacing "
-    "the door cannot tell";
+    "0.5 (ends held) to 2 (a cantilever), 5 in a sway frame, 0.005 for restraints every 0.3 m of a 60 m chord; "
+    "÷ 100 of one giving 10 m or more is a real spacing, untold";
 
 // A member's length: no member a code checks is shorter than 0.1 m (a shorter piece is a part of a
 // joint), none longer than about 150 m (the longest steel chords and arch ribs). 6 m written in mm
 // is 6000; a member up to 0.4 m long in mm lies within.
 inline constexpr Span kMemberLength{0.1, 200.0, 0.1, 400.0};
 inline constexpr std::string_view kMemberLengthWhy =
-    "no member is shorter than 0.1 m (a shorter piece is a part of a joint) or longer than the longest steel "
-    "chords and arch ribs, about 150 m";
+    "a shorter piece is a part of a joint; the longest steel chords and arch ribs span about 150 m";
 
 // A timber member's length: no longer than the longest glulam made and carried in one piece, 40 m
 // by road and 50 to 60 m from the longest presses (beams, arch and chord segments; a longer arch
 // or chord is jointed from such members). Refused above 100 m: a 1.2 m member in cm is 120.
 inline constexpr Span kTimberMemberLength{0.1, 60.0, 0.1, 100.0};
 inline constexpr std::string_view kTimberMemberLengthWhy =
-    "no timber member is shorter than 0.1 m or longer than the longest glulam made and carried in one piece, 40 "
-    "m by road and 50 to 60 m from the longest presses (a longer arch or chord is jointed from such members); a "
-    "1.2 m member typed in cm is 120";
+    "no glulam is made and carried in one piece beyond 50 to 60 m (40 m by road); 1.2 m typed in cm is 120";
 
 // A load's height above the shear centre (below 0: under it) in half-depths of the section, 1 at
 // the top flange: a crane wheel on its rail head, a load through a post or a stool above the
@@ -52,9 +48,8 @@ inline constexpr std::string_view kTimberMemberLengthWhy =
 // way, refused beyond 6.
 inline constexpr Span kLoadLevel{0.0, 3.0};
 inline constexpr std::string_view kLoadLevelWhy =
-    "1 at the top flange; a crane wheel on its rail, a load through a post or stool above the flange or a hanger "
-    "below it lies up to about 3 half-depths from the shear centre (a HEB 300 with a 65 mm rail: 215 / 150 = "
-    "1.43)";
+    "1 at the top flange; a wheel on its rail, a post, a stool or a hanger lies within 3 (a HEB 300 with a 65 mm "
+    "rail: 215 / 150 = 1.43)";
 
 constexpr FieldRow Spanned(std::string_view pattern, unsigned codes, unsigned materials, Quantity quantity,
                            std::string_view unit, std::string_view what, Span span, std::string_view reason,

@@ -21,8 +21,8 @@ constexpr std::string_view kNumber = "a number that names or counts: held where 
 // sways. It is not held to its member's length: restraints every 0.5 m along a 30 m chord are real.
 constexpr Span kBucklingLength{0.1, 1000.0, 0.1, 2000.0};
 constexpr std::string_view kBucklingLengthWhy =
-    "a length over which a member buckles is no shorter than a member and at most a few times the longest; ÷ "
-    "100 of one of 10 m or more is a real restraint spacing, which the door cannot tell";
+    "no shorter than a member, at most a few times the longest; ÷ 100 of one of 10 m or more is a real "
+    "restraint spacing, untold";
 
 // A buckling length factor the host computed from the members adjoining the member's ends: 0.5
 // with both ends held fully against rotation and no sway, up to about 5 for a column of a frame

@@ -47,8 +47,8 @@ constexpr std::string_view kSteelPlateWhy =
 // reach 3.6 t above 10 mm of wall, 90 mm at 25 mm (an SHS 300 x 300 x 16 has 48 mm).
 constexpr Span kSteelRadius{1e-3, 0.09};
 constexpr std::string_view kSteelRadiusWhy =
-    "rolled root radii from a few mm (small angles) to 30 mm (HE 1000); the outer corner radii of cold-formed "
-    "hollow sections reach 3.6 t, 90 mm at 25 mm walls (an SHS 300 x 300 x 16 has 48 mm)";
+    "rolled root radii up to 30 mm (HE 1000); cold-formed corners up to 3.6 t, 90 mm at 25 mm walls (SHS 300 x "
+    "300 x 16: 48 mm)";
 
 // Timber: from a 19 x 38 batten to a glulam beam 3 m deep and 0.3 m wide (block-glued beams twice
 // as wide); a 38 x 63 stud typed in cm has 23.9 "m²", above 5 m².

@@ -12,9 +12,8 @@ constexpr unsigned kSteel = kSteelMaterial;
 constexpr std::string_view kCode = "a code: a whole number within a short, held where it is read";
 constexpr std::string_view kFreeForce = "a force or moment of the analysis (kN, kN·m): any value a load may give";
 constexpr std::string_view kSystemLengthWhy =
-    "no member is shorter than 0.1 m or longer than the longest steel chords and arch ribs, about 150 m; -f is f "
-    "times the reference length: ÷ 100 of one of 10 m or more is a real restraint spacing, which the door cannot "
-    "tell";
+    "a shorter piece is a part of a joint, the longest steel chords span about 150 m; -f is f times the reference "
+    "length: ÷ 100 of one of 10 m or more is a real spacing, untold";
 
 constexpr FieldRow kRows[] = {
     Untold(Spanned("definition.lengthY", kNl, kSteel, Q::Length, "m", "the length of any member", kMemberLength,
