@@ -1,50 +1,14 @@
 #include "host/codecheck/read/door.h"
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 #include <set>
 
 #include "host/codecheck/read/field_table.h"
-#include "host/codecheck/read/member_relations.h"
 #include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/read/span_judge.h"
-#include "platform/text/text.h"
 
 namespace codecheck {
 namespace {
-
-// A member whose every force lies below this (N) and every moment below it (N·m) most likely
-// gives them in kN and kN·m.
-constexpr double kSmallForce = 1000.0;
-
-double Largest(const host::ForceValues& forces, double host::ForceValues::*const (&fields)[3])
-{
-    double largest = 0.0;
-    for (double host::ForceValues::*field : fields) largest = std::max(largest, std::fabs(forces.*field));
-    return largest;
-}
-
-// A member of the COM path with a force or moment, each below kSmallForce.
-std::optional<std::string> SmallForcesWarning(const host::MemberModel& model)
-{
-    if (model.calcMember || model.points.empty()) return std::nullopt;
-    static constexpr double host::ForceValues::*kForces[3] = {&host::ForceValues::axial, &host::ForceValues::shearY,
-                                                              &host::ForceValues::shearZ};
-    static constexpr double host::ForceValues::*kMoments[3] = {
-        &host::ForceValues::torsion, &host::ForceValues::momentY, &host::ForceValues::momentZ};
-    double largestForce = 0.0;
-    double largestMoment = 0.0;
-    for (const host::PointValues& point : model.points) {
-        largestForce = std::max(largestForce, Largest(point.forces, kForces));
-        largestMoment = std::max(largestMoment, Largest(point.forces, kMoments));
-    }
-    if (!(largestForce < kSmallForce && largestMoment < kSmallForce)) return std::nullopt;
-    if (largestForce == 0.0 && largestMoment == 0.0) return std::nullopt;
-    return platform::text::Format("every force of the member is below %g N and every moment below %g N·m (the "
-                                  "largest %g N and %g N·m): the file takes N and N·m, so 20 kN is written 20000",
-                                  kSmallForce, kSmallForce, largestForce, largestMoment);
-}
 
 unsigned MaterialBitsOf(SectionMaterial material)
 {
@@ -82,9 +46,7 @@ DoorVerdict AtTheDoor(const host::MemberModel& model, std::string_view codeName,
     const SectionMaterial material = SectionMaterialOf(model, code);
     DoorVerdict verdict;
     JudgeNumbers(model, code, MaterialBitsOf(material), trustUnits, verdict);
-    for (Finding& finding : SectionFindings(model, material, code)) Take(std::move(finding), trustUnits, verdict);
-    for (Finding& finding : MemberRelationFindings(model, code)) Take(std::move(finding), trustUnits, verdict);
-    if (std::optional<std::string> forces = SmallForcesWarning(model)) verdict.warnings.push_back(std::move(*forces));
+    for (Finding& finding : RelationFindings(model, material, code)) Take(std::move(finding), trustUnits, verdict);
     return verdict;
 }
 

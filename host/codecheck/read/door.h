@@ -1,7 +1,8 @@
 // The door of a member file: every number it gives judged by its row of the door's table in one
-// pass (field_table.h, span_judge.h), then the relations between its values over each view of its
-// section (relation_table.h, described_section.h) and of the member (member_relations.h). A value within its span passes without a word; one beyond its span but
-// within its refusal bounds is warned of and checked as written; one beyond those, or a relation
+// pass (field_table.h, span_judge.h), then the relations between its values by the rows of the
+// table of relations, over each view of its section and once over the member (relation_table.h,
+// section_view.h). A value within its span passes without a word; one beyond its span but within
+// its refusal bounds is warned of and checked as written; one beyond those, or a relation
 // broken, is refused naming the field. A refusal that a value written in another unit explains
 // checks as written with --trust-units (and is said as a warning then); one that no unit explains
 // (a factor outside its span, a negative size, fu below fy) is refused whatever the user trusts.

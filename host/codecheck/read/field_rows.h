@@ -20,7 +20,7 @@ inline constexpr std::string_view kHundredthSlip = "× 0.01";
 // at both ends, 2 for a cantilever, up to about 5 for a column of a frame that sways, and a share
 // of the member where its restraints are written as one factor (purlins every 1.2 m on a 30 m
 // rafter: 0.04; restraints every 0.3 m over a 60 m chord: 0.005). It is held by the length it
-// gives, 0.1 m at least (factor_lengths.h), not by a floor of its own; × 100 of any factor from
+// gives, 0.1 m at least (relation_rows_factors.cpp), not by a floor of its own; × 100 of any factor from
 // 0.2 lies above its ceiling.
 inline constexpr Span kLengthFactor{0.0, 10.0, kUnbounded, 20.0};
 inline constexpr std::string_view kLengthFactorWhy =

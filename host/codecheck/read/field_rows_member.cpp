@@ -92,7 +92,7 @@ constexpr FieldRow kRows[] = {
     AtRead("subjects.*[*].to", kCom, Q::Position, "where a segment ends", "held within 0 to 1 where it is read"),
     // A segment's factor, held by the length it gives over its segment: a short segment is real
     // (a restraint at a column face near the member's end), and its factor that of a segment held
-    // at both ends at least (factor_lengths.h).
+    // at both ends at least (relation_rows_factors.cpp).
     LengthFactorRow("subjects.*[*].factor", kCom, kEither, "the length factor of any segment",
                     "no buckling over the segment (in steeljp, steelru and steelno: none)", Minus::MinusOne),
     Free("subjects.*[*].moments.*", kCom, Q::Moment, "N·m", "a moment along the segment", kFreeForce),

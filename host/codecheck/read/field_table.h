@@ -5,7 +5,7 @@
 // between); freely scaled, with the reason (forces, loads, deflections); or held where it is read
 // (a code or a count within its codes, a position within the member). The refusals and warnings,
 // the keys pages and docs/member-format.md all read the spans from here; relations between fields
-// (relation_table.h, member_relations.h) hold what no single span can.
+// (relation_table.h) hold what no single span can.
 #pragma once
 
 #include <optional>
@@ -113,7 +113,7 @@ struct FieldRow {
     std::string_view reason;
     bool trusted = true;  // --trust-units checks a value refused by this row as written
     // A length factor is held by the length it gives (m), at least this much, not by a floor of
-    // its own: the relations (factor_lengths.h) refuse it where it gives less. 0: none.
+    // its own: the relations (relation_rows_factors.cpp) refuse it where it gives less. 0: none.
     double leastLength = 0.0;
     // A slip of this kind ("× 0.01") that may leave the value a real one (a factor ÷ 100 that still
     // gives a real restraint spacing), so that the door cannot tell it. Empty: none.

@@ -11,7 +11,8 @@ std::vector<RelationRow> AllRows()
     std::vector<RelationRow> rows;
     for (std::span<const RelationRow> part :
          {relation_rows::ExactRows(), relation_rows::SizeRows(), relation_rows::PlateRows(), relation_rows::PartRows(),
-          relation_rows::BoxRows(), relation_rows::TimberRows(), relation_rows::ElasticRows()})
+          relation_rows::BoxRows(), relation_rows::TimberRows(), relation_rows::ElasticRows(),
+          relation_rows::LengthRows(), relation_rows::FactorRows(), relation_rows::MemberRows()})
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }
@@ -25,7 +26,7 @@ unsigned MaterialBitOf(SectionMaterial material)
 
 bool Applies(const RelationRow& row, const SectionView& view, SectionMaterial material)
 {
-    return view.Is(row.families) && (row.materials & MaterialBitOf(material)) != 0;
+    return row.check && view.Is(row.families) && (row.materials & MaterialBitOf(material)) != 0;
 }
 
 // Whether the view breaks any row; each breach said where breaches is given.
@@ -87,6 +88,7 @@ std::optional<std::pair<std::size_t, std::size_t>> MendingSwap(const SectionView
 
 Finding FindingOf(Breach breach)
 {
+    if (breach.warned) return {Finding::Kind::Warning, std::move(breach.head)};
     if (!breach.trusted) return {Finding::Kind::Refusal, std::move(breach.head), false};
     return {Finding::Kind::Refusal, breach.head + "; " + breach.hint + "--trust-units checks it as written", true};
 }
@@ -112,6 +114,21 @@ std::vector<Finding> SectionFindings(const host::MemberModel& model, SectionMate
                                     " swapped? ";
             breaches.resize(1);
         }
+        for (Breach& breach : breaches) findings.push_back(FindingOf(std::move(breach)));
+    }
+    return findings;
+}
+
+std::vector<Finding> RelationFindings(const host::MemberModel& model, SectionMaterial material, unsigned codeBit)
+{
+    std::vector<Finding> findings = SectionFindings(model, material, codeBit);
+    // A member file of the COM path, or steelnl's own.
+    const unsigned format = model.calcMember ? kSteelnl : kComCodes;
+    const MemberInput in{model, codeBit};
+    for (const RelationRow& row : RelationRows()) {
+        if (!row.memberCheck || (row.codes & format) == 0) continue;
+        std::vector<Breach> breaches;
+        row.memberCheck(in, row, &breaches);
         for (Breach& breach : breaches) findings.push_back(FindingOf(std::move(breach)));
     }
     return findings;

@@ -1,13 +1,14 @@
-// The door's table of relations between a section's values, beside its table of fields
-// (field_table.h): one row for each relation no real section breaks, with the families it holds
-// (shape_kinds.h), the room it leaves beyond its bound, why it holds and the real section that
-// comes nearest its bound. The door reads every row over each view of the section in one pass
-// (SectionFindings). Where one view breaks a row and swapping back two given values of one
+// The door's table of relations between a member file's values, beside its table of fields
+// (field_table.h): one row for each relation no real member breaks, with where it holds (the
+// families of sections of shape_kinds.h, or the member), the room it leaves beyond its bound, why
+// it holds and the real section or member that comes nearest its bound. The door reads the rows of
+// the section over each view of the section, then the rows of the member once, in one pass
+// (RelationFindings). Where one view breaks a row and swapping back two given values of one
 // quantity (two fibre distances, two thicknesses, two widths) makes every row hold, the refusal
 // names both and asks whether they were swapped.
 //
-// A row's check reads a RelationInput; the member's relations outside its section
-// (member_relations.h) can join as rows whose check reads the member too.
+// A row of the section reads a RelationInput (a view), a row of the member a MemberInput (the
+// model and its code): its lengths, length factors, material, apex zone and forces.
 #pragma once
 
 #include <span>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "host/codecheck/read/described_section.h"
+#include "host/codecheck/read/field_table.h"
 #include "host/codecheck/read/section_view.h"
 #include "host/codecheck/read/shape_kinds.h"
 #include "host/codecheck/read/span_judge.h"
@@ -39,12 +41,20 @@ struct RelationInput {
     SectionMaterial material;
 };
 
+// The member whose values a row of the member reads, and the code it is checked to (CodeBits).
+struct MemberInput {
+    const host::MemberModel& model;
+    unsigned codeBit;
+};
+
 // A relation broken, said as "HEAD; HINT--trust-units checks it as written"; one that no unit
-// explains (trusted false) as HEAD alone, refused whatever the user trusts.
+// explains (trusted false) as HEAD alone, refused whatever the user trusts; one a real member may
+// break (warned) as HEAD alone, warned of and checked as written.
 struct Breach {
     std::string head;
     std::string hint = "the file takes m; ";
     bool trusted = true;
+    bool warned = false;
 };
 
 struct RelationRow;
@@ -52,20 +62,33 @@ struct RelationRow;
 // Whether the input breaks the row; each breach said into breaches where it is given (a check
 // that only asks whether the rows hold gives none).
 using RelationCheck = bool (*)(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches);
+using MemberCheck = bool (*)(const MemberInput& in, const RelationRow& row, std::vector<Breach>* breaches);
+
+// The families of a row read once for the member, not over its section's views: no view is of it.
+inline constexpr FamilySet kTheMember = FamilySet{1} << 31;
+static_assert((kAllFamilies & kTheMember) == 0);
 
 struct RelationRow {
     std::string_view name;      // the relation, short: "A ≤ (ey1 + ey2)·(ez1 + ez2)"
-    FamilySet families;         // the families it holds
+    FamilySet families;         // the families it holds, or kTheMember
     unsigned materials;         // RelationMaterials
     double margin;              // the room beyond its bound: 0.05 is 5 %
-    std::string_view reason;    // why no real section breaks it
-    std::string_view nearest;   // the real section nearest its bound, with its values
-    RelationCheck check;
+    std::string_view reason;    // why no real section or member breaks it
+    std::string_view nearest;   // the real section or member nearest its bound, with its values
+    RelationCheck check;        // of a view of the section; null for a row of the member
     std::size_t item = 0;       // which of its check's own bounds the row is
+    MemberCheck memberCheck = nullptr;  // of the member (families kTheMember), once
+    // A row of the member: the member files it holds, kComCodes those of the COM path, kSteelnl
+    // steelnl's own.
+    unsigned codes = kComCodes | kSteelnl;
 };
 
-// Every row, in the order the door reads them.
+// Every row, in the order the door reads them: the section's, then the member's.
 std::span<const RelationRow> RelationRows();
+
+// What the rows say of the member, in the order of the rows: each view's breaches of the rows of
+// the section (SectionFindings), then the member's of the rows of the member.
+std::vector<Finding> RelationFindings(const host::MemberModel& model, SectionMaterial material, unsigned codeBit);
 
 // Each view's breaches of the rows, in order; of a view that breaks some, the swap that mends
 // them all, named in the first breach's place. codeBit: the code checked (CodeBits), whose module's
@@ -87,6 +110,18 @@ std::span<const RelationRow> BoxRows();       // relation_rows_boxes.cpp: boxes'
 std::span<const RelationRow> TimberRows();    // relation_rows_timber.cpp: rectangles, two pieces
 std::span<const RelationRow> SizeRows();      // relation_rows_sizes.cpp: plates within the section
 std::span<const RelationRow> ElasticRows();   // relation_rows_exact.cpp: a plastic modulus above the elastic
+std::span<const RelationRow> LengthRows();    // relation_rows_lengths.cpp: lengths given as -f, steelnl's
+std::span<const RelationRow> FactorRows();    // relation_rows_factors.cpp: the lengths length factors give
+std::span<const RelationRow> MemberRows();    // relation_rows_member.cpp: the member against its section,
+                                              // its material's orders, its apex zone, its forces
+
+// A row of the member, read once whatever its material, its bound exact: codes the member files it
+// holds, item which of its check's own bounds it is.
+constexpr RelationRow MemberRow(std::string_view name, std::string_view reason, std::string_view nearest,
+                                MemberCheck check, unsigned codes = kComCodes | kSteelnl, std::size_t item = 0)
+{
+    return {name, kTheMember, kOfAny, 0.0, reason, nearest, nullptr, item, check, codes};
+}
 
 // Whether any of the items breaks its bound, each said where breaches is given; the first enough
 // where it is not.

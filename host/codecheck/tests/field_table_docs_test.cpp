@@ -145,9 +145,18 @@ std::string Cell(std::string_view text)
     return cell;
 }
 
-// "every section", "every steel section", "rolled I and welded I (steel)".
+// "the member", "a steelnl member": where a row of the member holds.
+std::string MemberCell(const codecheck::RelationRow& row)
+{
+    if (row.codes == codecheck::kSteelnl) return "a steelnl member";
+    if (row.codes == codecheck::kComCodes) return "a member of the COM path";
+    return "the member";
+}
+
+// "every section", "every steel section", "rolled I and welded I (steel)"; "the member".
 std::string FamiliesCell(const codecheck::RelationRow& row)
 {
+    if (row.families == codecheck::kTheMember) return MemberCell(row);
     const char* material = row.materials == codecheck::kOfTimber ? "timber"
                            : row.materials == codecheck::kOfAny  ? ""
                                                                  : "steel";
@@ -156,10 +165,12 @@ std::string FamiliesCell(const codecheck::RelationRow& row)
     return *material && families.find(material) == std::string::npos ? families + " (" + material + ")" : families;
 }
 
-// The table of the relations between a section's values, in the order the door reads them.
+// The table of the relations between a section's values and the member's, in the order the door
+// reads them.
 std::vector<std::string> RelationsTable()
 {
-    std::vector<std::string> lines = {"| relation | of | room | why | nearest real section |", "|---|---|---|---|---|"};
+    std::vector<std::string> lines = {"| relation | of | room | why | nearest real section or member |",
+                                      "|---|---|---|---|---|"};
     for (const codecheck::RelationRow& row : codecheck::RelationRows())
         lines.push_back("| " + Cell(row.name) + " | " + FamiliesCell(row) + " | " +
                         (row.margin == 0.0 ? std::string("exact") : Number(row.margin * 100.0) + " %") + " | " +

@@ -1,6 +1,7 @@
-// A length factor held by the length it gives (0.1 m at least), not by a floor of its own: the
-// restraints of real layouts written as one factor pass without a word, the same factors slipped
-// by a hundred or a thousand are refused naming the field and the length they give.
+// A length factor held by the length it gives (0.1 m at least; relation_rows_factors.cpp), not by a
+// floor of its own: the restraints of real layouts written as one factor pass without a word, the
+// same factors slipped by a hundred or a thousand are refused naming the field and the length
+// they give.
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 
 #include "host/codecheck/tests/section_door_members.h"
 
-namespace factor_lengths_test {
+namespace relation_rows_factors_test {
 
 using section_door_members::Json;
 using section_door_members::Said;
@@ -193,4 +194,4 @@ TEST(FactorLengths, ASteelnlFactorIsHeldByTheLengthItGives)
     }
 }
 
-}  // namespace factor_lengths_test
+}  // namespace relation_rows_factors_test

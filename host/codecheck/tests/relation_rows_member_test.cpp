@@ -1,6 +1,7 @@
 // Lengths at the door: a member's and its buckling lengths held to what members have, a length
-// given as -f times another by the factor and the length it gives (factor_lengths_test.cpp holds
-// the factors of the keys and segments); and the material's values that no grade has together.
+// given as -f times another by the factor and the length it gives (the rows of the member,
+// relation_rows_lengths.cpp and relation_rows_member.cpp; relation_rows_factors_test.cpp holds the
+// factors of the keys and segments); and the material's values that no grade has together.
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 
 #include "host/codecheck/tests/section_door_members.h"
 
-namespace member_relations_test {
+namespace relation_rows_member_test {
 
 using section_door_members::FirstRefusal;
 using section_door_members::Json;
@@ -333,4 +334,4 @@ TEST(MemberRelations, ASteelnlBucklingLengthBelowAnyMembersIsRefused)
     }
 }
 
-}  // namespace member_relations_test
+}  // namespace relation_rows_member_test

@@ -1,0 +1,211 @@
+// The member's values against each other beyond its lengths: a short member against its section's
+// depth, the material's values that no grade has in that order, an apex zone's stressed volume
+// against its beam, and forces that all read as kN written as N.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "host/codecheck/read/relation_table.h"
+#include "host/codecheck/read/unit_guess.h"
+#include "host/objects/calc_member.h"
+#include "platform/text/text.h"
+
+namespace codecheck::relation_rows {
+namespace {
+
+using platform::text::Format;
+
+// A member shorter than 1 m is at least half as long as its section is deep or wide: a shorter
+// piece is a part of a joint (a stiffener, a bracket). A 12 m beam 0.4 m deep written 0.12 m is far
+// shorter; a deep girder on a short span of a metre or more is left to the codes.
+constexpr double kShortestPerDepth = 0.5;
+constexpr double kShortMember = 1.0;
+
+// The larger of the view's depth and width that it gives; none: kNone.
+std::size_t LargestExtent(const SectionView& view)
+{
+    std::size_t largest = kNone;
+    for (std::size_t size : {kH, kB})
+        if (Usable(view.values[size]) && (largest == kNone || view.values[size] > view.values[largest]))
+            largest = size;
+    return largest;
+}
+
+// The member's length against the first view of its section it is too short for (the views as
+// the shapes themselves read them).
+bool CheckLengthAgainstSection(const MemberInput& in, const RelationRow&, std::vector<Breach>* breaches)
+{
+    const bool steelnl = in.model.calcMember != nullptr;
+    const char* field = steelnl ? "definition.lengthY" : "definition.memberLength";
+    const double length =
+        steelnl ? host::CalcMemberLength(in.model.calcMember->definition) : in.model.definition.memberLength;
+    if (!(length > 0.0) || length >= kShortMember) return false;
+    for (const SectionView& view : SectionViews(in.model)) {
+        const std::size_t largest = LargestExtent(view);
+        if (largest == kNone || length >= kShortestPerDepth * view.values[largest]) continue;
+        if (breaches)
+            breaches->push_back({Format("%s = %g m is shorter than half of %s: a piece shorter than half its "
+                                        "section's depth or width is a part of a joint, not a member",
+                                        field, length, ValueText(view, largest).c_str()),
+                                 UnitGuess(length, 1, kShortestPerDepth * view.values[largest], 400.0)});
+        return true;
+    }
+    return false;
+}
+
+// Two material values of which the first is never below the second, by host code; by the rows'
+// items.
+struct Order {
+    LONG higher;
+    LONG lower;
+    const char* why;
+};
+
+constexpr Order kOrders[] = {
+    {7, 4, "no steel has an ultimate strength below its yield strength"},
+    {2, 11, "no timber has a fifth-percentile modulus E0,05 above its mean modulus E0,mean"},
+};
+
+std::string PathOf(const host::MaterialValues& material, LONG code)
+{
+    const auto named = material.realNames.find(code);
+    return "material.reals." + (named == material.realNames.end() ? std::to_string(code) : named->second);
+}
+
+bool CheckOrder(const MemberInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+{
+    const host::MaterialValues& material = in.model.material;
+    const Order& order = kOrders[row.item];
+    const auto higher = material.reals.find(order.higher);
+    const auto lower = material.reals.find(order.lower);
+    if (higher == material.reals.end() || lower == material.reals.end() || !(higher->second < lower->second))
+        return false;
+    if (breaches)
+        breaches->push_back({Format("%s = %g N/m² is below %s = %g N/m²: %s", PathOf(material, order.higher).c_str(),
+                                    higher->second, PathOf(material, order.lower).c_str(), lower->second, order.why),
+                             "", false});
+    return true;
+}
+
+// The stressed volume of an apex zone, V = volumeRatio·V0 (V0 = 0.01 m³), against the beam's b
+// and h_ap: a double-tapered apex stresses b·hap²·(1 − tan α/4), at least 0.75·b·hap²; a curved
+// or pitched cambered one its curved part, b·β·hap·(r_in + hap/2), at least a tenth of b·hap² for
+// a curve of 5° or more (β 0.087) whose inner radius is the apex depth or more. V/V0 × 0.01 (V
+// written in m³) or × 0.001 lies below.
+constexpr double kReferenceVolume = 0.01;
+constexpr double kLeastApexShare = 0.1;
+
+const host::DetailedFieldValues* FieldOf(const host::DetailedPartValues& part, const char* name)
+{
+    for (const host::DetailedFieldValues& field : part.fields)
+        if (field.name == name && field.values.size() == 1 && !field.list) return &field;
+    return nullptr;
+}
+
+// The section's width, "section.properties.b = 0.14 m", where a view gives it (the constant
+// section's, else a variable section's first); none: 0.
+std::pair<double, std::string> SectionWidth(const host::MemberModel& model)
+{
+    for (const SectionView& view : SectionViews(model))
+        if (Usable(view.values[kB])) return {view.values[kB], ValueText(view, kB)};
+    return {0.0, {}};
+}
+
+// "written as V in m³? V = 0.02 m³ is V/V0 = 2; " where V/V0 read as V in m³ is large enough.
+std::string VolumeHint(double ratio, double least)
+{
+    const double asVolume = ratio / kReferenceVolume;
+    if (asVolume * kReferenceVolume >= least)
+        return Format("written as V in m³? V = %g m³ is V/V0 = %g; ", ratio, asVolume);
+    return "the field is V/V0, V0 = 0.01 m³; ";
+}
+
+bool BreaksApexVolume(const host::DetailedPartValues& part, double b, const std::string& width,
+                      std::vector<Breach>* breaches)
+{
+    const host::DetailedFieldValues* ratio = FieldOf(part, "volumeRatio");
+    const host::DetailedFieldValues* depth = FieldOf(part, "hap");
+    if (!ratio || !depth || !Usable(ratio->values[0]) || !Usable(depth->values[0])) return false;
+    const double hap = depth->values[0];
+    const double least = kLeastApexShare * b * hap * hap;
+    const double volume = ratio->values[0] * kReferenceVolume;
+    if (!std::isfinite(least) || volume >= least) return false;
+    if (breaches)
+        breaches->push_back({Format("detailedChecks.%s.volumeRatio = %g (V/V0: a stressed volume V of %g m³) cannot "
+                                    "belong with %s and detailedChecks.%s.hap = %g m: no apex zone is smaller than a "
+                                    "tenth of b·hap² = %g m³",
+                                    part.name.c_str(), ratio->values[0], volume, width.c_str(), part.name.c_str(), hap,
+                                    least),
+                             VolumeHint(ratio->values[0], least)});
+    return true;
+}
+
+bool CheckApexVolume(const MemberInput& in, const RelationRow&, std::vector<Breach>* breaches)
+{
+    const std::pair<double, std::string> width = SectionWidth(in.model);
+    if (!(width.first > 0.0)) return false;
+    return AnyBreaks(in.model.detailedChecks, breaches, [&](const host::DetailedPartValues& part) {
+        return BreaksApexVolume(part, width.first, width.second, breaches);
+    });
+}
+
+// A member whose every force lies below this (N) and every moment below it (N·m) most likely
+// gives them in kN and kN·m.
+constexpr double kSmallForce = 1000.0;
+
+double Largest(const host::ForceValues& forces, double host::ForceValues::*const (&fields)[3])
+{
+    double largest = 0.0;
+    for (double host::ForceValues::*field : fields) largest = std::max(largest, std::fabs(forces.*field));
+    return largest;
+}
+
+// A member of the COM path with a force or moment, each below kSmallForce: warned of, as a small
+// member may carry such forces.
+bool CheckSmallForces(const MemberInput& in, const RelationRow&, std::vector<Breach>* breaches)
+{
+    if (in.model.points.empty()) return false;
+    static constexpr double host::ForceValues::*kForces[3] = {&host::ForceValues::axial, &host::ForceValues::shearY,
+                                                              &host::ForceValues::shearZ};
+    static constexpr double host::ForceValues::*kMoments[3] = {
+        &host::ForceValues::torsion, &host::ForceValues::momentY, &host::ForceValues::momentZ};
+    double largestForce = 0.0;
+    double largestMoment = 0.0;
+    for (const host::PointValues& point : in.model.points) {
+        largestForce = std::max(largestForce, Largest(point.forces, kForces));
+        largestMoment = std::max(largestMoment, Largest(point.forces, kMoments));
+    }
+    if (!(largestForce < kSmallForce && largestMoment < kSmallForce)) return false;
+    if (largestForce == 0.0 && largestMoment == 0.0) return false;
+    if (breaches)
+        breaches->push_back({Format("every force of the member is below %g N and every moment below %g N·m (the "
+                                    "largest %g N and %g N·m): the file takes N and N·m, so 20 kN is written 20000",
+                                    kSmallForce, kSmallForce, largestForce, largestMoment),
+                             "", true, true});
+    return true;
+}
+
+constexpr RelationRow kRows[] = {
+    MemberRow("a member under 1 m long ≥ half its larger h or b",
+              "a shorter piece is a part of a joint (a stiffener, a bracket), not a member",
+              "a bracket of IPE 600, 0.3 m long: half its depth", CheckLengthAgainstSection),
+    MemberRow("fu ≥ fy",
+              "no steel has an ultimate strength below its yield strength",
+              "S 960 Q: fu 980 against fy 960 N/mm²", CheckOrder, kComCodes),
+    MemberRow("E0,05 ≤ E0,mean",
+              "a fifth percentile is below the mean",
+              "glulam GL 24h: E0,05 9.6 against E0,mean 11.5 kN/mm²", CheckOrder, kComCodes, 1),
+    MemberRow("an apex zone's V ≥ b·hap²/10",
+              "a double-tapered apex stresses 0.75·b·hap² at least, a curved one b·β·hap·(r_in + hap/2)",
+              "a curve of 5° on r_in = hap: 0.13·b·hap²", CheckApexVolume, kComCodes),
+    MemberRow("a force ≥ 1000 N or a moment ≥ 1000 N·m, else warned",
+              "forces in kN written as N; a light member may carry them, so it is warned of, not refused",
+              "a 38 × 63 batten of 1.2 m under 0.5 kN/m: V 300 N, M 90 N·m, warned", CheckSmallForces, kComCodes),
+};
+
+}  // namespace
+
+std::span<const RelationRow> MemberRows() { return kRows; }
+
+}  // namespace codecheck::relation_rows
