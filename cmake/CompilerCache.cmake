@@ -11,9 +11,10 @@ if(NOT CODECHECK_CCACHE_PROGRAM)
   message(STATUS "ccache not found: compiling without a cache")
   return()
 endif()
-# A header whose time stamp is new (a file just checked out) does not stop direct-mode hits.
+# A header whose time stamp is new (a file just checked out) does not stop direct-mode hits; the
+# tests' precompiled header is cached, and the sources that use it, by its contents.
 set(CMAKE_CXX_COMPILER_LAUNCHER
     env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime
+        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime,pch_defines,time_macros
         ${CODECHECK_CCACHE_PROGRAM})
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)

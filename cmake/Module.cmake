@@ -25,6 +25,15 @@ endif()
 # compiled as the configuration says, in the libraries and modules it links). Optimising GoogleTest's
 # expansions costs a build much and buys a run nothing.
 set(CODECHECK_TEST_CODE_FLAGS "" CACHE STRING "Compiler flags of the test executables' own sources")
+# clang reads a precompiled header lazily and compiles a test source some 25 % faster with one;
+# GCC loads the whole header (some 120 MB) into each compilation and gains nothing.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(test_pch_default ON)
+else()
+  set(test_pch_default OFF)
+endif()
+option(CODECHECK_TEST_PCH "Compile the headers every test source includes once, as a precompiled header"
+       ${test_pch_default})
 
 # A test executable registered with CTest, one per library or module; LABELS mark its tests
 # for a preset that runs only those. Each test runs as its own process, unless SHARDS n says
@@ -36,7 +45,10 @@ function(codecheck_add_test name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testpaths GTest::gtest GTest::gtest_main)
-  target_compile_options(${name} PRIVATE ${CODECHECK_TEST_CODE_FLAGS})
+  codecheck_test_code_flags(${name})
+  if(CODECHECK_TEST_PCH)
+    target_precompile_headers(${name} REUSE_FROM test_headers)
+  endif()
   codecheck_unity_batches(${name})
   # The tsan preset builds the thread tests alone, through this target.
   if("threads" IN_LIST ARG_LABELS)
@@ -167,9 +179,40 @@ function(codecheck_add_thread_tests_of_all_modules)
 endfunction()
 
 # The target of the tests labelled "threads", which the tsan preset builds alone.
+# The headers nearly every test source includes (GoogleTest, the JSON library and the standard
+# library's), compiled once into a header every test executable reuses (CODECHECK_TEST_PCH):
+# parsing them takes 2 to 4 s of each of the hundred and more test translation units. The header
+# is compiled with the test sources' own flags and definitions, as the compilers require.
 function(codecheck_add_test_targets)
-  if(CODECHECK_TESTS)
-    add_custom_target(thread_tests)
+  if(NOT CODECHECK_TESTS)
+    return()
+  endif()
+  add_custom_target(thread_tests)
+  if(CODECHECK_TEST_PCH)
+    # An executable, as the tests are: a header is used only by sources compiled as its own was
+    # (-fPIE, not a library's -fPIC).
+    add_executable(test_headers ${CODECHECK_CMAKE_DIR}/test_headers.cpp)
+    target_link_libraries(test_headers PRIVATE GTest::gtest nlohmann_json::nlohmann_json)
+    codecheck_test_code_flags(test_headers)
+    set_target_properties(test_headers PROPERTIES UNITY_BUILD OFF)
+    # clang stamps a header with its time, which a compiler cache would take for a change.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(test_headers PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
+    target_precompile_headers(test_headers PRIVATE
+      <algorithm> <array> <cmath> <cstddef> <cstdint> <filesystem> <fstream> <functional> <limits> <map>
+      <memory> <optional> <set> <sstream> <string> <string_view> <utility> <vector>
+      <gtest/gtest.h> <nlohmann/json.hpp>)
+  endif()
+endfunction()
+
+# The flags and definitions every test executable's own sources are compiled with.
+function(codecheck_test_code_flags target)
+  target_compile_options(${target} PRIVATE ${CODECHECK_TEST_CODE_FLAGS})
+  # A sweep over many members or slips runs whole in the release build, one case of each kind
+  # under the sanitizers (host/testing/sweep.h).
+  if(CODECHECK_SANITIZE OR CODECHECK_THREAD_SANITIZE)
+    target_compile_definitions(${target} PRIVATE CODECHECK_SWEEP_ONE_OF_EACH)
   endif()
 endfunction()
 

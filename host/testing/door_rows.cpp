@@ -28,6 +28,21 @@ unsigned MaterialsOf(unsigned code)
     return codecheck::kEitherMaterial;
 }
 
+// The quantities a section's values are of: the door holds a swap of two of one quantity by the
+// section their plates describe.
+std::string SectionQuantityOf(const codecheck::FieldRow& row)
+{
+    const std::string_view pattern = row.pattern;
+    if (!pattern.starts_with("section.") && !pattern.starts_with("profile.")) return {};
+    switch (row.quantity) {
+    case codecheck::Quantity::Length: return "length";
+    case codecheck::Quantity::Area: return "area";
+    case codecheck::Quantity::Modulus: return "modulus";
+    case codecheck::Quantity::SecondMoment: return "second moment";
+    default: return {};
+    }
+}
+
 }  // namespace
 
 std::vector<DoorRow> DoorRowsOf(std::string_view codeName)
@@ -42,7 +57,8 @@ std::vector<DoorRow> DoorRowsOf(std::string_view codeName)
         });
         if (!known)
             rows.push_back({std::string(row.pattern), HeldOf(row.held),
-                            codecheck::NoCheckReads(row.pattern, code).has_value(), std::string(row.untoldSlip)});
+                            codecheck::NoCheckReads(row.pattern, code).has_value(), std::string(row.untoldSlip),
+                            SectionQuantityOf(row)});
     }
     return rows;
 }

@@ -24,7 +24,11 @@ struct DoorRow {
     // A slip of this kind ("× 0.01") that may leave the value real, which the door cannot tell
     // (a length factor ÷ 100 that still gives a restraint spacing of 0.1 m or more): a sweep counts
     // a member it lets pass apart from the passes it must not have. Empty: none.
-    std::string untoldSlip;
+    std::string untoldSlip = {};
+    // What a section's value is a measure of ("length", "area", "modulus", "second moment"): two
+    // values of one section of the same quantity may be written in each other's place. Empty for
+    // any other value.
+    std::string sectionQuantity = {};
 };
 
 // The rows a member file of the code named codeName ("NS 3472:2001", "steelnl") may give, of the

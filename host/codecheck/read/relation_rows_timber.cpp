@@ -232,6 +232,59 @@ bool CheckGap(const RelationInput& in, const RelationRow&, std::vector<Breach>* 
     return true;
 }
 
+// A timber section's second moment as its b and h give it: scale·across·along³ (a rectangle's Iy
+// b·h³/12, its Iz h·b³/12). A file that writes one in the other's place, or the torsion constant
+// in either's, is far from it: Iy and Iz of a rectangle differ by (h/b)², its It from Iz by 2.5
+// at least.
+struct SecondMoment {
+    SectionQuantity moment;
+    SectionQuantity across;
+    SectionQuantity along;
+    double scale;
+    const char* formula;
+};
+
+struct MomentFamily {
+    const char* what;
+    std::array<std::optional<SecondMoment>, 2> moments;
+};
+
+// By the rows' items: a rectangle of one piece; two pieces side by side, whose Iz rests on how
+// they are joined and is left to the module; a round section, b = h = d.
+constexpr MomentFamily kMomentFamilies[] = {
+    {"a timber rectangle of one piece",
+     {SecondMoment{kIy, kB, kH, 1.0 / 12.0, "b·h³/12"}, SecondMoment{kIz, kH, kB, 1.0 / 12.0, "h·b³/12"}}},
+    {"a timber section of two pieces b x h, tw apart,", {SecondMoment{kIy, kB, kH, 2.0 / 12.0, "2·b·h³/12"}}},
+    {"a round timber section",
+     {SecondMoment{kIy, kB, kH, std::numbers::pi / 64.0, "π·b·h³/64"},
+      SecondMoment{kIz, kH, kB, std::numbers::pi / 64.0, "π·h·b³/64"}}},
+};
+
+bool CheckSecondMoments(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+{
+    const MomentFamily& family = kMomentFamilies[row.item];
+    const SectionView& view = in.view;
+    bool broken = false;
+    for (const std::optional<SecondMoment>& moment : family.moments) {
+        if (!moment) continue;
+        const double given = view.values[moment->moment];
+        const double across = view.values[moment->across];
+        const double along = view.values[moment->along];
+        if (!Usable(given) || !Usable(across) || !Usable(along)) continue;
+        const double plates = moment->scale * across * along * along * along;
+        if (!std::isfinite(plates) || Agree(given, plates, 1.0 + row.margin)) continue;
+        broken = true;
+        if (!breaches) break;
+        breaches->push_back(
+            {Format("%s cannot belong with %s: %s (shape %ld) has %s = %s within %g %%, here %g m⁴ against %g m⁴",
+                    ValueText(view, moment->moment).c_str(), ValuesText(view, {kB, kH}).c_str(), family.what,
+                    static_cast<long>(view.shapeIndex), view.names[moment->moment], moment->formula,
+                    row.margin * 100.0, given, plates),
+             UnitGuess(given, 4, plates / (1.0 + row.margin), plates * (1.0 + row.margin))});
+    }
+    return broken;
+}
+
 constexpr double kRounding = kRoundingRoom - 1.0;
 
 constexpr RelationRow kRows[] = {
@@ -241,6 +294,13 @@ constexpr RelationRow kRows[] = {
      "two pieces b × h side by side, tw apart", "two 50 × 200 pieces 60 mm apart", CheckAgreements, 1},
     {"π/4·b·h = A, b = ey1 + ey2, h = ez1 + ez2", Bit(Family::TimberRound), kOfTimber, kRounding,
      "a round section of diameter h = b", "a round post", CheckAgreements, 2},
+    {"Iy = b·h³/12, Iz = h·b³/12", Bit(Family::TimberRectangle), kOfTimber, kRounding,
+     "a rectangle's second moments are its b and h", "every sawn and glued rectangle", CheckSecondMoments, 0},
+    {"Iy = 2·b·h³/12", Bit(Family::TimberTwoPieces), kOfTimber, kRounding,
+     "two pieces b × h side by side bend about y as two rectangles", "two 50 × 200 pieces 60 mm apart",
+     CheckSecondMoments, 1},
+    {"Iy = Iz = π·d⁴/64", Bit(Family::TimberRound), kOfTimber, kRounding, "a round section's second moments are its d",
+     "a round post", CheckSecondMoments, 2},
     {"b, h of two pieces above 0", Bit(Family::TimberTwoPieces), kOfTimber, 0.0,
      "two pieces are checked by their pieces; no unit gives a piece left out", "–", CheckPieces},
     {"tw of two pieces ≤ 12·b", Bit(Family::TimberTwoPieces), kOfTimber, 0.0,

@@ -45,13 +45,13 @@ bool Breaks(const SectionView& view, SectionMaterial material, std::vector<Breac
 
 // The quantities a user may write one for another, the section's values before its plates: areas,
 // second moments, plastic moduli, fibre distances, plate thicknesses, sizes across the section
-// (depths, widths, parts), root radii (a torsion constant is none of them).
+// (depths, widths, parts), root radii; a torsion constant among the second moments (m⁴ too).
 constexpr std::size_t kFibres[] = {kY1, kY2, kZ1, kZ2};
 constexpr std::size_t kThicknesses[] = {kTw, kTf, kT12, kTf2, kP36, kP37, kP38, kP39};
 constexpr std::size_t kSizes[] = {kH, kB, kB2, kHw, kH4, kB6, kB8, kB9, kB14, kP32, kP33, kP34, kP35};
 constexpr std::size_t kRadii[] = {kR, kR2};
 constexpr std::size_t kAreas[] = {kArea, kAvy, kAvz};
-constexpr std::size_t kSeconds[] = {kIy, kIz};
+constexpr std::size_t kSeconds[] = {kIy, kIz, kIt};
 constexpr std::size_t kModuli[] = {kWply, kWplz};
 constexpr std::span<const std::size_t> kSwapClasses[] = {kAreas,       kSeconds, kModuli, kFibres,
                                                          kThicknesses, kSizes,   kRadii};

@@ -106,4 +106,29 @@ TEST(BoxClearPlates, EveryShapeTheModulesReadAsABoxHoldsItsFlangeWidth)
     }
 }
 
+// At most the span between the plates that bound it: hw ≤ h − tf − tf2 = 0.97 m, b8 ≤ b − tw − t12 =
+// 0.384 m, with 1 % room for printed values (0.97·1.01 = 0.9797 m). The welded box at both bounds
+// and its web 0.979 m deep pass; its web 0.98 m deep or written as its whole depth, and its b8 as b,
+// are refused.
+TEST(BoxClearPlates, AWebOrFlangeBeyondTheSpanBetweenItsPlatesIsRefused)
+{
+    const RelationCase cases[] = {
+        {"a welded box, its plates", Member(kBox, kSteel, 16), SectionMaterial::Steel, ""},
+        {"its web within the room", Member(With(kBox, 2, 0.979), kSteel, 16), SectionMaterial::Steel, ""},
+        {"its web its whole depth", Member(With(kBox, 2, 1.0), kSteel, 16), SectionMaterial::Steel,
+         "section.properties.hw = 1 m cannot belong with section.properties.h = 1 m, section.properties.tf = 0.015 m "
+         "and section.properties.tf2 = 0.015 m: no steel box has a web depth (hw) beyond the span between its "
+         "flanges, h − tf − tf2 = 0.97 m; the file takes m; --trust-units checks it as written"},
+        {"its web beyond the room", Member(With(kBox, 2, 0.98), kSteel, 16), SectionMaterial::Steel,
+         "section.properties.hw = 0.98 m cannot belong with section.properties.h = 1 m, section.properties.tf = "
+         "0.015 m and section.properties.tf2 = 0.015 m: no steel box has a web depth (hw) beyond the span between "
+         "its flanges, h − tf − tf2 = 0.97 m; the file takes m; --trust-units checks it as written"},
+        {"its flange between the webs as b", Member(With(kBox, 6, 0.4), kSteel, 16), SectionMaterial::Steel,
+         "section.properties.b8 = 0.4 m cannot belong with section.properties.b = 0.4 m, section.properties.tw = "
+         "0.008 m and section.properties.t12 = 0.008 m: no steel box has a flange width (b8) beyond the span "
+         "between its webs, b − tw − t12 = 0.384 m; the file takes m; --trust-units checks it as written"},
+    };
+    section_door_members::ExpectRelationRefusals(cases, "beyond the span");
+}
+
 }  // namespace box_clear_plates_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 
 extern char** environ;
 
@@ -21,7 +22,8 @@ using codecheck_test::ReadFile;
 namespace fs = std::filesystem;
 
 constexpr int kProcesses = 20;
-constexpr int kRounds = 6;
+// Under the sanitizers two rounds, one of each order of registering and unregistering processes.
+constexpr int kRounds = codecheck_test::kWholeSweeps ? 6 : 2;
 
 std::set<std::string> KeyLines(const std::string& text)
 {

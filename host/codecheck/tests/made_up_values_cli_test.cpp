@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace made_up_values {
@@ -85,7 +86,8 @@ TEST_F(MadeUpValues, AnAdmissibleRatioOutsideAbove0To2IsRefusedInEveryModule)
         {0.0, "case.reals.admissibleRatio: an admissible ratio of 0: it takes above 0 to 2"},
         {-0.8, "case.reals.admissibleRatio: an admissible ratio of -0.8: it takes above 0 to 2"},
     };
-    for (const ModuleMember& m : ComMembers()) {
+    // The door refuses it before any module reads it: under the sanitizers, of the first module.
+    for (const ModuleMember& m : codecheck_test::Swept(ComMembers())) {
         for (const auto& r : ratios) {
             SCOPED_TRACE(m.member + " " + m.code + ": " + r.value.dump());
             ExpectRefused(Check(m, "/case/reals/admissibleRatio", r.value), r.said);
@@ -117,7 +119,8 @@ TEST_F(MadeUpValues, AnAdmissibleRatioUpTo2IsChecked)
 
 TEST_F(MadeUpValues, AStrengthOrModulusAtOrBelow0IsRefusedInEveryModule)
 {
-    for (const ModuleMember& m : ComMembers()) {
+    // Under the sanitizers, one module of each strength or modulus.
+    for (const ModuleMember& m : codecheck_test::Swept(ComMembers(), [](const ModuleMember& c) { return c.strength; })) {
         for (const double value : {-1.0, 0.0}) {
             SCOPED_TRACE(m.member + " " + m.code + ": " + m.strength + " " + std::to_string(value));
             const std::string field = std::string("material.reals.") + m.strength;

@@ -53,7 +53,7 @@ std::vector<fs::path> MembersOf(const std::string& module)
     for (const auto& item : fs::directory_iterator(kMembers + module))
         if (item.path().extension() == ".json") files.push_back(item.path());
     std::sort(files.begin(), files.end());
-#ifdef CORPUS_ONE_OF_EACH
+#ifdef CODECHECK_SWEEP_ONE_OF_EACH
     files.resize(std::min<std::size_t>(files.size(), 1));
 #endif
     return files;
@@ -120,7 +120,7 @@ TEST_P(RealMembers, PassTheDoorWithoutAWord)
         }
     }
     EXPECT_EQ(unknown, 0) << "refusals or warnings of real members not among the known failures";
-#ifndef CORPUS_ONE_OF_EACH
+#ifndef CODECHECK_SWEEP_ONE_OF_EACH
     for (std::size_t k = 0; k < std::size(kKnownMemberFailures); ++k) {
         const KnownMemberFailure& known = kKnownMemberFailures[k];
         if (!NamesModule(known, module) || !fs::exists(kMembers + module + "/" + known.member + ".json")) continue;

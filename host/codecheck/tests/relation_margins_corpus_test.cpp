@@ -91,7 +91,7 @@ TEST(RelationMargins, EveryRealSectionHoldsEachRowWithRoom)
     for (const auto& item : std::filesystem::directory_iterator(folder)) {
         if (item.path().extension() != ".json") continue;
         std::vector<section_corpus::CorpusSection> sections = section_corpus::ReadFamily(item.path());
-#ifdef CORPUS_ONE_OF_EACH
+#ifdef CODECHECK_SWEEP_ONE_OF_EACH
         sections.resize(1);
 #endif
         for (const section_corpus::CorpusSection& section : sections) Measure(section, nearest);

@@ -63,16 +63,17 @@ std::string FirstRelationRefusal(const Values& values)
     return refusals.empty() ? std::string() : refusals.front();
 }
 
-// Iy ↔ Iz of the IPE is named; Iy ↔ It is not (a torsion constant is no second moment), nor is a
-// value written in another unit, which no swap mends: Iy in cm⁴ (8356) is refused naming the unit.
+// Iy ↔ Iz of the IPE is named, and Iy ↔ It (both in m⁴); not a value written in another unit, which
+// no swap mends: Iy in cm⁴ (8356) is refused naming the unit.
 TEST(RelationTable, ASwapIsNamedWhereSwappingBackMendsEveryRow)
 {
     const std::string axes = FirstRelationRefusal(With(With(kIpe300, 21, 6.038e-6), 22, 8.356e-5));
     EXPECT_NE(axes.find("; section.properties.Iy and section.properties.Iz swapped? --trust-units"), std::string::npos)
         << axes;
     const std::string torsion = FirstRelationRefusal(With(With(kIpe300, 21, 2.012e-7), 20, 8.356e-5));
-    EXPECT_NE(torsion, "");
-    EXPECT_EQ(torsion.find("swapped?"), std::string::npos) << torsion;
+    EXPECT_NE(torsion.find("; section.properties.Iy and section.properties.It swapped? --trust-units"),
+              std::string::npos)
+        << torsion;
     const std::string unit = FirstRelationRefusal(With(kIpe300, 21, 8356.0));
     EXPECT_NE(unit.find("written in cm⁴? 8356 cm⁴ is 8.356e-05 m⁴"), std::string::npos) << unit;
     EXPECT_EQ(unit.find("swapped?"), std::string::npos) << unit;

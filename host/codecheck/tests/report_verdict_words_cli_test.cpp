@@ -18,6 +18,7 @@
 
 #include "host/codecheck/testing/unrtf_text.h"
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -532,7 +533,8 @@ TEST_F(ReportVerdictWords, EveryRouteTellsTheVerdictInEveryForm)
 {
     const bool unrtf = codecheck_test::HasUnrtf();
     if (!unrtf) std::cerr << "unrtf is not installed (apt-get install unrtf): the report files are not read back\n";
-    for (const VerdictCase& c : kCases) {
+    for (const VerdictCase& c :
+         codecheck_test::Swept(kCases, [](const VerdictCase& v) { return codecheck_test::AfterModule(v.name); })) {
         SCOPED_TRACE(c.name);
         const std::string file = ChangedMember<Json>(kVerdictExamples + c.example, c.change);
         const CliRun text = Codecheck("check --report --items '" + file + "'");
@@ -1154,7 +1156,12 @@ TEST_F(ReportVerdictWords, AMemberFailedByItsLimitSlendernessNamesItInEveryForm)
 {
     RegisterFromBin({"steeljp.dll", "steelru.dll", "steelno.dll", "steeluk.dll"});
     const bool unrtf = codecheck_test::HasUnrtf();
-    for (const LimitCase& c : kLimitCases) {
+    // Under the sanitizers, one case of each module.
+    const auto moduleOf = [](const LimitCase& limit) {
+        const std::string name(limit.name);
+        return name.substr(0, name.find(','));
+    };
+    for (const LimitCase& c : codecheck_test::Swept(kLimitCases, moduleOf)) {
         SCOPED_TRACE(c.name);
         const std::string file = ChangedMember<Json>(kVerdictExamples + c.example, c.change);
         const std::string check = std::string(c.check) + (*c.clause ? std::string(" [") + c.clause + "]" : "");

@@ -170,7 +170,7 @@ class SectionFamily : public ::testing::TestWithParam<std::string> {};
 TEST_P(SectionFamily, PassesTheDoorOfEverySteelCode)
 {
     std::vector<CorpusSection> sections = section_corpus::ReadFamily(kSections + GetParam() + ".json");
-#ifdef CORPUS_ONE_OF_EACH
+#ifdef CODECHECK_SWEEP_ONE_OF_EACH
     sections.resize(1);
 #endif
     const std::vector<Finding> findings = DoorFindings(sections);
@@ -189,7 +189,7 @@ TEST_P(SectionFamily, PassesTheDoorOfEverySteelCode)
         }
     }
     EXPECT_EQ(unknown, 0) << "refusals or warnings of real sections not among the known failures";
-#ifndef CORPUS_ONE_OF_EACH
+#ifndef CODECHECK_SWEEP_ONE_OF_EACH
     for (std::size_t k = 0; k < std::size(kKnownFailures); ++k) {
         if (kKnownFailures[k].family != GetParam()) continue;
         EXPECT_GT(used[k], 0) << "the door no longer says this of any real section: strike the line {"

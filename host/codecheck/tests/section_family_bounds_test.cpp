@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/tests/section_door_members.h"
 
 namespace section_family_bounds_test {
@@ -65,6 +66,43 @@ TEST(RectangleBounds, ATimberRectanglesWidthAndDepthAgreeWithItsArea)
         {"b in cm of a steel box", Member(With(column, 4, 9.0), kSteel, 31), nullptr},
         {"b in cm of no known material", Member(With(column, 4, 9.0), {}, 43), nullptr},
     });
+}
+
+// A timber rectangle's second moments are its b and h: the column 90 x 240 has Iy = 0.09·0.24³/12 =
+// 1.0368e-4 m⁴ and Iz = 0.24·0.09³/12 = 1.458e-5 m⁴, its torsion constant It = 0.263·0.24·0.09³ =
+// 4.6e-5 m⁴ (β 0.263 for h/b 2.67). Iz and It swapped, or Iy and Iz, are refused as swapped; two
+// pieces are held about y alone (2·b·h³/12 = 2.0736e-4 m⁴), a round post of 200 mm to π·d⁴/64 =
+// 7.854e-5 m⁴.
+TEST(RectangleBounds, ATimberSectionsSecondMomentsAreItsBAndH)
+{
+    const Values column = {{1, 0.24}, {4, 0.09}, {23, 0.0216}, {21, 1.0368e-4}, {22, 1.458e-5}, {20, 4.6e-5}};
+    const Values post = {{1, 0.2}, {4, 0.2}, {23, 0.0314159}, {21, 7.854e-5}, {22, 7.854e-5}};
+    ExpectRefusals({
+        {"the column as written", Member(column, kTimber, 43), nullptr},
+        {"its Iy within the room", Member(With(column, 21, 1.0886e-4), kTimber, 43), nullptr},
+        {"two pieces, their Iz the module's", Member(With(With(With(column, 23, 0.0432), 21, 2.0736e-4), 22, 1e-3),
+                                                     kTimber, 44),
+         nullptr},
+        {"a round post", Member(post, kTimber, 54), nullptr},
+        {"Iz and It swapped", Member(With(With(column, 22, 4.6e-5), 20, 1.458e-5), kTimber, 43),
+         "section.properties.Iz = 4.6e-05 m⁴ cannot belong with section.properties.b = 0.09 m and "
+         "section.properties.h = 0.24 m: a timber rectangle of one piece (shape 43) has Iz = h·b³/12 within 5 %, "
+         "here 4.6e-05 m⁴ against 1.458e-05 m⁴"},
+        {"Iy beyond the room", Member(With(column, 21, 1.09e-4), kTimber, 43),
+         "section.properties.Iy = 0.000109 m⁴ cannot belong with section.properties.b = 0.09 m and "
+         "section.properties.h = 0.24 m: a timber rectangle of one piece (shape 43) has Iy = b·h³/12 within 5 %, "
+         "here 0.000109 m⁴ against 0.00010368 m⁴"},
+        {"two pieces' Iy as one piece's", Member(With(With(column, 23, 0.0432), 21, 1.0368e-4), kTimber, 44),
+         "section.properties.Iy = 0.00010368 m⁴ cannot belong with section.properties.b = 0.09 m and "
+         "section.properties.h = 0.24 m: a timber section of two pieces b x h, tw apart, (shape 44) has Iy = "
+         "2·b·h³/12 within 5 %"},
+    });
+    const std::vector<std::string> swapped =
+        codecheck::SectionRefusals(Member(With(With(column, 22, 4.6e-5), 20, 1.458e-5), kTimber, 43),
+                                   codecheck::SectionMaterial::Timber);
+    ASSERT_FALSE(swapped.empty());
+    EXPECT_NE(swapped.front().find("section.properties.Iz and section.properties.It swapped?"), std::string::npos)
+        << swapped.front();
 }
 
 // Where the file gives them, the fibre distances are the rectangle's half width and half depth:

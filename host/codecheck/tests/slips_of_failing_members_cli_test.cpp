@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace slips_of_failing_members {
@@ -137,7 +138,8 @@ protected:
 
     void ExpectRefused(const std::vector<Slip>& slips)
     {
-        for (const Slip& s : slips) {
+        // Under the sanitizers, one slip of each kind (its first member).
+        for (const Slip& s : codecheck_test::Swept(slips, [](const Slip& slip) { return slip.what; })) {
             SCOPED_TRACE(std::string(s.what) + " of " + s.member);
             const std::string failing = ChangedMember<Json>(s.member, s.failing, "failing.json");
             const CliRun base = Codecheck("check '" + failing + "'");

@@ -3,12 +3,14 @@
 // the force case (1e-4 in steeljp, 1e-6 in steelru, steelno and steeluk), counts as zero, so the
 // member checks as with that force 0. None falls between the classes of the force case, where a
 // point would get no check and pass at ratio 0.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -69,6 +71,8 @@ TEST_F(SteelForceClasses, AForceAtTheEdgeOfZeroChecksAsZero)
             ASSERT_FALSE(zero.empty()) << m.member;
             std::vector<double> edges = {1e-12, -1e-12};
             if (m.tolerance > 0.0) edges.insert(edges.end(), {m.tolerance, -m.tolerance});
+            // Under the sanitizers, one edge of each kind: below the zero tolerance and at it.
+            edges = codecheck_test::Swept(edges, [](double edge) { return std::abs(edge) < 1e-9 ? "below" : "at"; });
             for (double edge : edges) {
                 SCOPED_TRACE(std::string(m.member) + ", " + force + " = " + std::to_string(edge));
                 const std::vector<std::pair<double, int>> points = Points(m, force, edge);

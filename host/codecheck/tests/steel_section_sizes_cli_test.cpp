@@ -13,6 +13,7 @@
 
 #include "host/codecheck/tests/section_catalogue.h"
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace steel_section_sizes {
@@ -97,7 +98,8 @@ TEST_F(SteelSectionSizes, EveryCatalogueSectionPassesTheDoorInMetresAndIsRefused
     std::vector<ComSection> sections = section_catalogue::SmallestSections();
     for (const auto* more : {&section_catalogue::LargestSections(), &section_catalogue::BarsAndTubes()})
         sections.insert(sections.end(), more->begin(), more->end());
-    for (const SteelModule& module : kSteelModules) {
+    // The door is the host's, whatever the code: under the sanitizers, at the first module's.
+    for (const SteelModule& module : codecheck_test::Swept(kSteelModules)) {
         SCOPED_TRACE(module.code);
         std::vector<std::string> files;
         for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -158,7 +160,8 @@ TEST_F(SteelSectionSizes, EverySteelnlCatalogueSectionPassesTheDoorInMetresAndIs
 TEST_F(SteelSectionSizes, AFailingTieOfABarFlatOrTubeTypedInCentimetresIsRefusedInEveryModule)
 {
     const std::vector<ComSection>& bars = section_catalogue::BarsAndTubes();
-    for (const SteelModule& module : kSteelModules) {
+    // The door is the host's, whatever the code: under the sanitizers, at the first module's.
+    for (const SteelModule& module : codecheck_test::Swept(kSteelModules)) {
         SCOPED_TRACE(module.code);
         std::vector<std::string> files;
         for (std::size_t i = 0; i < 3; ++i) {

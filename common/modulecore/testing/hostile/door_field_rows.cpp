@@ -10,7 +10,8 @@ std::vector<FieldRow> DoorFieldRows(std::string_view codeName)
     std::vector<FieldRow> rows;
     for (const codecheck_test::DoorRow& row : codecheck_test::DoorRowsOf(codeName))
         rows.push_back({row.pattern, row.held == DoorHeld::Free,
-                        row.held == DoorHeld::Read || row.held == DoorHeld::Unread, row.readByNoCheck});
+                        row.held == DoorHeld::Read || row.held == DoorHeld::Unread, row.readByNoCheck, row.untoldSlip,
+                        row.sectionQuantity});
     return rows;
 }
 

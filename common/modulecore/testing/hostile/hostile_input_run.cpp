@@ -71,11 +71,13 @@ struct WaySlips {
     std::map<std::string, std::size_t> wayOf;
 };
 
-WaySlips SlipsOfWays(const std::vector<hostile::FailingMember>& ways, const hostile::HostileTable& table)
+WaySlips SlipsOfWays(const std::vector<hostile::FailingMember>& ways, const hostile::HostileTable& table,
+                     const hostile::SlipReach& reach)
 {
+    const hostile::QuantityOf quantityOf = [&reach](const std::string& field) { return reach.SectionQuantityOf(field); };
     WaySlips all;
     for (std::size_t i = 0; i < ways.size(); ++i)
-        for (hostile::Mutation& slip : hostile::SlipsOf(ways[i].member, table, ways[i].Named())) {
+        for (hostile::Mutation& slip : hostile::SlipsOf(ways[i].member, table, ways[i].Named(), quantityOf)) {
             all.wayOf.emplace(slip.Name(), i);
             all.slips.push_back(std::move(slip));
         }
@@ -145,31 +147,53 @@ private:
             std::printf("%s: nothing makes it fail: no slips\n", Name().c_str());
             return;
         }
-        WaySlips all = SlipsOfWays(ways, table_);
+        WaySlips all = SlipsOfWays(ways, table_, reach_);
+        // Every swap is made; of the slips of one number, a sample.
         const auto slips = hostile::Sampled(std::move(all.slips), member_, setting_.slipSample,
                                             [this](const hostile::Mutation& slip) {
-                                                return table_.knownFailures.contains(Named(slip));
+                                                return hostile::SlipKindOf(slip.Name()) == "↔" ||
+                                                       table_.knownFailures.contains(Named(slip)) ||
+                                                       table_.untoldSlips.contains(Named(slip));
                                             });
-        std::vector<std::size_t> count(ways.size(), 0), wrong(ways.size(), 0);
+        std::vector<WayCount> counts(ways.size());
         std::vector<hostile::MutationJudge> judges;
         for (const hostile::FailingMember& way : ways) judges.emplace_back(way.run);
         for (const hostile::Mutation& slip : slips) {
             const std::size_t i = all.wayOf.at(slip.Name());
             const hostile::CheckRun run = runner.Check(hostile::Mutated(ways[i].member, slip), kVerdict);
             const hostile::SlipOutcome outcome = hostile::OutcomeOf(ways[i].run, run);
-            auto faults = judges[i].Faults(run, slip.FieldNames(), slip.pass);
+            const std::string kind = hostile::SlipKindOf(slip.Name());
+            // A slip the door cannot tell from a real value may pass; it is counted apart.
+            const bool untold = reach_.Untold(slip.FieldNames(), kind) || table_.untoldSlips.contains(Named(slip));
+            auto faults = judges[i].Faults(run, slip.FieldNames(), untold ? hostile::PassRule::Any : slip.pass);
             for (std::string& fault : reach_.ReadThoughSaidUnread(slip.FieldNames(), outcome))
                 faults.push_back(std::move(fault));
-            reach_.Record(slip.FieldNames(), outcome, hostile::SlipKindOf(slip.Name()));
+            reach_.Record(slip.FieldNames(), outcome, kind);
             made.insert(Named(slip));
             Report(Named(slip), faults);
-            ++count[i];
-            if (!faults.empty()) ++wrong[i];
+            counts[i].Add(slip, faults.empty(), untold && run.exitCode == hostile::kExitPassed);
         }
         for (std::size_t i = 0; i < ways.size(); ++i)
-            std::printf("%s: failing %s: %zu slips, %zu wrong\n", Name().c_str(), WayShown(ways[i]).c_str(), count[i],
-                        wrong[i]);
+            std::printf("%s: failing %s: %s\n", Name().c_str(), WayShown(ways[i]).c_str(), counts[i].Shown().c_str());
     }
+
+    // The slips of one way a member fails, and those that went wrong; the swaps among them, and the
+    // untold slips that passed it.
+    struct WayCount {
+        std::size_t slips = 0, wrong = 0, swaps = 0, untoldPasses = 0;
+        void Add(const hostile::Mutation& slip, bool sound, bool untoldPass)
+        {
+            ++slips;
+            wrong += sound ? 0 : 1;
+            swaps += hostile::SlipKindOf(slip.Name()) == "↔" ? 1 : 0;
+            untoldPasses += untoldPass ? 1 : 0;
+        }
+        std::string Shown() const
+        {
+            return std::to_string(slips) + " slips (" + std::to_string(swaps) + " swaps), " + std::to_string(wrong) +
+                   " wrong, " + std::to_string(untoldPasses) + " untold slips passed";
+        }
+    };
 
     std::string Named(const hostile::Mutation& mutation) const { return member_ + " " + mutation.Name(); }
 
@@ -190,16 +214,17 @@ private:
             std::printf("hostile (known): %s %s: %s\n", module.c_str(), named.c_str(), fault.c_str());
     }
 
-    // A known failure of this member that names no mutation the run makes is a stale entry; a
-    // slip's, only in a run that makes slips.
+    // A known failure or untold slip of this member that names no mutation the run makes is a
+    // stale entry; a slip's, only in a run that makes slips.
     void ReportKnownNotMade(const std::set<std::string>& made)
     {
         const std::string prefix = member_ + " ";
-        for (const auto& [named, reason] : table_.knownFailures)
-            if (named.starts_with(prefix) && !made.contains(named) && (setting_.slips || !hostile::NamesSlip(named)))
-                ADD_FAILURE() << "hostile: " << setting_.module.stem().string() << " " << named
-                              << ": listed as a known failure, but no mutation of the run: remove it from "
-                              << setting_.table.filename().string();
+        for (const auto* listed : {&table_.knownFailures, &table_.untoldSlips})
+            for (const auto& [named, reason] : *listed)
+                if (named.starts_with(prefix) && !made.contains(named) && (setting_.slips || !hostile::NamesSlip(named)))
+                    ADD_FAILURE() << "hostile: " << setting_.module.stem().string() << " " << named
+                                  << ": listed, but no mutation of the run: remove it from "
+                                  << setting_.table.filename().string();
     }
 
     std::string Name() const { return setting_.module.stem().string() + " " + member_; }

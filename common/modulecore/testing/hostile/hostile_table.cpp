@@ -29,7 +29,7 @@ constexpr KindKey kPathLists[] = {
 constexpr const char* kTableKeys[] = {"codes",        "positive",      "nonNegative",  "demands",
                                       "allowed",      "unitSlips",     "refused",      "sectionSlips",
                                       "freelyScaled", "slipsAllowed",
-                                      "knownFailures"};
+                                      "knownFailures", "untoldSlips"};
 
 void CheckKeys(const Json& document)
 {
@@ -162,12 +162,12 @@ FieldList SlipsAllowedOf(const Json& entry)
 }
 
 // {"reason": "...", "mutations": ["MEMBER FIELD = VALUE", ...]}, each mutation listed once.
-void AddKnownFailures(const Json& group, std::map<std::string, std::string>& known)
+void AddMutations(const Json& group, std::map<std::string, std::string>& listed, const char* what)
 {
     const std::string reason = ReasonOf(group);
     for (const Json& mutation : group.at("mutations"))
-        if (!known.emplace(mutation.get<std::string>(), reason).second)
-            throw std::runtime_error("a known failure listed twice: " + mutation.get<std::string>());
+        if (!listed.emplace(mutation.get<std::string>(), reason).second)
+            throw std::runtime_error(std::string(what) + " listed twice: " + mutation.get<std::string>());
 }
 
 HostileTable TableOf(const Json& document)
@@ -197,7 +197,9 @@ HostileTable TableOf(const Json& document)
     if (document.contains("slipsAllowed"))
         for (const Json& entry : document.at("slipsAllowed")) table.slipsAllowed.push_back(SlipsAllowedOf(entry));
     if (document.contains("knownFailures"))
-        for (const Json& group : document.at("knownFailures")) AddKnownFailures(group, table.knownFailures);
+        for (const Json& group : document.at("knownFailures")) AddMutations(group, table.knownFailures, "a known failure");
+    if (document.contains("untoldSlips"))
+        for (const Json& group : document.at("untoldSlips")) AddMutations(group, table.untoldSlips, "an untold slip");
     return table;
 }
 

@@ -90,6 +90,10 @@ struct HostileTable {
     // reason. The run always makes them, prints them, and fails when one no longer goes wrong, so
     // that the list only shrinks.
     std::map<std::string, std::string> knownFailures;
+    // Slips of a failing member the door cannot tell from a real member (a tee turned over, where
+    // the module reads its flange on whichever side it lies), as the run names them, with their
+    // reason: one that passes the member is counted apart from the passes it must not have.
+    std::map<std::string, std::string> untoldSlips;
 };
 
 // Whether the table allows the change of field (as codecheck's errors name it) from current to

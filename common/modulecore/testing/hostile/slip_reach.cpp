@@ -40,7 +40,8 @@ FieldRow RowOf(const Json& entry)
     if (!entry.is_object() || !entry.contains("field") || !entry.at("field").is_string())
         throw std::runtime_error("a row without its \"field\": " + entry.dump());
     FieldRow row{entry.at("field").get<std::string>(), entry.value("freelyScaled", false),
-                 entry.value("heldWhereRead", false), entry.value("readByNoCheck", false)};
+                 entry.value("heldWhereRead", false), entry.value("readByNoCheck", false),
+                 entry.value("untoldSlip", ""), entry.value("sectionQuantity", "")};
     PatternNames(row.pattern, "");  // throws on a pattern that cannot be read
     return row;
 }
@@ -132,6 +133,20 @@ std::vector<std::string> SlipReach::ReadThoughSaidUnread(const std::vector<std::
     }
     return {"the door's table says no check of the code reads " + rows +
             ", yet this slip moved the member made to fail: a check reads it"};
+}
+
+bool SlipReach::Untold(const std::vector<std::string>& fields, const std::string& kind) const
+{
+    return !fields.empty() && !kind.empty() && std::all_of(fields.begin(), fields.end(), [&](const std::string& field) {
+        const FieldRow* row = RowHolding(field);
+        return row != nullptr && row->untoldSlip == kind;
+    });
+}
+
+std::string SlipReach::SectionQuantityOf(const std::string& field) const
+{
+    const FieldRow* row = RowHolding(field);
+    return row == nullptr ? std::string() : row->sectionQuantity;
 }
 
 void SlipReach::Record(const std::vector<std::string>& fields, SlipOutcome outcome, const std::string& kind)

@@ -35,11 +35,17 @@ struct FieldRow {
     bool freelyScaled = false;
     bool heldWhereRead = false;
     bool readByNoCheck = false;  // no check of the members' code reads it: the slips must move nothing
+    // The slip ("× 0.01") that may leave the value a real one, which the door cannot tell: a member
+    // it lets pass is counted apart. Empty: none.
+    std::string untoldSlip = {};
+    // A section's value of this quantity ("length", "area"): the sweep swaps it with each other
+    // value of its section of the same quantity. Empty: no section's value.
+    std::string sectionQuantity = {};
 };
 
 // The rows of a list of fields: [{"field": PATTERN, "freelyScaled": true, "heldWhereRead": true,
-// "readByNoCheck": true}, ...]
-// (false when left out). Throws std::runtime_error naming the file and what is wrong in it.
+// "readByNoCheck": true, "untoldSlip": "× 0.01", "sectionQuantity": "length"}, ...]
+// (false or empty when left out). Throws std::runtime_error naming the file and what is wrong in it.
 std::vector<FieldRow> ReadFieldRows(const std::filesystem::path& file);
 
 // How the rows of a list name the fields a member file gives: the field as the rows write it
@@ -74,6 +80,12 @@ public:
     // What is wrong with a slip of fields (as codecheck's errors name them) whose every row says no
     // check reads it, where it moved a member made to fail: one line naming the rows; none otherwise.
     std::vector<std::string> ReadThoughSaidUnread(const std::vector<std::string>& fields, SlipOutcome outcome) const;
+
+    // Whether a slip of fields of its kind is one the door cannot tell from a real value: the row
+    // of each field says so.
+    bool Untold(const std::vector<std::string>& fields, const std::string& kind) const;
+    // The quantity of a section's value a field is (its row's), or empty.
+    std::string SectionQuantityOf(const std::string& field) const;
 
     // The rows of the fields the members gave, each once, elements as "[*]": a list of its own to
     // tell the reach against.

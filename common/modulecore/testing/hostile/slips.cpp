@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 namespace hostile {
 namespace {
@@ -64,8 +65,8 @@ std::string KeysNamed(const std::string_view (&keys)[2])
 
 class SlipList {
 public:
-    SlipList(const Json& failing, const HostileTable& table, const std::string& way)
-        : failing_(failing), table_(table), prefix_(way.empty() ? "" : way + ": ")
+    SlipList(const Json& failing, const HostileTable& table, const std::string& way, const QuantityOf& quantityOf)
+        : failing_(failing), table_(table), prefix_(way.empty() ? "" : way + ": "), quantityOf_(quantityOf)
     {
     }
 
@@ -88,6 +89,7 @@ public:
     {
         if (node.is_object()) {
             for (const AxisSwap& swap : kAxisSwaps) AddSwap(node, at, swap);
+            if (quantityOf_) AddQuantitySwaps(node, at);
             for (const auto& [key, value] : node.items()) AddSwaps(value, KeyOf(at, key));
         } else if (node.is_array()) {
             for (std::size_t i = 0; i < node.size(); ++i)
@@ -123,20 +125,65 @@ private:
         slip.alongside.assign(changes.begin() + 1, changes.end());
         const std::string holder = at.name.empty() ? "" : at.name + ".";
         slip.label = prefix_ + holder + KeysNamed(swap.one) + " " + std::string(kSwapped) + " " + KeysNamed(swap.other);
+        made_.insert(slip.label);
         slips_.push_back(std::move(slip));
+    }
+
+    // Each two values of one quantity that object gives (two thicknesses, two fibre distances, an
+    // area and a shear area), where they differ and no axis swap above swapped them already.
+    void AddQuantitySwaps(const Json& object, const FieldPath& at)
+    {
+        struct Given {
+            FieldPath field;
+            std::string key;
+            std::string quantity;
+        };
+        std::vector<Given> given;
+        for (const auto& [key, value] : object.items()) {
+            if (!value.is_number() || value.get<double>() == 0.0) continue;
+            const FieldPath field = KeyOf(at, key);
+            std::string quantity = quantityOf_(field.name);
+            if (!quantity.empty() && !LeftAlone(field.name)) given.push_back({field, key, std::move(quantity)});
+        }
+        for (std::size_t i = 0; i < given.size(); ++i)
+            for (std::size_t j = i + 1; j < given.size(); ++j)
+                if (given[i].quantity == given[j].quantity) AddPairSwap(at, given[i].field, given[i].key, given[j].field, given[j].key);
+    }
+
+    void AddPairSwap(const FieldPath& at, const FieldPath& one, const std::string& oneKey, const FieldPath& other,
+                     const std::string& otherKey)
+    {
+        const Json& a = failing_.at(one.pointer);
+        const Json& b = failing_.at(other.pointer);
+        const std::string holder = prefix_ + (at.name.empty() ? "" : at.name + ".");
+        const std::string swapped = " " + std::string(kSwapped) + " ";
+        if (a == b || made_.contains(holder + otherKey + swapped + oneKey)) return;
+        Mutation slip{one, b, PassRule::NeverPasses};
+        slip.alongside.push_back({other, a});
+        slip.label = holder + oneKey + swapped + otherKey;
+        if (!made_.insert(slip.label).second) return;
+        slips_.push_back(std::move(slip));
+    }
+
+    bool LeftAlone(const std::string& field) const
+    {
+        return ListsField(table_.freelyScaled, field) || AllowsSlip(table_, field, kSwapped);
     }
 
     const Json& failing_;
     const HostileTable& table_;
     std::string prefix_;
+    const QuantityOf& quantityOf_;
+    std::set<std::string> made_;  // the swaps' labels
     std::vector<Mutation> slips_;
 };
 
 }  // namespace
 
-std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table, const std::string& way)
+std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table, const std::string& way,
+                              const QuantityOf& quantityOf)
 {
-    SlipList list(failing, table, way);
+    SlipList list(failing, table, way, quantityOf);
     list.AddNumberSlips();
     list.AddSwaps(failing, FieldPath{std::string(), Json::json_pointer()});
     return std::move(list).Made();

@@ -1,6 +1,7 @@
 #include "common/modulecore/testing/hostile/slips.h"
 
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,45 @@ TEST(Slips, TheAxesOfASectionAreSwappedPairByPair)
     table.slipsAllowed.push_back({{"section.properties.Iz"}, "a symmetric section", {"↔"}});
     for (const hostile::Mutation& slip : hostile::SlipsOf(member, table))
         EXPECT_NE(slip.Name(), "section.properties.Iy ↔ Iz");
+}
+
+// Given the quantity of each section value, every two values of one quantity in one object are
+// swapped once (the axis pairs above not again): thicknesses, fibre distances, a width and a depth;
+// neither equal values, values of 0, values of two quantities nor a listed field.
+TEST(Slips, EveryTwoValuesOfASectionOfOneQuantityAreSwapped)
+{
+    const Json member = Json::parse(R"({
+      "definition": {"memberLength": 6.0, "gammaM0": 1.1},
+      "section": {"properties": {"h": 0.3, "b": 0.15, "tw": 0.0071, "tf": 0.0107, "r": 0.0, "ez1": 0.15,
+                                 "ez2": 0.15, "A": 5.38e-3, "Avz": 2.57e-3, "Iy": 8.36e-5, "Iz": 6.04e-6}}
+    })");
+    const std::map<std::string, std::string> quantities{
+        {"section.properties.h", "length"},   {"section.properties.b", "length"},  {"section.properties.tw", "length"},
+        {"section.properties.tf", "length"},  {"section.properties.r", "length"},  {"section.properties.ez1", "length"},
+        {"section.properties.ez2", "length"}, {"section.properties.A", "area"},    {"section.properties.Avz", "area"},
+        {"section.properties.Iy", "second moment"}, {"section.properties.Iz", "second moment"}};
+    const hostile::QuantityOf quantityOf = [&quantities](const std::string& field) {
+        const auto found = quantities.find(field);
+        return found == quantities.end() ? std::string() : found->second;
+    };
+    hostile::HostileTable table;
+    table.slipsAllowed.push_back({{"section.properties.h"}, "a square section", {"↔"}});
+    std::map<std::string, Json> swapped;
+    for (const hostile::Mutation& slip : hostile::SlipsOf(member, table, "", quantityOf))
+        if (hostile::SlipKindOf(slip.Name()) == "↔") swapped.emplace(slip.Name(), hostile::Mutated(member, slip));
+    std::set<std::string> names;
+    for (const auto& [name, mutated] : swapped) names.insert(name);
+    // Of b, tw, tf and ez1 = ez2 (= b), named in the file's order: b-tw, b-tf, tw-tf, tw-ez1, tw-ez2,
+    // tf-ez1, tf-ez2.
+    EXPECT_EQ(names, (std::set<std::string>{"section.properties.Iy ↔ Iz", "section.properties.A ↔ Avz",
+                                            "section.properties.b ↔ tw", "section.properties.b ↔ tf",
+                                            "section.properties.tw ↔ tf", "section.properties.tw ↔ ez1",
+                                            "section.properties.tw ↔ ez2", "section.properties.tf ↔ ez1",
+                                            "section.properties.tf ↔ ez2"}));
+    const Json& thicknesses = swapped.at("section.properties.tw ↔ tf")["section"]["properties"];
+    EXPECT_EQ(thicknesses["tw"], 0.0107);
+    EXPECT_EQ(thicknesses["tf"], 0.0071);
+    EXPECT_EQ(thicknesses["h"], 0.3);
 }
 
 TEST(Slips, ASlipIsToldByItsName)
