@@ -9,6 +9,7 @@
 
 #include "host/codecheck/read/field_table.h"
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace field_table_cli {
@@ -44,12 +45,19 @@ std::vector<std::string> ListAfter(const std::string& text, const std::string& m
     return names;
 }
 
+// The table is the host's, whatever the code: under the sanitizers, a steel module and a timber
+// module with detailed checks.
+std::vector<ModuleCode> Modules()
+{
+    return codecheck_test::Swept(kModules, [](const ModuleCode& m) { return m.detailedChecks ? "timber" : "steel"; });
+}
+
 class FieldTableCli : public CodecheckCli {
 protected:
     void SetUp() override
     {
         CodecheckCli::SetUp();
-        for (const ModuleCode& module : kModules) RegisterFromBin({module.dll});
+        for (const ModuleCode& module : Modules()) RegisterFromBin({module.dll});
     }
 
     // The keys the code lists, and those it takes by name besides ("gammaM0 (taken by name; ...)").
@@ -78,7 +86,7 @@ protected:
 
 TEST_F(FieldTableCli, EveryKeyOfEveryCodeHasARow)
 {
-    for (const ModuleCode& module : kModules) {
+    for (const ModuleCode& module : Modules()) {
         const unsigned code = codecheck::CodeBitOf(module.code);
         for (const std::string& key : KeysOf(module.code))
             EXPECT_TRUE(codecheck::RowOf("definition.parameters." + key, code, codecheck::kEitherMaterial))
@@ -88,7 +96,7 @@ TEST_F(FieldTableCli, EveryKeyOfEveryCodeHasARow)
 
 TEST_F(FieldTableCli, EveryFieldOfEveryDetailedCheckHasARow)
 {
-    for (const ModuleCode& module : kModules) {
+    for (const ModuleCode& module : Modules()) {
         if (!module.detailedChecks) continue;
         SCOPED_TRACE(module.code);
         const unsigned code = codecheck::CodeBitOf(module.code);
