@@ -116,10 +116,8 @@ private:
             changes.push_back({(*one)[i], b});
             changes.push_back({(*other)[i], a});
         }
-        const bool left = std::any_of(changes.begin(), changes.end(), [this](const FieldChange& change) {
-            return ListsField(table_.freelyScaled, change.field.name) ||
-                   AllowsSlip(table_, change.field.name, kSwapped);
-        });
+        const bool left = std::any_of(changes.begin(), changes.end(),
+                                      [this](const FieldChange& change) { return LeftAlone(change.field.name); });
         if (!differs || left) return;
         Mutation slip{changes.front().field, changes.front().value, PassRule::NeverPasses};
         slip.alongside.assign(changes.begin() + 1, changes.end());
@@ -157,14 +155,16 @@ private:
         const Json& b = failing_.at(other.pointer);
         const std::string holder = prefix_ + (at.name.empty() ? "" : at.name + ".");
         const std::string swapped = " " + std::string(kSwapped) + " ";
-        if (a == b || made_.contains(holder + otherKey + swapped + oneKey)) return;
+        const std::string label = holder + oneKey + swapped + otherKey;
+        // An axis swap above may have made it already, named either way round.
+        if (a == b || made_.contains(holder + otherKey + swapped + oneKey) || !made_.insert(label).second) return;
         Mutation slip{one, b, PassRule::NeverPasses};
         slip.alongside.push_back({other, a});
-        slip.label = holder + oneKey + swapped + otherKey;
-        if (!made_.insert(slip.label).second) return;
+        slip.label = label;
         slips_.push_back(std::move(slip));
     }
 
+    // Whether the table leaves the field out of the swaps: freely scaled, or allowed them.
     bool LeftAlone(const std::string& field) const
     {
         return ListsField(table_.freelyScaled, field) || AllowsSlip(table_, field, kSwapped);
