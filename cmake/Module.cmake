@@ -5,10 +5,11 @@ set(CODECHECK_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 # Test sources are compiled in unity batches of this many (CODECHECK_UNITY_TESTS): GoogleTest,
 # the standard headers and the templates every test instantiates are then compiled once a batch
 # instead of once a source. A batch is one translation unit, so a name two sources of one
-# executable both define at file scope must differ. Sixteen sources of an executable compile in
-# about 40 % less time as one batch than as two of eight; more to a batch save little with GCC.
+# executable both define at file scope must differ. With GCC at -O0 one batch of an executable's
+# 42 sources compiles in half the time three take, one of 59 in 80 % of the time of four: the
+# templates every test instantiates are generated once. Every executable is one batch.
 option(CODECHECK_UNITY_TESTS "Compile the test sources of an executable in unity batches" ON)
-set(CODECHECK_UNITY_TEST_BATCH 16 CACHE STRING "Test sources in one unity batch")
+set(CODECHECK_UNITY_TEST_BATCH 64 CACHE STRING "Test sources in one unity batch")
 
 # The sources of libraries and modules too (CODECHECK_UNITY_LIBS): the tests run the code as the
 # release build compiles it, and a batch of 32 costs about 40 % less to compile than four of eight

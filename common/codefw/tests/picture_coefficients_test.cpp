@@ -13,7 +13,7 @@ constexpr double kMinus1e11 = -1e11;
 constexpr double kKindTwo[] = {0.25, -3.0};
 constexpr double kKindFive[] = {4.0, kMinus1e11, codefw::kCoefficientUserFactor};
 constexpr codefw::PictureCoefficientList kLists[] = {{2, kKindTwo}, {5, kKindFive}};
-constexpr codefw::PictureCoefficients kTable{.lists = kLists, .plainOneKind = 5};
+constexpr codefw::PictureCoefficients kCoefficients{.lists = kLists, .plainOneKind = 5};
 
 TEST(PictureCoefficients, EachKindReadsItsOwnListAndOutsideIsOne)
 {
@@ -26,13 +26,13 @@ TEST(PictureCoefficients, EachKindReadsItsOwnListAndOutsideIsOne)
         {5, 2, codefw::kCoefficientUserFactor},   {5, 3, 1.0},  {0, 0, 1.0}, {3, 1, 1.0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PictureCoefficient(kTable, c.kind, c.index, false), c.expected) << c.kind << " " << c.index;
+        EXPECT_EQ(PictureCoefficient(kCoefficients, c.kind, c.index, false), c.expected) << c.kind << " " << c.index;
 }
 
 TEST(PictureCoefficients, ThePlainOneKindReadsMinus1e11AsOneUnlessRaw)
 {
-    EXPECT_EQ(PictureCoefficient(kTable, 5, 1, false), 1.0);
-    EXPECT_EQ(PictureCoefficient(kTable, 5, 1, true), kMinus1e11);
+    EXPECT_EQ(PictureCoefficient(kCoefficients, 5, 1, false), 1.0);
+    EXPECT_EQ(PictureCoefficient(kCoefficients, 5, 1, true), kMinus1e11);
     constexpr codefw::PictureCoefficients kNoRule{.lists = kLists};
     EXPECT_EQ(PictureCoefficient(kNoRule, 5, 1, false), kMinus1e11);
 }

@@ -28,7 +28,7 @@ constexpr double kRatioTolerance = 1e-6;
 constexpr double kComRelativeTolerance = 5e-6;
 
 // Texts of the note lists as woodeu's English language library holds them.
-constexpr const char* kMessageScript = R"(RESOURCE-SCRIPT 1
+constexpr const char* kNoteTextsScript = R"(RESOURCE-SCRIPT 1
 STRINGTABLE
   21344 "Lateral buckling is not relevant (Iz is not less than Iy) for members: %s"
   21421 "Fire design: the corner radius was limited to 50 mm for members: %s"
@@ -87,7 +87,7 @@ class ExampleMemberCom : public timberfwtest::MembCalcObjectTest,
 TEST_P(ExampleMemberCom, PointsDeflectionsAndMessages)
 {
     const ExampleMember& example = GetParam();
-    Write("timberfw_001.dll", kMessageScript);
+    Write("timberfw_001.dll", kNoteTextsScript);
     BindHost();
     LoadExample(example.file);
     ASSERT_EQ(model_->points.size(), example.ratios.size());

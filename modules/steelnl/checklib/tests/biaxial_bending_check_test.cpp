@@ -59,7 +59,7 @@ struct BiaxialCase {
     double c1, c2;
 };
 
-const BiaxialCase kCases[] = {
+const BiaxialCase kBiaxialCases[] = {
     // n′ = 0.5, α = β = 1.2393262; My = 0.5 MN,y, Mz = 0.5 MN,z: 0.5^1.2393262 = 0.4235704 each.
     {"I, n' = 0.5", kI, 2, {-334875.0f, 0, 0, 16243277.5f, 5104511.8f, 0, 0}, 0.4235704, 0.4235704},
     // H = 400: 0.3 H = 120 >= B = 100, α = β = 1 (MN unchanged: H does not enter them): 0.5 + 0.5.
@@ -89,7 +89,7 @@ void SetBiaxialShape(PointCheckModel& t, Shape shape)
 
 TEST(BiaxialBendingCheck, TermsByShape)
 {
-    for (const BiaxialCase& c : kCases) {
+    for (const BiaxialCase& c : kBiaxialCases) {
         SCOPED_TRACE(c.name);
         PointCheckModel t(c.pointClass);
         SetBiaxialShape(t, c.shape);

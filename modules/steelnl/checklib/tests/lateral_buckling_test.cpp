@@ -12,7 +12,7 @@ namespace nenlib {
 namespace {
 
 // float32 carries about 7 digits: compare to 1e-5 relative.
-void ExpectRelative(double expected, double actual, const std::string& what)
+void ExpectFloatNear(double expected, double actual, const std::string& what)
 {
     EXPECT_NEAR(expected, actual, std::fabs(expected) * 1e-5 + 1e-7) << what;
 }
@@ -22,7 +22,7 @@ TEST(LtbBracketFactor, WithLoadHeight)
     // C1 1.13, C2 0.45, k 500, l 5000, Lref 4000: t = π 500 / 5000 = 0.31415927;
     // √(1 + t² (1 + 0.45²)) = √(1 + 0.09869604 · 1.2025) = 1.05767764; + t · 0.45 = 0.14137167;
     // × 4000 · 1.13 π / 5000 = 2.83999976: C = 1.19904931 · 2.83999976 = 3.40529975.
-    ExpectRelative(3.40529975, LtbBracketFactor(1.13f, 0.45f, 500.0f, 5000.0f, 4000.0f), "C");
+    ExpectFloatNear(3.40529975, LtbBracketFactor(1.13f, 0.45f, 500.0f, 5000.0f, 4000.0f), "C");
 }
 
 TEST(LtbReductionFactor, PlateauUpToFourTenths)
@@ -31,7 +31,7 @@ TEST(LtbReductionFactor, PlateauUpToFourTenths)
     EXPECT_EQ(1.0f, LtbReductionFactor(3, 0.2f));
     // Curve a at 0.41: k = 1 + 0.21 · 0.21 + 0.1681 = 1.2122;
     // ω = (1.2122 − √(1.2122² − 4 · 0.1681)) / (2 · 0.1681) = 0.31943534 / 0.3362 = 0.95013469.
-    ExpectRelative(0.95013469, LtbReductionFactor(1, 0.41f), "omega");
+    ExpectFloatNear(0.95013469, LtbReductionFactor(1, 0.41f), "omega");
 }
 
 TEST(IntervalMoments, SpanMomentsAndThePointsWithin)
@@ -130,8 +130,8 @@ TEST(EvaluateLateralBuckling, EffectiveLengthBetweenBracings)
         EvaluateLateralBuckling(&t.context, &t.model, 1, c.interval, c.intervals, 1, &status);
         ASSERT_EQ(kLtbChecked, status);
         const std::string what = "interval " + std::to_string(c.interval) + " of " + std::to_string(c.intervals);
-        ExpectRelative(c.psi, t.model.Results.LtbMomentRatio, what + " psi");
-        ExpectRelative(c.length, t.model.Results.LtbEffectiveLength, what + " length");
+        ExpectFloatNear(c.psi, t.model.Results.LtbMomentRatio, what + " psi");
+        ExpectFloatNear(c.length, t.model.Results.LtbEffectiveLength, what + " length");
     }
 }
 
@@ -192,19 +192,19 @@ TEST(CheckLateralBuckling, RolledBeamUnderUniformMomentByHand)
     CheckLateralBuckling(&t.context, &t.model, &status);
     ASSERT_EQ(kLtbChecked, status);
     const NLIB_MemberResults& r = t.model.Results;
-    ExpectRelative(728.30612, r.LtbTorsionParameter, "k");
-    ExpectRelative(3.61923986, r.LtbC, "C");
-    ExpectRelative(3.7151188e7, r.LtbCriticalMoment, "Mcr");
-    ExpectRelative(1.18154086, r.LtbSlenderness, "lambda");
-    ExpectRelative(0.54175572, t.model.Member.LtbFactor, "omega");
-    ExpectRelative(0.54175572, t.model.Member.Work[kWorkLtbFactorMin], "omega min");
-    ExpectRelative(1.0, t.model.Member.LtbC1, "C1");
+    ExpectFloatNear(728.30612, r.LtbTorsionParameter, "k");
+    ExpectFloatNear(3.61923986, r.LtbC, "C");
+    ExpectFloatNear(3.7151188e7, r.LtbCriticalMoment, "Mcr");
+    ExpectFloatNear(1.18154086, r.LtbSlenderness, "lambda");
+    ExpectFloatNear(0.54175572, t.model.Member.LtbFactor, "omega");
+    ExpectFloatNear(0.54175572, t.model.Member.Work[kWorkLtbFactorMin], "omega min");
+    ExpectFloatNear(1.0, t.model.Member.LtbC1, "C1");
     EXPECT_EQ(0.0f, t.model.Member.LtbC2);
     EXPECT_EQ(1, r.LtbCurve);
     EXPECT_EQ(9, r.LtbLoadCase);
     EXPECT_EQ(1.0f, r.LtbKred);
-    ExpectRelative(1.0, r.LtbMomentRatio, "psi");
-    ExpectRelative(4000.0, r.LtbEffectiveLength, "l");
+    ExpectFloatNear(1.0, r.LtbMomentRatio, "psi");
+    ExpectFloatNear(4000.0, r.LtbEffectiveLength, "l");
     EXPECT_EQ(26771, r.LtbStandard);
     EXPECT_EQ(1, r.LtbGoverning.Interval[0]);
     EXPECT_EQ(1, r.LtbGoverning.Interval[1]);
@@ -217,7 +217,7 @@ TEST(CheckLateralBuckling, RolledBeamUnderUniformMomentByHand)
     EXPECT_EQ(22231, line.Clause2);
     EXPECT_EQ(22483, line.Clause3);
     EXPECT_EQ(0, line.Status);
-    ExpectRelative(0.88974654 * 1.0001, line.Ratio, "ratio");
+    ExpectFloatNear(0.88974654 * 1.0001, line.Ratio, "ratio");
 }
 
 // Two braced intervals of 2000 under the uniform moment 3e7 give equal ratios: the first is kept.
@@ -238,10 +238,10 @@ TEST(CheckLateralBuckling, EqualIntervalsKeepTheFirst)
     const NLIB_MemberResults& r = t.model.Results;
     EXPECT_EQ(1, r.LtbGoverning.Interval[0]);
     EXPECT_EQ(1, r.LtbGoverning.FirstPassInterval);
-    ExpectRelative(0.83446026, t.model.Member.Work[kWorkLtbFactorMin], "omega min");
-    ExpectRelative(9.8000156e7, r.LtbCriticalMoment, "Mcr");
+    ExpectFloatNear(0.83446026, t.model.Member.Work[kWorkLtbFactorMin], "omega min");
+    ExpectFloatNear(9.8000156e7, r.LtbCriticalMoment, "Mcr");
     ASSERT_EQ(1, t.model.CheckLineCount);
-    ExpectRelative(0.69317901 * 1.0001, t.model.CheckLines[0].Ratio, "ratio");
+    ExpectFloatNear(0.69317901 * 1.0001, t.model.CheckLines[0].Ratio, "ratio");
 }
 
 TEST(CheckLateralBuckling, TheWorstIntervalGoverns)
@@ -254,8 +254,8 @@ TEST(CheckLateralBuckling, TheWorstIntervalGoverns)
     CheckLateralBuckling(&t.context, &t.model, &status);
     ASSERT_EQ(kLtbChecked, status);
     EXPECT_EQ(2, t.model.Results.LtbGoverning.Interval[0]);
-    ExpectRelative(3e7, t.model.Results.LtbGoverning.Moment, "moment");
-    ExpectRelative(0.5, t.model.Results.LtbMomentRatio, "psi of the kept interval");
+    ExpectFloatNear(3e7, t.model.Results.LtbGoverning.Moment, "moment");
+    ExpectFloatNear(0.5, t.model.Results.LtbMomentRatio, "psi of the kept interval");
 }
 
 // Lref / H = 900 / 200 = 4.5: the compressed flange with a sixth of the web is checked as a column
@@ -277,7 +277,7 @@ TEST(CheckLateralBuckling, ShortSpanByTheCompressionChord)
     ASSERT_EQ(kLtbCompressionChord, status);
     EXPECT_EQ(-2, t.model.Results.LtbCurve);
     EXPECT_EQ(1.0f, t.model.Member.LtbFactor);
-    ExpectRelative(1.6164010, t.model.Results.ChordSlenderness, "chord slenderness");
+    ExpectFloatNear(1.6164010, t.model.Results.ChordSlenderness, "chord slenderness");
     ASSERT_EQ(3, t.model.CheckLineCount);
     for (int i = 0; i < 2; ++i) {
         const NLIB_CheckLine& note = t.model.CheckLines[i];
@@ -293,9 +293,9 @@ TEST(CheckLateralBuckling, ShortSpanByTheCompressionChord)
     EXPECT_EQ(22402, line.Clause3);
     EXPECT_EQ(1000.0f, line.Value);
     EXPECT_EQ(2, line.Status);
-    ExpectRelative(108122.99, line.C1, "chord force");
-    ExpectRelative(67079.163, line.C2, "chord resistance");
-    ExpectRelative(1.6118715 * 1.0001, line.Ratio, "ratio");
+    ExpectFloatNear(108122.99, line.C1, "chord force");
+    ExpectFloatNear(67079.163, line.C2, "chord resistance");
+    ExpectFloatNear(1.6118715 * 1.0001, line.Ratio, "ratio");
 }
 
 // A chord without lever arm (depth 1 mm under a 10 mm flange: H − 2 ec < 0; Lref / H = 4 < 5
@@ -329,7 +329,7 @@ TEST(CheckLateralBuckling, BracingSpacingExceededAddsItsMessage)
     ASSERT_EQ(kLtbBracingGroup1, status);
     ASSERT_EQ(2, t.model.CheckLineCount);
     EXPECT_EQ(22231, t.model.CheckLines[0].Clause2);
-    ExpectRelative(2.0 * 0.88974654 * 1.0001, t.model.CheckLines[0].Ratio, "ratio");
+    ExpectFloatNear(2.0 * 0.88974654 * 1.0001, t.model.CheckLines[0].Ratio, "ratio");
     const NLIB_CheckLine& note = t.model.CheckLines[1];
     EXPECT_EQ(kStatusMessage, note.Status);
     EXPECT_EQ(15.0f, note.Value);

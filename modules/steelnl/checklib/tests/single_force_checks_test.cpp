@@ -33,7 +33,7 @@ struct SingleForceCase {
     double ratio;
 };
 
-const SingleForceCase kCases[] = {
+const SingleForceCase kSingleForceCases[] = {
     // Npl = 235 × 2850 = 669750 N; 200925 / 669750 = 0.3.
     {"tension class 2", Tension(), 2, {200925.0f, 0, 0, 0, 0, 0, 0}, 26770, 20001, 20801, 0.3},
     // Tension keeps fy × A at a class-4 point: 0.3 again, under NEN 6771.
@@ -64,7 +64,7 @@ const SingleForceCase kCases[] = {
 
 TEST(SingleForceChecks, RatiosAndClausesByClass)
 {
-    for (const SingleForceCase& c : kCases) {
+    for (const SingleForceCase& c : kSingleForceCases) {
         SCOPED_TRACE(c.name);
         PointCheckModel t(c.pointClass);
         if (c.pointClass == 4) t.SetClass4(200.0f, 110.0f);
