@@ -11,7 +11,7 @@
 namespace codecheck {
 namespace {
 
-using Presentation = CALC_ResultsPresentationInterface;
+using ResultsPresentation = CALC_ResultsPresentationInterface;
 
 constexpr const char* kTextLibrary = "dsn_001.dll";
 constexpr WORD kDialogTemplate = 2400;
@@ -20,72 +20,72 @@ constexpr LONG kHostFieldBase = 2400;
 
 struct SummaryField {
     const char* name;
-    CString (Presentation::*text)();
+    CString (ResultsPresentation::*text)();
     LONG slot;
 };
 
 struct TextField {
     const char* name;
-    int (Presentation::*answer)(CString&);
+    int (ResultsPresentation::*answer)(CString&);
     LONG slot;
 };
 
 // A field that shows a type (a buckling case, a load level): the number it answers.
 struct TypeField {
     const char* name;
-    int (Presentation::*answer)(SHORT&);
+    int (ResultsPresentation::*answer)(SHORT&);
     LONG slot;
 };
 
 constexpr SummaryField kSummaryFields[] = {
-    {"SlendY", &Presentation::SlendY, 62},
-    {"SlendZ", &Presentation::SlendZ, 63},
-    {"Ratio", &Presentation::Ratio, 64},
+    {"SlendY", &ResultsPresentation::SlendY, 62},
+    {"SlendZ", &ResultsPresentation::SlendZ, 63},
+    {"Ratio", &ResultsPresentation::Ratio, 64},
 };
 
 constexpr TextField kTextFields[] = {
-    {"Object_N", &Presentation::Object_N, 65},
-    {"Object_MX", &Presentation::Object_MX, 66},
-    {"Object_MY", &Presentation::Object_MY, 67},
-    {"Object_MZ", &Presentation::Object_MZ, 68},
-    {"Object_QY", &Presentation::Object_QY, 69},
-    {"Object_QZ", &Presentation::Object_QZ, 70},
-    {"Object_NT_or_NC", &Presentation::Object_NT_or_NC, 71},
-    {"Object_MP_or_ME_Y", &Presentation::Object_MP_or_ME_Y, 72},
-    {"Object_MP_or_ME_Z", &Presentation::Object_MP_or_ME_Z, 73},
-    {"Object_VP_Y", &Presentation::Object_VP_Y, 74},
-    {"Object_VP_Z", &Presentation::Object_VP_Z, 75},
-    {"Object_CLASS_OF_SECT", &Presentation::Object_CLASS_OF_SECT, 76},
-    {"Object_LY", &Presentation::Object_LY, 82},
-    {"Object_LZ", &Presentation::Object_LZ, 83},
-    {"Object_LF_Y", &Presentation::Object_LF_Y, 84},
-    {"Object_LF_Z", &Presentation::Object_LF_Z, 85},
-    {"Object_LA_Y", &Presentation::Object_LA_Y, 86},
-    {"Object_LA_Z", &Presentation::Object_LA_Z, 87},
-    {"Object_LAB_Y", &Presentation::Object_LAB_Y, 88},
-    {"Object_LAB_Z", &Presentation::Object_LAB_Z, 89},
-    {"Object_LOADLEVEL_VAL", &Presentation::Object_LOADLEVEL_VAL, 93},
-    {"Object_LD", &Presentation::Object_LD, 94},
-    {"Object_KD", &Presentation::Object_KD, 95},
-    {"Object_MCR", &Presentation::Object_MCR, 96},
-    {"Object_VERIFLINE1", &Presentation::Object_VERIFLINE1, 97},
-    {"Object_VERIFLINE2", &Presentation::Object_VERIFLINE2, 98},
-    {"Object_VERIFLINE3", &Presentation::Object_VERIFLINE3, 99},
-    {"Object_VERIFLINE4", &Presentation::Object_VERIFLINE4, 100},
-    {"Object_VERIFLINE5", &Presentation::Object_VERIFLINE5, 101},
+    {"Object_N", &ResultsPresentation::Object_N, 65},
+    {"Object_MX", &ResultsPresentation::Object_MX, 66},
+    {"Object_MY", &ResultsPresentation::Object_MY, 67},
+    {"Object_MZ", &ResultsPresentation::Object_MZ, 68},
+    {"Object_QY", &ResultsPresentation::Object_QY, 69},
+    {"Object_QZ", &ResultsPresentation::Object_QZ, 70},
+    {"Object_NT_or_NC", &ResultsPresentation::Object_NT_or_NC, 71},
+    {"Object_MP_or_ME_Y", &ResultsPresentation::Object_MP_or_ME_Y, 72},
+    {"Object_MP_or_ME_Z", &ResultsPresentation::Object_MP_or_ME_Z, 73},
+    {"Object_VP_Y", &ResultsPresentation::Object_VP_Y, 74},
+    {"Object_VP_Z", &ResultsPresentation::Object_VP_Z, 75},
+    {"Object_CLASS_OF_SECT", &ResultsPresentation::Object_CLASS_OF_SECT, 76},
+    {"Object_LY", &ResultsPresentation::Object_LY, 82},
+    {"Object_LZ", &ResultsPresentation::Object_LZ, 83},
+    {"Object_LF_Y", &ResultsPresentation::Object_LF_Y, 84},
+    {"Object_LF_Z", &ResultsPresentation::Object_LF_Z, 85},
+    {"Object_LA_Y", &ResultsPresentation::Object_LA_Y, 86},
+    {"Object_LA_Z", &ResultsPresentation::Object_LA_Z, 87},
+    {"Object_LAB_Y", &ResultsPresentation::Object_LAB_Y, 88},
+    {"Object_LAB_Z", &ResultsPresentation::Object_LAB_Z, 89},
+    {"Object_LOADLEVEL_VAL", &ResultsPresentation::Object_LOADLEVEL_VAL, 93},
+    {"Object_LD", &ResultsPresentation::Object_LD, 94},
+    {"Object_KD", &ResultsPresentation::Object_KD, 95},
+    {"Object_MCR", &ResultsPresentation::Object_MCR, 96},
+    {"Object_VERIFLINE1", &ResultsPresentation::Object_VERIFLINE1, 97},
+    {"Object_VERIFLINE2", &ResultsPresentation::Object_VERIFLINE2, 98},
+    {"Object_VERIFLINE3", &ResultsPresentation::Object_VERIFLINE3, 99},
+    {"Object_VERIFLINE4", &ResultsPresentation::Object_VERIFLINE4, 100},
+    {"Object_VERIFLINE5", &ResultsPresentation::Object_VERIFLINE5, 101},
 };
 
 constexpr TypeField kTypeFields[] = {
-    {"Object_BUCKCOEF_Y", &Presentation::Object_BUCKCOEF_Y, 77},
-    {"Object_BUCKCOEF_Z", &Presentation::Object_BUCKCOEF_Z, 78},
-    {"Object_BUCKCOEF_V", &Presentation::Object_BUCKCOEF_V, 79},
-    {"Object_LOADTYPE_Y", &Presentation::Object_LOADTYPE_Y, 80},
-    {"Object_LOADTYPE_Z", &Presentation::Object_LOADTYPE_Z, 81},
-    {"Object_LATERBUCK", &Presentation::Object_LATERBUCK, 90},
-    {"Object_LOADLEVEL", &Presentation::Object_LOADLEVEL, 91},
-    {"Object_TypeCB", &Presentation::Object_TypeCB, 92},
-    {"Object_CnctnSchemeXY", &Presentation::Object_CnctnSchemeXY, 103},
-    {"Object_CnctnSchemeXZ", &Presentation::Object_CnctnSchemeXZ, 104},
+    {"Object_BUCKCOEF_Y", &ResultsPresentation::Object_BUCKCOEF_Y, 77},
+    {"Object_BUCKCOEF_Z", &ResultsPresentation::Object_BUCKCOEF_Z, 78},
+    {"Object_BUCKCOEF_V", &ResultsPresentation::Object_BUCKCOEF_V, 79},
+    {"Object_LOADTYPE_Y", &ResultsPresentation::Object_LOADTYPE_Y, 80},
+    {"Object_LOADTYPE_Z", &ResultsPresentation::Object_LOADTYPE_Z, 81},
+    {"Object_LATERBUCK", &ResultsPresentation::Object_LATERBUCK, 90},
+    {"Object_LOADLEVEL", &ResultsPresentation::Object_LOADLEVEL, 91},
+    {"Object_TypeCB", &ResultsPresentation::Object_TypeCB, 92},
+    {"Object_CnctnSchemeXY", &ResultsPresentation::Object_CnctnSchemeXY, 103},
+    {"Object_CnctnSchemeXZ", &ResultsPresentation::Object_CnctnSchemeXZ, 104},
 };
 
 // The host's name of the field a control shows; empty for a field of the module's.
@@ -129,7 +129,7 @@ void FwcResultsDialog::SetText(LONG control, const char* text) const
         if (c.id == control) ::SetWindowText(c.window, text);
 }
 
-void FwcResultsDialog::FillHostFields(Presentation& presentation)
+void FwcResultsDialog::FillHostFields(ResultsPresentation& presentation)
 {
     for (const SummaryField& field : kSummaryFields)
         SetText(kHostFieldBase + field.slot, (presentation.*field.text)().GetString());
@@ -145,14 +145,14 @@ void FwcResultsDialog::FillHostFields(Presentation& presentation)
     }
 }
 
-std::vector<DialogControlText> FwcResultsDialog::Fill(Presentation& presentation)
+std::vector<DialogControlText> FwcResultsDialog::Fill(ResultsPresentation& presentation)
 {
     std::vector<DialogControlText> texts;
     Fill(presentation, texts);
     return texts;
 }
 
-void FwcResultsDialog::Fill(Presentation& presentation, std::vector<DialogControlText>& texts)
+void FwcResultsDialog::Fill(ResultsPresentation& presentation, std::vector<DialogControlText>& texts)
 {
     for (const Control& control : controls_) ::SetWindowText(control.window, "");
     FillHostFields(presentation);
