@@ -1,8 +1,11 @@
 #include "platform/testing/test_paths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace test_paths {
 
@@ -30,6 +33,13 @@ const std::string& BinDir()
 std::string FromBin(std::string_view relative)
 {
     return (fs::path(BinDir()) / relative).lexically_normal().string();
+}
+
+std::filesystem::path TestFolder(std::string_view prefix, std::string_view testName)
+{
+    std::string name(testName);
+    std::replace(name.begin(), name.end(), '/', '_');
+    return fs::temp_directory_path() / (std::string(prefix) + "_" + std::to_string(::getpid()) + "_" + name);
 }
 
 }  // namespace test_paths

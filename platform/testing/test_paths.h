@@ -4,6 +4,7 @@
 // (codecheck_test_path in cmake/Module.cmake), so that no compile command names a clone's folder.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,9 @@ const std::string& BinDir();
 
 // BinDir() followed by a path relative to it, normalised; a trailing slash is kept.
 std::string FromBin(std::string_view relative);
+
+// A test's own folder in the temporary folder: prefix, process id and the test's name, a
+// parameterised test's '/' written '_', so that the folder is one and is removed whole.
+std::filesystem::path TestFolder(std::string_view prefix, std::string_view testName);
 
 }  // namespace test_paths

@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/test_paths.h"
+
 namespace codefwtest {
 
 // temp/<prefix>_<process>_<test>: one folder per running test.
 inline std::filesystem::path TestScratchDir(const std::string& prefix)
 {
-    return std::filesystem::temp_directory_path() /
-           (prefix + "_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    return test_paths::TestFolder(prefix, ::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 // Strings first..end-1 (by default 21000..21799) as "S<n>", with overrides (also outside the

@@ -37,8 +37,7 @@ class ModuleContextTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("module_context_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = test_paths::TestFolder("module_context", ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         site_ = host::CreateHostObject<host::ClientSite>();
         ASSERT_TRUE(site_);

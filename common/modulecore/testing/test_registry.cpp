@@ -3,13 +3,14 @@
 #include <unistd.h>
 
 #include "platform/registry/registry.h"
+#include "platform/testing/test_paths.h"
 
 namespace moduletest {
 
 namespace fs = std::filesystem;
 
 TestRegistry::TestRegistry(const std::string& prefix, const std::string& name)
-    : dir_(fs::temp_directory_path() / (prefix + "_" + std::to_string(::getpid()) + "_" + name)),
+    : dir_(test_paths::TestFolder(prefix, name)),
       file_(dir_ / "registry.txt")
 {
     fs::remove_all(dir_);

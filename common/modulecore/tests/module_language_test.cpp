@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/modulecore/language_view.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ class ModuleLanguageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("module_language_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = test_paths::TestFolder("module_language", ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         std::ofstream(dir_ / "mod_001.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  7 \"Seven\"\nEND\n";
     }

@@ -21,6 +21,7 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/test_driver.h"
+#include "platform/testing/test_paths.h"
 #include "platform/ui/ui_records.h"
 
 namespace moduleui::testing {
@@ -97,10 +98,7 @@ class CtrlDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // A parameterised test's name holds a '/': one folder per test, so that TearDown removes it whole.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        dir_ = std::filesystem::temp_directory_path() / ("moduleui_ctrl_dialog_" + std::to_string(::getpid()) + "_" + name);
+        dir_ = test_paths::TestFolder("moduleui_ctrl_dialog", ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
         helpFileKnown = true;
         AfxGetApp()->m_pszHelpFilePath = "host.chm";

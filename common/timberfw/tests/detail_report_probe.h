@@ -17,6 +17,7 @@
 
 #include "common/timberfw/lang_dll_holder.h"
 #include "host/memberrun/report_template.h"
+#include "platform/testing/test_paths.h"
 
 namespace timberfwtest {
 
@@ -38,8 +39,7 @@ public:
     DetailKeysLanguage(const std::string& name, const std::vector<int>& ids) : holder_(name)
     {
         namespace fs = std::filesystem;
-        dir_ = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = test_paths::TestFolder(name, ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         constexpr int kNotCheckable = 21791;
         std::string script = "RESOURCE-SCRIPT 1\nSTRINGTABLE\n";

@@ -13,6 +13,7 @@
 #include "common/timberfw/timber_module.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
+#include "platform/testing/test_paths.h"
 
 namespace timberfwtest {
 
@@ -32,8 +33,7 @@ class LanguageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("timberfw_language_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = test_paths::TestFolder("timberfw_language", ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         site_ = host::CreateHostObject<host::ClientSite>();
         ASSERT_TRUE(site_);

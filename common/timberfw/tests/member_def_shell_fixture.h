@@ -25,6 +25,7 @@
 #include "platform/com/comptr.h"
 #include "platform/text/cstring.h"
 #include "platform/ui/window_api.h"
+#include "platform/testing/test_paths.h"
 
 namespace timberfw_test {
 
@@ -40,9 +41,7 @@ protected:
         HostLibrary().Log().StartLogging();
         timberfw::TimberModule& module = timberfw::ThisModule();
         if (!module.Instance()) module.Attach(GetModuleHandle(nullptr));
-        dir_ = std::filesystem::temp_directory_path() /
-               ("timberfw_shell_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = test_paths::TestFolder("timberfw_shell", ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
         WriteLanguage("timberfw_001.dll", kQuestion1);
         WriteLanguage("timberfw_007.dll", kQuestion7);

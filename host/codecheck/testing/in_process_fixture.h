@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "host/codecheck/cli/command_dispatch.h"
+#include "platform/testing/test_paths.h"
 
 namespace codecheck_test {
 
@@ -19,9 +20,7 @@ class InProcessCodecheck : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("codecheck_in_process_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = test_paths::TestFolder("codecheck_in_process", ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

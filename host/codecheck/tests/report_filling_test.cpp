@@ -17,6 +17,7 @@
 #include "host/codecheck/output/rtf_writer.h"
 #include "host/codecheck/testing/unrtf_text.h"
 #include "host/memberrun/report_template.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ class ReportFillingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() /
-               ("report_filling_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = test_paths::TestFolder("report_filling", ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         std::ofstream(dir_ / "report.rtf") << kTemplate;
