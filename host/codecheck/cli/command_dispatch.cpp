@@ -40,7 +40,7 @@ int UsageFailure(const std::string& problem, const CommandSpec* command, std::os
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
-void CheckArguments(const CommandSpec& command, const CommandLine& line)
+void CheckUsage(const CommandSpec& command, const CommandLine& line)
 {
     for (const auto& [name, value] : line.options) {
         const bool taken = name == "--help" || name == "--registry" ||
@@ -95,13 +95,13 @@ int RunCodecheck(std::span<const std::string> args, const HostSetting& setting, 
     try {
         const CommandLine line = ParseCommandLine(args);
         if (line.command == "help" || line.Has("--help")) {
-            if (line.command == "help") CheckArguments(*FindCommand("help"), line);
+            if (line.command == "help") CheckUsage(*FindCommand("help"), line);
             return Help(line, out);
         }
         if (line.command.empty()) throw UsageError("no command given (commands: " + CommandNames() + ")");
         command = FindCommand(line.command);
         if (!command) throw UsageError("unknown command " + Quoted(line.command) + " (commands: " + CommandNames() + ")");
-        CheckArguments(*command, line);
+        CheckUsage(*command, line);
         return Run(*command, line, setting, out, err);
     } catch (const UsageError& e) {
         return UsageFailure(e.what(), command, err);

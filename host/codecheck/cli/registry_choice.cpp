@@ -10,7 +10,7 @@
 namespace codecheck {
 namespace {
 
-std::string Named(const RegistryChoice& registry)
+std::string RegistryNamed(const RegistryChoice& registry)
 {
     return "the registry '" + registry.path + "' (" + registry.source + ")";
 }
@@ -33,18 +33,19 @@ RegistryChoice ChooseRegistry(const std::optional<std::string>& option, const st
 
 std::optional<std::string> RegistryProblem(const RegistryChoice& registry, bool folderNeeded)
 {
-    if (registry.path.empty()) return Named(registry) + " is an empty path";
+    if (registry.path.empty()) return RegistryNamed(registry) + " is an empty path";
     struct stat status {};
     if (::stat(registry.path.c_str(), &status) == 0) {
         if (S_ISREG(status.st_mode)) return std::nullopt;
-        return Named(registry) + (S_ISDIR(status.st_mode) ? " is a folder" : " is not a regular file") +
+        return RegistryNamed(registry) + (S_ISDIR(status.st_mode) ? " is a folder" : " is not a regular file") +
                "; give the path of a registry file";
     }
-    if (errno != ENOENT && errno != ENOTDIR) return Named(registry) + " cannot be looked at: " + std::strerror(errno);
+    if (errno != ENOENT && errno != ENOTDIR)
+        return RegistryNamed(registry) + " cannot be looked at: " + std::strerror(errno);
     if (!folderNeeded) return std::nullopt;
     const std::string folder = FolderOf(registry.path);
     if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return std::nullopt;
-    return Named(registry) + " is in a folder that does not exist: " + folder;
+    return RegistryNamed(registry) + " is in a folder that does not exist: " + folder;
 }
 
 }  // namespace codecheck

@@ -11,15 +11,15 @@ namespace {
 constexpr double kSamePlace = 1e-12;  // as the host's force calculator takes a place at a point
 constexpr double kPositionsInMetres = 1.0;
 
-struct Span {
+struct PlaceSpan {
     double first = 0.0;
     double last = 0.0;
 };
 
-std::optional<Span> PointsSpan(const host::MemberModel& model)
+std::optional<PlaceSpan> PointsSpan(const host::MemberModel& model)
 {
     if (model.points.empty()) return std::nullopt;
-    Span span{host::PlaceOfPoint(model, 0), host::PlaceOfPoint(model, 0)};
+    PlaceSpan span{host::PlaceOfPoint(model, 0), host::PlaceOfPoint(model, 0)};
     for (std::size_t i = 1; i < model.points.size(); ++i) {
         const double place = host::PlaceOfPoint(model, i);
         span.first = std::min(span.first, place);
@@ -51,7 +51,7 @@ std::optional<double> OpeningPlace(const host::MemberModel& model, LONG row)
     return position / length;
 }
 
-std::string NotchSource(const std::optional<Span>& span)
+std::string NotchSource(const std::optional<PlaceSpan>& span)
 {
     if (!span) return "no point: the notch takes the shear force at both member ends, where the points give it";
     if (span->first > kSamePlace && span->last < 1.0 - kSamePlace)
@@ -66,7 +66,7 @@ std::string NotchSource(const std::optional<Span>& span)
     return {};
 }
 
-std::string OpeningSource(const std::optional<Span>& span, double place)
+std::string OpeningSource(const std::optional<PlaceSpan>& span, double place)
 {
     const std::string at = "x = " + NumberText(place) + " L";
     if (!span) return "no point: the opening at " + at + " takes the shear force the points give around it";
@@ -81,7 +81,7 @@ std::string OpeningSource(const std::optional<Span>& span, double place)
 
 std::string MissingShearSource(const host::MemberModel& model, const std::string& part, std::optional<LONG> row)
 {
-    const std::optional<Span> span = PointsSpan(model);
+    const std::optional<PlaceSpan> span = PointsSpan(model);
     if (part == "notch") return NotchSource(span);
     if (part != "openings" || !row) return {};
     const std::optional<double> place = OpeningPlace(model, *row);

@@ -19,7 +19,7 @@ std::string CheckState(const DetailedCheck& check)
     return std::string(OutcomeWord(check.outcome)) + ", ratio " + RatioText(check.ratio.value_or(0.0));
 }
 
-DetailedJson CheckJson(const DetailedCheck& check)
+DetailedJson DetailedCheckJson(const DetailedCheck& check)
 {
     DetailedJson json{{"check", check.part}};
     if (check.row) json["opening"] = *check.row + 1;
@@ -71,7 +71,7 @@ DetailedJson DetailedChecksJson(const DetailedChecksResult& detailed)
     json["verdict"] = OutcomeWord(detailed.Verdict());
     if (!detailed.stopped.empty()) json["stopped"] = detailed.stopped;
     DetailedJson checks = DetailedJson::array();
-    for (const DetailedCheck& check : detailed.checks) checks.push_back(CheckJson(check));
+    for (const DetailedCheck& check : detailed.checks) checks.push_back(DetailedCheckJson(check));
     json["checks"] = checks;
     if (!detailed.report.empty()) json["report"] = ReportJson(detailed.report);
     return json;

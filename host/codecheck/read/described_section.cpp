@@ -125,7 +125,7 @@ const char* OverhangingVariants(const SectionPlates& p, Variants& out)
 
 // The readings' spans of a family built of plates.
 template <typename Build>
-bool Span(const Variants& variants, Build build, Spans& spans)
+bool SpanOf(const Variants& variants, Build build, Spans& spans)
 {
     for (std::size_t i = 0; i < variants.count; ++i) {
         PlateModel model;
@@ -136,9 +136,6 @@ bool Span(const Variants& variants, Build build, Spans& spans)
     }
     return spans.Taken();
 }
-
-// What a view gives of a quantity, 0 where not usable.
-double Given(const SectionView& view, std::size_t q) { return Usable(view.values[q]) ? view.values[q] : 0.0; }
 
 void Name(DescribedSection& d, const SectionView& view, std::initializer_list<std::size_t> quantities)
 {
@@ -153,12 +150,13 @@ bool AllGiven(const SectionView& view, std::initializer_list<std::size_t> quanti
     return true;
 }
 
-SectionPlates PlatesOf(const SectionView& view)
+SectionPlates SectionPlatesOf(const SectionView& view)
 {
     SectionPlates p;
-    p.h = Given(view, kH), p.b = Given(view, kB), p.tw = Given(view, kTw), p.tf = Given(view, kTf);
+    p.h = ValueOr(view, kH, 0.0), p.b = ValueOr(view, kB, 0.0);
+    p.tw = ValueOr(view, kTw, 0.0), p.tf = ValueOr(view, kTf, 0.0);
     p.b2 = ValueOr(view, kB2, p.b), p.tf2 = ValueOr(view, kTf2, p.tf), p.t12 = ValueOr(view, kT12, p.tw);
-    p.r = Given(view, kR), p.b6 = Given(view, kB6);
+    p.r = ValueOr(view, kR, 0.0), p.b6 = ValueOr(view, kB6, 0.0);
     p.plateAtTip = Usable(view.values[kB2]) && Usable(view.values[kTf2]);
     return p;
 }
@@ -195,7 +193,7 @@ bool DescribePair(const SectionView& view, const SectionPlates& p, DescribedSect
     d.spanWords = angles ? AngleVariants(p, variants) : RolledVariants(p, kChannelTaper, kChannelToe, variants);
     variants = WithGaps(view, variants);
     Spans spans;
-    const bool built = Span(variants, [&](const Variant& v, PlateModel& m) {
+    const bool built = SpanOf(variants, [&](const Variant& v, PlateModel& m) {
         return angles ? BuildAnglePairAsTee(p, side, v, m) : BuildChannelPair(p, v, m);
     }, spans);
     if (!built) return false;
@@ -216,17 +214,17 @@ bool DescribeOpen(const SectionView& view, const SectionPlates& p, DescribedSect
     bool built = false;
     if (family == Family::WeldedI) {
         d.spanWords = WeldedVariants(p, variants);
-        built = Span(variants, [&](const Variant& v, PlateModel& m) { return BuildI(p, v, m); }, spans);
+        built = SpanOf(variants, [&](const Variant& v, PlateModel& m) { return BuildI(p, v, m); }, spans);
     } else if (family == Family::RolledI) {
         d.spanWords = RolledVariants(p, kITaper, kIToe, variants);
-        built = Span(variants, [&](const Variant& v, PlateModel& m) { return BuildI(p, v, m); }, spans);
+        built = SpanOf(variants, [&](const Variant& v, PlateModel& m) { return BuildI(p, v, m); }, spans);
     } else if (family == Family::Tee) {
         d.spanWords = RolledVariants(p, kITaper, kIToe, variants);
-        built = Span(variants, [&](const Variant& v, PlateModel& m) { return BuildTee(p, side, v, m); }, spans);
+        built = SpanOf(variants, [&](const Variant& v, PlateModel& m) { return BuildTee(p, side, v, m); }, spans);
         d.setAlongZ = side == Side::Either;
     } else {
         d.spanWords = RolledVariants(p, kChannelTaper, kChannelToe, variants);
-        built = Span(variants, [&](const Variant& v, PlateModel& m) { return BuildChannel(p, side, v, m); }, spans);
+        built = SpanOf(variants, [&](const Variant& v, PlateModel& m) { return BuildChannel(p, side, v, m); }, spans);
         d.setAlongY = side == Side::Either;
     }
     if (!built) return false;
@@ -242,7 +240,7 @@ bool DescribeAngle(const SectionView& view, SectionPlates p, DescribedSection& d
     Variants variants;
     d.spanWords = AngleVariants(p, variants);
     Spans spans;
-    if (!Span(variants, [&](const Variant& v, PlateModel& m) { return BuildAngle(p, v, m); }, spans)) return false;
+    if (!SpanOf(variants, [&](const Variant& v, PlateModel& m) { return BuildAngle(p, v, m); }, spans)) return false;
     spans.Into(d, view.kind.legsOnAxes, false);
     d.setAlongY = d.setAlongZ = view.kind.side == Side::Either;
     Name(d, view, {kH, kB, kTw, kTf, kR});
@@ -256,7 +254,7 @@ bool DescribeBox(const SectionView& view, const SectionPlates& p, DescribedSecti
     Spans spans;
     const bool overhanging = view.kind.family == Family::OverhangingBox;
     d.spanWords = overhanging ? OverhangingVariants(p, variants) : BoxVariants(p, variants);
-    const bool built = Span(variants, [&](const Variant& v, PlateModel& m) {
+    const bool built = SpanOf(variants, [&](const Variant& v, PlateModel& m) {
         return overhanging ? BuildOverhangingBox(p, v, m) : BuildBox(p, v, m);
     }, spans);
     if (!built) return false;
@@ -302,7 +300,7 @@ bool DescribeCruciform(const SectionView& view, DescribedSection& d)
 DescribedSection Describe(const SectionView& view)
 {
     DescribedSection d;
-    const SectionPlates p = PlatesOf(view);
+    const SectionPlates p = SectionPlatesOf(view);
     bool described = false;
     switch (view.kind.family) {
     case Family::RolledI:

@@ -12,7 +12,7 @@ constexpr std::string_view kRuPlatesNotAsked =
     "never asked of the host: of the plates without a name the checks take only the gaps 32 and 33 of a pair";
 
 // The timber modules: what their checks read of a section in place of the host's other values.
-constexpr std::string_view kTimberShearArea =
+constexpr std::string_view kTimberShearAreaRead =
     "the shear area is 2/3 of A (0.6 A of a round section); the host's only decides whether the results table "
     "shows its row";
 constexpr std::string_view kTimberModuli = "the bending stresses take the elastic moduli Iy/ez and Iz/ey";
@@ -107,8 +107,8 @@ constexpr UnreadField kUnread[] = {
     {"section.properties.39", kSteelno | kSteeluk, kCodesTo27},
 
     // the timber modules
-    {"section.properties.Avy", kTimberCodes, kTimberShearArea},
-    {"section.properties.Avz", kTimberCodes, kTimberShearArea},
+    {"section.properties.Avy", kTimberCodes, kTimberShearAreaRead},
+    {"section.properties.Avz", kTimberCodes, kTimberShearAreaRead},
     {"section.properties.Wply", kTimberCodes, kTimberModuli},
     {"section.properties.Wplz", kTimberCodes, kTimberModuli},
     {"section.properties.hw", kTimberCodes, kTimberSectionRead},

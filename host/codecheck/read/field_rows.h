@@ -9,6 +9,12 @@
 
 namespace codecheck::rows {
 
+// The rows' short words for a quantity, the codes of the COM path and the materials.
+using Q = Quantity;
+inline constexpr unsigned kCom = kComCodes;
+inline constexpr unsigned kSteel = kSteelMaterial;
+inline constexpr unsigned kEither = kEitherMaterial;
+
 // No member buckles over less (m): a shorter piece is a part of a joint.
 inline constexpr double kShortestBucklingLength = 0.1;
 

@@ -7,8 +7,6 @@
 namespace codecheck::rows {
 namespace {
 
-using Q = Quantity;
-constexpr unsigned kEither = kEitherMaterial;
 constexpr unsigned kAll = kSteelCodes | kTimberCodes;
 constexpr unsigned kNetFactors = kSteeljp | kSteelru | kSteelno | kSteeluk | kWoodpol;
 constexpr std::string_view kKeyCode = "a code: the module refuses one outside its key's codes";
@@ -45,7 +43,7 @@ constexpr Span kLaminationThickness{0.006, 0.045};
 constexpr std::string_view kLaminationWhy = "glulam laminations are 6 to 45 mm thick";
 constexpr std::string_view kApexZero = "none: a single tapered beam reads none";
 
-constexpr FieldRow kRows[] = {
+constexpr FieldRow kKeyRows[] = {
     // The factors of every design strength: a partial factor, a working-condition or a system factor.
     Exact("definition.parameters.gammaM0", kTimberCodes, "", "a partial factor γM", 1.0, 2.0,
           "no code divides a strength by less than 1 (the factor of fire and accidental design), none of timber "
@@ -249,6 +247,6 @@ constexpr FieldRow kRows[] = {
 
 }  // namespace
 
-std::span<const FieldRow> KeyRows() { return kRows; }
+std::span<const FieldRow> KeyRows() { return kKeyRows; }
 
 }  // namespace codecheck::rows

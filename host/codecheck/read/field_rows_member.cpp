@@ -6,10 +6,6 @@
 namespace codecheck::rows {
 namespace {
 
-constexpr unsigned kCom = kComCodes;
-constexpr unsigned kEither = kEitherMaterial;
-using Q = Quantity;
-
 constexpr std::string_view kFreeForce =
     "a force or moment of the analysis: any value a load may give, held only to 1e12 where it is read";
 constexpr std::string_view kFreeDeflection =
@@ -41,7 +37,7 @@ constexpr std::string_view kCombinationFactorWhy =
     "a partial factor times a combination factor: from ψ2 = 0.2 (a quasi-permanent combination) to γQ 1.5 to "
     "1.6, 1.65 with K_FI 1.1; none below 0: a case's direction is its own";
 
-constexpr FieldRow kRows[] = {
+constexpr FieldRow kMemberRows[] = {
     Spanned("definition.memberLength", kCom, kSteelMaterial, Q::Length, "m", "the length of any member",
             kMemberLength, kMemberLengthWhy, "no length"),
     Spanned("definition.memberLength", kCom, kTimberMaterial, Q::Length, "m", "the length of any timber member",
@@ -164,6 +160,6 @@ constexpr FieldRow kRows[] = {
 
 }  // namespace
 
-std::span<const FieldRow> MemberRows() { return kRows; }
+std::span<const FieldRow> MemberRows() { return kMemberRows; }
 
 }  // namespace codecheck::rows

@@ -8,11 +8,8 @@
 namespace codecheck::rows {
 namespace {
 
-constexpr unsigned kCom = kComCodes;
-constexpr unsigned kSteel = kSteelMaterial;
 constexpr unsigned kTimber = kTimberMaterial;
 constexpr std::string_view kLeftOut = "left out";
-using Q = Quantity;
 
 // Steel: from a 6 mm round bar, a 10 x 1.5 flat and a CHS 17.2 x 1.8 to the largest rolled column
 // (HD 400 x 1299), a welded plate girder 4.5 m deep (1200 x 120 flanges, 30 mm web) and a welded
@@ -78,7 +75,7 @@ constexpr std::string_view kTimberPartWhy =
     Spanned("section.properties." name, kCom, kSteel, quantity, unit, what, steelSpan, steelWhy, kLeftOut), \
         Spanned("section.properties." name, kCom, kTimber, quantity, unit, what, timberSpan, timberWhy, kLeftOut)
 
-constexpr FieldRow kRows[] = {
+constexpr FieldRow kSectionRows[] = {
     SECTION_ROWS("A", Q::Area, "m²", "the area of any %s section", kSteelArea, kSteelAreaWhy, kTimberArea,
                  kTimberAreaWhy),
     SECTION_ROWS("Avy", Q::Area, "m²", "the shear area of any %s section", kSteelShearArea, kShearAreaWhy,
@@ -205,6 +202,6 @@ constexpr FieldRow kRows[] = {
 
 }  // namespace
 
-std::span<const FieldRow> SectionRows() { return kRows; }
+std::span<const FieldRow> SectionRows() { return kSectionRows; }
 
 }  // namespace codecheck::rows

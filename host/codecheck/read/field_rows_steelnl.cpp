@@ -6,16 +6,14 @@
 namespace codecheck::rows {
 namespace {
 
-using Q = Quantity;
 constexpr unsigned kNl = kSteelnl;
-constexpr unsigned kSteel = kSteelMaterial;
-constexpr std::string_view kCode = "a code: a whole number within a short, held where it is read";
-constexpr std::string_view kFreeForce = "a force or moment of the analysis (kN, kN·m): any value a load may give";
+constexpr std::string_view kShortCode = "a code: a whole number within a short, held where it is read";
+constexpr std::string_view kFreeForceInKn = "a force or moment of the analysis (kN, kN·m): any value a load may give";
 constexpr std::string_view kSystemLengthWhy =
     "a shorter piece is a part of a joint, the longest steel chords span about 150 m; -f is f times the reference "
     "length: ÷ 100 of one of 10 m or more is a real spacing, untold";
 
-constexpr FieldRow kRows[] = {
+constexpr FieldRow kSteelnlRows[] = {
     Untold(Spanned("definition.lengthY", kNl, kSteel, Q::Length, "m", "the length of any member", kMemberLength,
                    kSystemLengthWhy, {}, Minus::Relative),
            kHundredthSlip),
@@ -46,26 +44,26 @@ constexpr FieldRow kRows[] = {
             kLoadLevel, kLoadLevelWhy, "at the shear centre", Minus::Magnitude),
     AtRead("definition.checkCoefficient", kNl, Q::Factor, "the check coefficient",
            "changes no ratio: below 1 the module says so"),
-    Free("definition.axialForceY", kNl, Q::Force, "kN", "an axial force", kFreeForce),
-    Free("definition.axialForceZ", kNl, Q::Force, "kN", "an axial force", kFreeForce),
-    AtRead("definition.bucklingTypeY", kNl, Q::Code, "a buckling type", kCode),
-    AtRead("definition.bucklingTypeZ", kNl, Q::Code, "a buckling type", kCode),
-    AtRead("definition.latBuckType", kNl, Q::Code, "a lateral-buckling type", kCode),
-    AtRead("definition.loadLevelType", kNl, Q::Code, "a load-level type", kCode),
-    AtRead("definition.options", kNl, Q::Code, "the options", kCode),
-    AtRead("definition.option1", kNl, Q::Code, "an option", kCode),
-    AtRead("definition.option2", kNl, Q::Code, "an option", kCode),
-    AtRead("definition.codeNumber", kNl, Q::Code, "the code number", kCode),
+    Free("definition.axialForceY", kNl, Q::Force, "kN", "an axial force", kFreeForceInKn),
+    Free("definition.axialForceZ", kNl, Q::Force, "kN", "an axial force", kFreeForceInKn),
+    AtRead("definition.bucklingTypeY", kNl, Q::Code, "a buckling type", kShortCode),
+    AtRead("definition.bucklingTypeZ", kNl, Q::Code, "a buckling type", kShortCode),
+    AtRead("definition.latBuckType", kNl, Q::Code, "a lateral-buckling type", kShortCode),
+    AtRead("definition.loadLevelType", kNl, Q::Code, "a load-level type", kShortCode),
+    AtRead("definition.options", kNl, Q::Code, "the options", kShortCode),
+    AtRead("definition.option1", kNl, Q::Code, "an option", kShortCode),
+    AtRead("definition.option2", kNl, Q::Code, "an option", kShortCode),
+    AtRead("definition.codeNumber", kNl, Q::Code, "the code number", kShortCode),
 
-    Free("forces.point.Fx", kNl, Q::Force, "kN", "a force at the point", kFreeForce),
-    Free("forces.point.Fy", kNl, Q::Force, "kN", "a force at the point", kFreeForce),
-    Free("forces.point.Fz", kNl, Q::Force, "kN", "a force at the point", kFreeForce),
-    Free("forces.point.*", kNl, Q::Moment, "kN·m", "a moment at the point", kFreeForce),
-    Free("forces.momentsY.*", kNl, Q::Moment, "kN·m", "a moment along the member", kFreeForce),
-    Free("forces.momentsZ.*", kNl, Q::Moment, "kN·m", "a moment along the member", kFreeForce),
-    Free("forces.verticalLoads.*", kNl, Q::Force, "kN", "a storey's vertical load", kFreeForce),
+    Free("forces.point.Fx", kNl, Q::Force, "kN", "a force at the point", kFreeForceInKn),
+    Free("forces.point.Fy", kNl, Q::Force, "kN", "a force at the point", kFreeForceInKn),
+    Free("forces.point.Fz", kNl, Q::Force, "kN", "a force at the point", kFreeForceInKn),
+    Free("forces.point.*", kNl, Q::Moment, "kN·m", "a moment at the point", kFreeForceInKn),
+    Free("forces.momentsY.*", kNl, Q::Moment, "kN·m", "a moment along the member", kFreeForceInKn),
+    Free("forces.momentsZ.*", kNl, Q::Moment, "kN·m", "a moment along the member", kFreeForceInKn),
+    Free("forces.verticalLoads.*", kNl, Q::Force, "kN", "a storey's vertical load", kFreeForceInKn),
 
-    AtRead("material.kind", kNl, Q::Code, "the material's kind", kCode),
+    AtRead("material.kind", kNl, Q::Code, "the material's kind", kShortCode),
     Spanned("material.nu", kNl, kSteel, Q::Factor, "", "the Poisson ratio of any steel", {0.25, 0.35},
             "steel's Poisson ratio is 0.3 (0.28 to 0.31 for stainless)"),
 
@@ -77,6 +75,6 @@ constexpr FieldRow kRows[] = {
 
 }  // namespace
 
-std::span<const FieldRow> SteelnlRows() { return kRows; }
+std::span<const FieldRow> SteelnlRows() { return kSteelnlRows; }
 
 }  // namespace codecheck::rows

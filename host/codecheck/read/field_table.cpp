@@ -73,9 +73,9 @@ private:
 };
 
 // Every row, in the order a path takes them.
-class AllRows {
+class FieldRowTable {
 public:
-    AllRows()
+    FieldRowTable()
     {
         for (std::span<const FieldRow> part : {rows::SectionRows(), rows::MaterialRows(), rows::MemberRows(),
                                                rows::KeyRows(), rows::SteelnlRows()})
@@ -197,7 +197,7 @@ std::span<const FieldRow> MaterialRows()
 
 std::span<const FieldRow> FieldRows()
 {
-    static const AllRows rows;
+    static const FieldRowTable rows;
     return rows.Rows();
 }
 

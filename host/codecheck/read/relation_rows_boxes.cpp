@@ -15,7 +15,6 @@ namespace {
 
 using platform::text::Format;
 
-constexpr double kRounding = kRoundingRoom - 1.0;
 // Room for a value printed to three figures, where the real ones lie at the bound itself.
 constexpr double kPrinted = 0.01;
 
@@ -159,13 +158,13 @@ constexpr PlateSum kPlateSums[] = {
     {{kP34, kP36, kP39}, {2.0, 1.0, 2.0}, "the tees' span", "2·34 + 36 + 2·39"},
 };
 
-struct Extent {
+struct ExtentSum {
     std::size_t first;
     std::size_t second;
     const char* formula;
 };
 
-constexpr Extent kExtents[] = {{kY1, kY2, "ey1 + ey2"}, {kZ1, kZ2, "ez1 + ez2"}};
+constexpr ExtentSum kExtentSums[] = {{kY1, kY2, "ey1 + ey2"}, {kZ1, kZ2, "ez1 + ez2"}};
 
 bool AddPlateSumBreach(const SectionView& view, const PlateSum& sum, double margin, std::vector<Breach>* breaches)
 {
@@ -179,7 +178,7 @@ bool AddPlateSumBreach(const SectionView& view, const PlateSum& sum, double marg
     }
     if (!std::isfinite(across)) return false;
     std::string extents;
-    for (const Extent& extent : kExtents) {
+    for (const ExtentSum& extent : kExtentSums) {
         if (!Usable(v[extent.first]) || !Usable(v[extent.second])) continue;
         const double size = v[extent.first] + v[extent.second];
         const double room = 1.0 + margin;
@@ -253,7 +252,7 @@ bool CheckCruciformShear(const RelationInput& in, const RelationRow& row, std::v
     });
 }
 
-constexpr RelationRow kRows[] = {
+constexpr RelationRow kBoxRelations[] = {
     {"hw, b8 of a box ≥ its clear spans", Bit(Family::Box), kNotTimber, kRounding,
      "hw ≥ h − tf − tf2 − 2·r, b8 ≥ b − tw − t12 − 2·r; r left out, a cold-formed corner's 2.6·t inside",
      "cold-formed SHS 30 × 30 × 3, r its inner radius, hw its flat: at the bound", CheckClearPlates},
@@ -274,6 +273,6 @@ constexpr RelationRow kRows[] = {
 
 }  // namespace
 
-std::span<const RelationRow> BoxRows() { return kRows; }
+std::span<const RelationRow> BoxRows() { return kBoxRelations; }
 
 }  // namespace codecheck::relation_rows

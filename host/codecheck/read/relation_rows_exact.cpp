@@ -56,11 +56,7 @@ constexpr SectionBound kBounds[] = {
     {kB2, "a width", 1.0, {kWidth}},
 };
 
-// A value this many times beyond its bound is taken for a unit slip, the smallest of which (cm²
-// for m²) is 1e4, and the unit it seems written in is named.
-constexpr double kSlipExcess = 100.0;
-
-bool Given(const SectionView& view, const Term& term)
+bool TermGiven(const SectionView& view, const Term& term)
 {
     return Usable(view.values[term.first]) && (term.second == kNone || Usable(view.values[term.second]));
 }
@@ -77,7 +73,7 @@ std::optional<double> BoundOf(const SectionView& view, const SectionBound& bound
     double product = bound.scale;
     for (std::size_t i = 0; i < TermCount(bound); ++i) {
         const Term& term = bound.terms[i];
-        if (!Given(view, term)) return std::nullopt;
+        if (!TermGiven(view, term)) return std::nullopt;
         const double base = view.values[term.first] + (term.second == kNone ? 0.0 : view.values[term.second]);
         for (int power = 0; power < term.power; ++power) product *= base;
     }
@@ -173,11 +169,11 @@ bool CheckElastic(const RelationInput& in, const RelationRow& row, std::vector<B
 // No section a module checks reaches 10 m across either axis, as no depth or width does (the
 // table's rows of h and b): a sum of two fibre distances beyond it is a slip, though each alone
 // lies within its own bound.
-constexpr std::tuple<std::size_t, std::size_t, std::size_t> kExtents[] = {{kZ1, kZ2, kH}, {kY1, kY2, kB}};
+constexpr std::tuple<std::size_t, std::size_t, std::size_t> kExtentsAcross[] = {{kZ1, kZ2, kH}, {kY1, kY2, kB}};
 
 bool CheckExtent(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
 {
-    const auto& [first, second, across] = kExtents[row.item];
+    const auto& [first, second, across] = kExtentsAcross[row.item];
     const auto& v = in.view.values;
     const RealSpan span = RealSpanOf(across, in.material);
     if (!Usable(v[first]) || !Usable(v[second]) || span.largest <= 0.0) return false;
@@ -233,10 +229,7 @@ bool CheckZero(const RelationInput& in, const RelationRow&, std::vector<Breach>*
     return broken;
 }
 
-constexpr double kRounding = kRoundingRoom - 1.0;
-constexpr FamilySet kFlanged = kIFamilies | Bit(Family::Tee);
-
-constexpr RelationRow kRows[] = {
+constexpr RelationRow kExactRelations[] = {
     {"Iy, Iz, ez1, ez2, ey1, ey2 above 0", kAllFamilies, kOfSteel, 0.0,
      "a steel section with an extent along both axes (an I, a tee, a channel, an angle, or any whose file gives "
      "h and b) has them", "–", CheckZero},
@@ -287,7 +280,7 @@ constexpr RelationRow kElasticRows[] = {
 
 }  // namespace
 
-std::span<const RelationRow> ExactRows() { return kRows; }
+std::span<const RelationRow> ExactRows() { return kExactRelations; }
 
 std::span<const RelationRow> ElasticRows() { return kElasticRows; }
 

@@ -39,7 +39,7 @@ struct Base {
 enum class Along { SystemY, SystemZ, Member };
 
 // The system length about an axis: definition.bucklingLengthY/Z in m, or -f times the member length.
-Base SystemLength(const host::DefinitionValues& d, Along along)
+Base SystemLengthBase(const host::DefinitionValues& d, Along along)
 {
     const bool y = along == Along::SystemY;
     const double given = y ? d.bucklingLengthY : d.bucklingLengthZ;
@@ -51,7 +51,7 @@ Base SystemLength(const host::DefinitionValues& d, Along along)
 
 Base BaseOf(const host::DefinitionValues& d, Along along)
 {
-    if (along != Along::Member) return SystemLength(d, along);
+    if (along != Along::Member) return SystemLengthBase(d, along);
     return {d.memberLength, "definition.memberLength = " + NumberText(d.memberLength) + " m"};
 }
 
@@ -89,18 +89,18 @@ std::optional<double> LeastLengthOf(std::string_view path, unsigned codeBit)
     return row->leastLength;
 }
 
-std::string Shown(double value) { return NumberText(value, kShownDigits); }
+std::string ShownLength(double value) { return NumberText(value, kShownDigits); }
 
 // "FIELD = 0.001 times BASE gives 0.03 m, shorter than any member buckles over (0.1 m at least)".
 Breach Shorter(const std::string& field, double factor, const std::string& base, double length,
                const std::string& shorterThan)
 {
-    return {field + " = " + NumberText(factor) + " times " + base + " gives " + Shown(length) + " m, shorter than " +
-                shorterThan,
+    return {field + " = " + NumberText(factor) + " times " + base + " gives " + ShownLength(length) +
+                " m, shorter than " + shorterThan,
             ""};
 }
 
-std::string AnyMember(double least) { return "any member buckles over (" + Shown(least) + " m at least)"; }
+std::string AnyMember(double least) { return "any member buckles over (" + ShownLength(least) + " m at least)"; }
 
 bool BreaksKeyFactor(const std::string& path, double factor, const Base& base, double least,
                      std::vector<Breach>* breaches)
@@ -159,9 +159,9 @@ bool BreaksSegmentFactor(const std::string& field, const host::SegmentValues& se
     if (!breaches) return true;
     const std::string segmentText =
         "its segment, " + NumberText(segment.from) + " to " + NumberText(segment.to) + " of " + base.text + ",";
-    const std::string shorterThan = shortSegment ? "half its segment's " + Shown(segmentLength) +
+    const std::string shorterThan = shortSegment ? "half its segment's " + ShownLength(segmentLength) +
                                                        " m, over which a segment held at both ends buckles (" +
-                                                       Shown(held) + " m at least)"
+                                                       ShownLength(held) + " m at least)"
                                                  : AnyMember(least);
     breaches->push_back(Shorter(field, segment.factor, segmentText, length, shorterThan));
     return true;
@@ -183,7 +183,7 @@ bool CheckSegmentFactors(const MemberInput& in, const RelationRow&, std::vector<
     return broken;
 }
 
-constexpr RelationRow kRows[] = {
+constexpr RelationRow kFactorRelations[] = {
     MemberRow("CoefY, CoefZ, UppFlangeCoef, LowFlangeCoef × their length ≥ 0.1 m",
               "a factor is held by the length it gives: CoefY/Z × the system length, a flange's × the member "
               "(steelno: the system length about z)",
@@ -196,6 +196,6 @@ constexpr RelationRow kRows[] = {
 
 }  // namespace
 
-std::span<const RelationRow> FactorRows() { return kRows; }
+std::span<const RelationRow> FactorRows() { return kFactorRelations; }
 
 }  // namespace codecheck::relation_rows

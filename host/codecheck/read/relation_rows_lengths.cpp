@@ -139,7 +139,7 @@ bool CheckReferenceLengths(const MemberInput& in, const RelationRow&, std::vecto
     return broken;
 }
 
-constexpr RelationRow kRows[] = {
+constexpr RelationRow kLengthRelations[] = {
     MemberRow("a length −f: f × memberLength (steelnl: referenceLength), 0.1 to 2000 m",
               "no member buckles over less than 0.1 m (a part of a joint) or a few times the longest, 200 m",
               "a 60 m chord held every 0.3 m: −0.005, 0.3 m", CheckRelativeLengths),
@@ -153,6 +153,6 @@ constexpr RelationRow kRows[] = {
 
 }  // namespace
 
-std::span<const RelationRow> LengthRows() { return kRows; }
+std::span<const RelationRow> LengthRows() { return kLengthRelations; }
 
 }  // namespace codecheck::relation_rows

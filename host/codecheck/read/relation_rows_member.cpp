@@ -96,7 +96,7 @@ bool CheckOrder(const MemberInput& in, const RelationRow& row, std::vector<Breac
 constexpr double kReferenceVolume = 0.01;
 constexpr double kLeastApexShare = 0.1;
 
-const host::DetailedFieldValues* FieldOf(const host::DetailedPartValues& part, const char* name)
+const host::DetailedFieldValues* OneValueField(const host::DetailedPartValues& part, const char* name)
 {
     for (const host::DetailedFieldValues& field : part.fields)
         if (field.name == name && field.values.size() == 1 && !field.list) return &field;
@@ -124,8 +124,8 @@ std::string VolumeHint(double ratio, double least)
 bool BreaksApexVolume(const host::DetailedPartValues& part, double b, const std::string& width,
                       std::vector<Breach>* breaches)
 {
-    const host::DetailedFieldValues* ratio = FieldOf(part, "volumeRatio");
-    const host::DetailedFieldValues* depth = FieldOf(part, "hap");
+    const host::DetailedFieldValues* ratio = OneValueField(part, "volumeRatio");
+    const host::DetailedFieldValues* depth = OneValueField(part, "hap");
     if (!ratio || !depth || !Usable(ratio->values[0]) || !Usable(depth->values[0])) return false;
     const double hap = depth->values[0];
     const double least = kLeastApexShare * b * hap * hap;
@@ -186,7 +186,7 @@ bool CheckSmallForces(const MemberInput& in, const RelationRow&, std::vector<Bre
     return true;
 }
 
-constexpr RelationRow kRows[] = {
+constexpr RelationRow kMemberRelations[] = {
     MemberRow("a member under 1 m long ≥ half its larger h or b",
               "a shorter piece is a part of a joint (a stiffener, a bracket), not a member",
               "a bracket of IPE 600, 0.3 m long: half its depth", CheckLengthAgainstSection),
@@ -206,6 +206,6 @@ constexpr RelationRow kRows[] = {
 
 }  // namespace
 
-std::span<const RelationRow> MemberRows() { return kRows; }
+std::span<const RelationRow> MemberRows() { return kMemberRelations; }
 
 }  // namespace codecheck::relation_rows

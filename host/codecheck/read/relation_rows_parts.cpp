@@ -14,8 +14,6 @@ namespace {
 
 using platform::text::Format;
 
-constexpr double kRounding = kRoundingRoom - 1.0;
-constexpr FamilySet kFlanged = kIFamilies | Bit(Family::Tee);
 constexpr FamilySet kWebbed = kFlanged | Bit(Family::AnglePairAsTee);
 
 // The largest root radius of a family where the file leaves r out: a rolled I's or tee's up to 3
@@ -238,7 +236,7 @@ bool CheckShearAreas(const RelationInput& in, const RelationRow& row, std::vecto
     return true;
 }
 
-constexpr RelationRow kRows[] = {
+constexpr RelationRow kPartRelations[] = {
     {"Avz, Avy of an I or a tee within its web's and its flanges' parts", kFlanged, kOfAny, kRounding,
      "Avz at most the largest of h·tw, the rolled form A − Σ b·tf + (tw + 2r)·Σ tf/2 and 1.2·hw·tw; Avy at most "
      "A − hw·tw",
@@ -254,6 +252,6 @@ constexpr RelationRow kRows[] = {
 
 }  // namespace
 
-std::span<const RelationRow> PartRows() { return kRows; }
+std::span<const RelationRow> PartRows() { return kPartRelations; }
 
 }  // namespace codecheck::relation_rows

@@ -16,10 +16,7 @@ namespace {
 
 using platform::text::Format;
 
-// A value this many times beyond its span is taken for one written in a smaller unit.
-constexpr double kSlipExcess = 100.0;
-
-bool Within(double value, const Interval& span, double margin)
+bool WithinSpan(double value, const Interval& span, double margin)
 {
     return value * (1.0 + margin) >= span.low && value <= span.high * (1.0 + margin);
 }
@@ -75,7 +72,7 @@ bool CheckHeld(const RelationInput& in, const RelationRow& row, std::vector<Brea
     const HeldValue& held = kHeld[row.item];
     const std::optional<Interval>& span = in.described.*held.span;
     const double value = in.view.values[held.quantity];
-    if (!span || !Usable(value) || Within(value, *span, row.margin)) return false;
+    if (!span || !Usable(value) || WithinSpan(value, *span, row.margin)) return false;
     if (breaches)
         breaches->push_back({Format("%s cannot belong with %s: no %s has %s outside %s with %g %% room%s",
                                     ValueText(in.view, held.quantity).c_str(),
@@ -93,7 +90,7 @@ bool CheckPolar(const RelationInput& in, const RelationRow& row, std::vector<Bre
     const auto& v = in.view.values;
     if (!span || !Usable(v[kIy]) || !Usable(v[kIz])) return false;
     const double polar = v[kIy] + v[kIz];
-    if (!std::isfinite(polar) || Within(polar, *span, row.margin)) return false;
+    if (!std::isfinite(polar) || WithinSpan(polar, *span, row.margin)) return false;
     if (breaches)
         breaches->push_back({Format("%s cannot belong with %s: no %s has Iy + Iz (%g m⁴, the same about any axes "
                                     "through its centroid) outside %s with %g %% room%s",
@@ -252,7 +249,7 @@ constexpr FamilySet kDescribed = kIFamilies | kBoxFamilies | kPairs |
 constexpr FamilySet kAxesDescribed =
     kIFamilies | kBoxFamilies | kPairs | FamiliesOf(Family::Tee, Family::Channel, Family::Tube);
 
-constexpr RelationRow kRows[] = {
+constexpr RelationRow kPlateRelations[] = {
     {"its plates within its depth and width", kDescribed, kNotTimber, 0.0,
      "flanges together thinner than the section is deep, webs than it is wide, an angle's legs than each other, "
      "a tube's walls than its diameter",
@@ -282,6 +279,6 @@ constexpr RelationRow kRows[] = {
 
 }  // namespace
 
-std::span<const RelationRow> PlateRows() { return kRows; }
+std::span<const RelationRow> PlateRows() { return kPlateRelations; }
 
 }  // namespace codecheck::relation_rows

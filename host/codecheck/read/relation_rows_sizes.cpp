@@ -45,7 +45,7 @@ bool CheckOpenTorsion(const RelationInput& in, const RelationRow& row, std::vect
 // the rectangle of its depth and width: its area is at most four times h·b.
 constexpr double kMostPieces = 4.0;
 
-bool CheckPieces(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+bool CheckAreaOfPieces(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
 {
     const SectionView& view = in.view;
     const auto& v = view.values;
@@ -127,7 +127,7 @@ std::optional<Extent> ExtentOf(const SectionView& view, std::size_t distance1, s
     return std::nullopt;
 }
 
-std::string NameOf(const SectionView& view, const Extent& extent)
+std::string ExtentName(const SectionView& view, const Extent& extent)
 {
     if (extent.second == kNone) return view.names[extent.first];
     return std::string("(") + view.names[extent.first] + " + " + view.names[extent.second] + ")";
@@ -155,7 +155,7 @@ std::optional<Outline> SolidOutlineOf(const SectionView& view)
 std::string FillText(const SectionView& view, const Outline& outline)
 {
     return Format("it fills %.0f %% of its extents %s·%s = %g m²", outline.fill * 100.0,
-                  NameOf(view, outline.depth).c_str(), NameOf(view, outline.width).c_str(),
+                  ExtentName(view, outline.depth).c_str(), ExtentName(view, outline.width).c_str(),
                   outline.depth.value * outline.width.value);
 }
 
@@ -214,15 +214,13 @@ bool CheckTubeWall(const RelationInput& in, const RelationRow& row, std::vector<
     return false;
 }
 
-constexpr double kRounding = kRoundingRoom - 1.0;
-
-constexpr RelationRow kRows[] = {
+constexpr RelationRow kSizeRelations[] = {
     {"It ≤ 2·A·t²/3, t the thickest plate", kOpenFamilies | Bit(Family::ChannelPair), kOfAny, 1.0,
      "It = Σ b·t³/3 ≤ A·t²/3 of plates b × t; twice that for fillets and roots",
      "a tee of HE 260 A: It 1.2·A·t²/3", CheckOpenTorsion},
     {"A ≤ 4·h·b", kAllFamilies, kOfAny, kRounding,
      "no section has more than four pieces (a laced column's angles), each within h × b",
-     "an I's h·b is 5 to 10 times its area", CheckPieces},
+     "an I's h·b is 5 to 10 times its area", CheckAreaOfPieces},
     {"every plate size ≤ √((ey1 + ey2)² + (ez1 + ez2)²)", kAllFamilies, kOfAny, kRounding,
      "every length within the section lies within the rectangle of its extreme fibres",
      "a square bar's diagonal", CheckDiagonal},
@@ -240,6 +238,6 @@ constexpr RelationRow kRows[] = {
 
 }  // namespace
 
-std::span<const RelationRow> SizeRows() { return kRows; }
+std::span<const RelationRow> SizeRows() { return kSizeRelations; }
 
 }  // namespace codecheck::relation_rows

@@ -55,12 +55,6 @@ constexpr TimberFamily kFamilies[] = {
        {{Factor{kH}}, Factor{kZ1, kZ2}}}}},
 };
 
-struct SmallerUnit {
-    const char* symbol;
-    double perMetre;
-};
-constexpr SmallerUnit kSmallerUnits[] = {{"cm", 100.0}, {"mm", 1000.0}};
-
 bool Present(const Factor& factor) { return factor.first != kNone; }
 
 std::optional<double> ValueOf(const SectionView& view, const Factor& factor)
@@ -71,7 +65,7 @@ std::optional<double> ValueOf(const SectionView& view, const Factor& factor)
 }
 
 // "b", "ey1 + ey2", "2·b + tw".
-std::string NameOf(const SectionView& view, const Factor& factor)
+std::string FactorName(const SectionView& view, const Factor& factor)
 {
     const std::string first = factor.scale == 1.0 ? std::string(view.names[factor.first])
                                                   : Format("%g·%s", factor.scale, view.names[factor.first]);
@@ -123,7 +117,7 @@ bool Real(double value, std::size_t quantity)
 // "b written in cm? 9 cm is 0.09 m; ": the first value that, read in a smaller unit, brings the
 // sides together and is one a timber section has; else the units the file takes. A factor of a
 // sum is the sum's first quantity read so.
-std::string SlipGuess(const SectionView& view, const Agreement& agreement, const Sides& sides, double room)
+std::string AgreementSlipGuess(const SectionView& view, const Agreement& agreement, const Sides& sides, double room)
 {
     const struct {
         const Factor& factor;
@@ -140,7 +134,7 @@ std::string SlipGuess(const SectionView& view, const Agreement& agreement, const
             if (!Agree(left, right, room)) continue;
             const bool single = factor.second == kNone;
             const double value = single ? view.values[factor.first] : whole;
-            const std::string name = single ? std::string(view.names[factor.first]) : NameOf(view, factor);
+            const std::string name = single ? std::string(view.names[factor.first]) : FactorName(view, factor);
             return Format("%s written in %s? %g %s is %g %s; ", name.c_str(), Unit(unit.symbol, factor.first).c_str(),
                           value, Unit(unit.symbol, factor.first).c_str(), value / scale,
                           Unit("m", factor.first).c_str());
@@ -154,15 +148,15 @@ Breach BreachOf(const SectionView& view, const TimberFamily& family, const Agree
 {
     const std::string left =
         agreement.scaleText + (Present(agreement.left[1])
-                                   ? NameOf(view, agreement.left[0]) + "·" + NameOf(view, agreement.left[1])
-                                   : NameOf(view, agreement.left[0]));
+                                   ? FactorName(view, agreement.left[0]) + "·" + FactorName(view, agreement.left[1])
+                                   : FactorName(view, agreement.left[0]));
     const std::string unit = std::string("m") + PowerSign(sides.power);
     return {Format("%s cannot belong with %s: %s (shape %ld) has %s = %s within %g %%, here %g %s against %g %s",
                    ValuesText(view, QuantitiesOf({agreement.left[0], agreement.left[1]})).c_str(),
                    ValuesText(view, QuantitiesOf({agreement.right})).c_str(), family.what,
-                   static_cast<long>(view.shapeIndex), left.c_str(), NameOf(view, agreement.right).c_str(),
+                   static_cast<long>(view.shapeIndex), left.c_str(), FactorName(view, agreement.right).c_str(),
                    margin * 100.0, sides.left, unit.c_str(), sides.right, unit.c_str()),
-            SlipGuess(view, agreement, sides, 1.0 + margin)};
+            AgreementSlipGuess(view, agreement, sides, 1.0 + margin)};
 }
 
 bool CheckAgreements(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
@@ -192,7 +186,7 @@ constexpr Piece kPieces[] = {
     {kH, "each piece's depth", "a 200 mm piece is 0.2"},
 };
 
-bool CheckPieces(const RelationInput& in, const RelationRow&, std::vector<Breach>* breaches)
+bool CheckPiecesGiven(const RelationInput& in, const RelationRow&, std::vector<Breach>* breaches)
 {
     bool broken = false;
     for (const Piece& piece : kPieces) {
@@ -236,7 +230,7 @@ bool CheckGap(const RelationInput& in, const RelationRow&, std::vector<Breach>* 
 // b·h³/12, its Iz h·b³/12). A file that writes one in the other's place, or the torsion constant
 // in either's, is far from it: Iy and Iz of a rectangle differ by (h/b)², its It from Iz by 2.5
 // at least.
-struct SecondMoment {
+struct MomentFormula {
     SectionQuantity moment;
     SectionQuantity across;
     SectionQuantity along;
@@ -246,18 +240,18 @@ struct SecondMoment {
 
 struct MomentFamily {
     const char* what;
-    std::array<std::optional<SecondMoment>, 2> moments;
+    std::array<std::optional<MomentFormula>, 2> moments;
 };
 
 // By the rows' items: a rectangle of one piece; two pieces side by side, whose Iz rests on how
 // they are joined and is left to the module; a round section, b = h = d.
 constexpr MomentFamily kMomentFamilies[] = {
     {"a timber rectangle of one piece",
-     {SecondMoment{kIy, kB, kH, 1.0 / 12.0, "b·h³/12"}, SecondMoment{kIz, kH, kB, 1.0 / 12.0, "h·b³/12"}}},
-    {"a timber section of two pieces b x h, tw apart,", {SecondMoment{kIy, kB, kH, 2.0 / 12.0, "2·b·h³/12"}}},
+     {MomentFormula{kIy, kB, kH, 1.0 / 12.0, "b·h³/12"}, MomentFormula{kIz, kH, kB, 1.0 / 12.0, "h·b³/12"}}},
+    {"a timber section of two pieces b x h, tw apart,", {MomentFormula{kIy, kB, kH, 2.0 / 12.0, "2·b·h³/12"}}},
     {"a round timber section",
-     {SecondMoment{kIy, kB, kH, std::numbers::pi / 64.0, "π·b·h³/64"},
-      SecondMoment{kIz, kH, kB, std::numbers::pi / 64.0, "π·h·b³/64"}}},
+     {MomentFormula{kIy, kB, kH, std::numbers::pi / 64.0, "π·b·h³/64"},
+      MomentFormula{kIz, kH, kB, std::numbers::pi / 64.0, "π·h·b³/64"}}},
 };
 
 bool CheckSecondMoments(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
@@ -265,7 +259,7 @@ bool CheckSecondMoments(const RelationInput& in, const RelationRow& row, std::ve
     const MomentFamily& family = kMomentFamilies[row.item];
     const SectionView& view = in.view;
     bool broken = false;
-    for (const std::optional<SecondMoment>& moment : family.moments) {
+    for (const std::optional<MomentFormula>& moment : family.moments) {
         if (!moment) continue;
         const double given = view.values[moment->moment];
         const double across = view.values[moment->across];
@@ -285,9 +279,7 @@ bool CheckSecondMoments(const RelationInput& in, const RelationRow& row, std::ve
     return broken;
 }
 
-constexpr double kRounding = kRoundingRoom - 1.0;
-
-constexpr RelationRow kRows[] = {
+constexpr RelationRow kTimberRelations[] = {
     {"b·h = A, b = ey1 + ey2, h = ez1 + ez2", Bit(Family::TimberRectangle), kOfTimber, kRounding,
      "a rectangle of one piece is its b and h", "every sawn and glued rectangle", CheckAgreements, 0},
     {"2·b·h = A, 2·b + tw = ey1 + ey2, h = ez1 + ez2", Bit(Family::TimberTwoPieces), kOfTimber, kRounding,
@@ -302,7 +294,7 @@ constexpr RelationRow kRows[] = {
     {"Iy = Iz = π·d⁴/64", Bit(Family::TimberRound), kOfTimber, kRounding, "a round section's second moments are its d",
      "a round post", CheckSecondMoments, 2},
     {"b, h of two pieces above 0", Bit(Family::TimberTwoPieces), kOfTimber, 0.0,
-     "two pieces are checked by their pieces; no unit gives a piece left out", "–", CheckPieces},
+     "two pieces are checked by their pieces; no unit gives a piece left out", "–", CheckPiecesGiven},
     {"tw of two pieces ≤ 12·b", Bit(Family::TimberTwoPieces), kOfTimber, 0.0,
      "the shafts of a spaced column lie at most 6·b apart (gussets; 3·b with packs)",
      "a spaced column with gussets: 6·b", CheckGap},
@@ -310,6 +302,6 @@ constexpr RelationRow kRows[] = {
 
 }  // namespace
 
-std::span<const RelationRow> TimberRows() { return kRows; }
+std::span<const RelationRow> TimberRows() { return kTimberRelations; }
 
 }  // namespace codecheck::relation_rows

@@ -6,7 +6,7 @@
 namespace codecheck {
 namespace {
 
-std::vector<RelationRow> AllRows()
+std::vector<RelationRow> AllRelationRows()
 {
     std::vector<RelationRow> rows;
     for (std::span<const RelationRow> part :
@@ -56,7 +56,7 @@ constexpr std::size_t kModuli[] = {kWply, kWplz};
 constexpr std::span<const std::size_t> kSwapClasses[] = {kAreas,       kSeconds, kModuli, kFibres,
                                                          kThicknesses, kSizes,   kRadii};
 
-bool Given(const SectionView& view, std::size_t quantity)
+bool GivenAndNamed(const SectionView& view, std::size_t quantity)
 {
     return Usable(view.values[quantity]) && *view.names[quantity] != '\0';
 }
@@ -80,7 +80,8 @@ std::optional<std::pair<std::size_t, std::size_t>> MendingSwap(const SectionView
         for (std::size_t i = 0; i < quantities.size(); ++i)
             for (std::size_t j = i + 1; j < quantities.size(); ++j) {
                 const std::size_t first = quantities[i], second = quantities[j];
-                if (!Given(view, first) || !Given(view, second) || view.values[first] == view.values[second]) continue;
+                if (!GivenAndNamed(view, first) || !GivenAndNamed(view, second)) continue;
+                if (view.values[first] == view.values[second]) continue;
                 if (Mends(swapped, first, second, described, material)) return std::pair{first, second};
             }
     return std::nullopt;
@@ -97,7 +98,7 @@ Finding FindingOf(Breach breach)
 
 std::span<const RelationRow> RelationRows()
 {
-    static const std::vector<RelationRow> rows = AllRows();
+    static const std::vector<RelationRow> rows = AllRelationRows();
     return rows;
 }
 

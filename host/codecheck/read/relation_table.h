@@ -115,6 +115,16 @@ std::span<const RelationRow> FactorRows();    // relation_rows_factors.cpp: the 
 std::span<const RelationRow> MemberRows();    // relation_rows_member.cpp: the member against its section,
                                               // its material's orders, its apex zone, its forces
 
+// The room of a row that holds as section tables round their values.
+inline constexpr double kRounding = kRoundingRoom - 1.0;
+
+// I's and tees: a web between flanges, or below one.
+inline constexpr FamilySet kFlanged = kIFamilies | Bit(Family::Tee);
+
+// A value this many times beyond its bound or span is taken for a unit slip, the smallest of which
+// (cm² for m²) is 1e4, and the unit it seems written in is named.
+inline constexpr double kSlipExcess = 100.0;
+
 // A row of the member, read once whatever its material, its bound exact: codes the member files it
 // holds, item which of its check's own bounds it is.
 constexpr RelationRow MemberRow(std::string_view name, std::string_view reason, std::string_view nearest,

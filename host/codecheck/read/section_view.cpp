@@ -37,7 +37,7 @@ constexpr std::size_t kPlateSizes[] = {kH,   kB,   kTw,  kTf,  kR,   kHw,  kH4, 
                                        kT12, kTf2, kR2,  kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39};
 
 // The host's code of a property name: its name's, or the number it is.
-LONG CodeOf(const char* name)
+LONG PropertyCodeOf(const char* name)
 {
     const auto named = host::SectionPropertyNames().find(name);
     return named != host::SectionPropertyNames().end() ? named->second : std::stol(name);
@@ -55,7 +55,7 @@ std::vector<SectionView> PropertyViews(const host::SectionValues& section, Secti
         SectionView view{path, kPropertyNames, {}, section.shapeIndex, kind};
         for (std::size_t q = 0; q < kQuantityCount; ++q) {
             if (*kPropertyNames[q] == '\0') continue;
-            const auto found = properties.find(CodeOf(kPropertyNames[q]));
+            const auto found = properties.find(PropertyCodeOf(kPropertyNames[q]));
             if (found == properties.end()) continue;
             view.values[q] = found->second;
             view.written[q] = true;

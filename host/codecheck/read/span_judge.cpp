@@ -53,7 +53,7 @@ std::string What(const Judged& j)
 }
 
 // "0 (no fire design) or 0.1 to 8 h", "1 to 2", "at least 0.005".
-std::string TakesText(const FieldRow& row)
+std::string RowTakesText(const FieldRow& row)
 {
     const double lowest = LowestOf(row);
     const double highest = HighestOf(row);
@@ -67,7 +67,7 @@ std::string TakesText(const FieldRow& row)
     return Format("0 (%s) or %s", std::string(row.zero).c_str(), span.c_str());
 }
 
-std::string SpanText(const FieldRow& row)
+std::string RowSpanText(const FieldRow& row)
 {
     return Format("%g to %g%s", row.span.floor, row.span.ceiling, Spaced(row.unit).c_str());
 }
@@ -86,7 +86,7 @@ Finding Refusal(std::string text, bool trusted) { return {Finding::Kind::Refusal
 Finding Untrusted(const Judged& j, std::string_view path)
 {
     return Refusal(Format("%s: %s of %g%s: it takes %s", std::string(path).c_str(), What(j).c_str(), j.value,
-                          Spaced(j.row.unit).c_str(), TakesText(j.row).c_str()),
+                          Spaced(j.row.unit).c_str(), RowTakesText(j.row).c_str()),
                    false);
 }
 
@@ -96,7 +96,7 @@ Finding NotAboveZero(const Judged& j, std::string_view path)
 {
     if (!j.row.trusted) return Untrusted(j, path);
     return Refusal(Format("%s%s: %s takes %s; %s", j.shown.c_str(), j.value < 0.0 ? " is below 0" : "",
-                          What(j).c_str(), TakesText(j.row).c_str(), kTrust),
+                          What(j).c_str(), RowTakesText(j.row).c_str(), kTrust),
                    true);
 }
 
@@ -113,7 +113,7 @@ Finding Beyond(const Judged& j, std::string_view path, bool below)
                               below ? "least" : "most", hint.c_str(), kTrust),
                        true);
     return Refusal(Format("%s is more than 2 times %s %s (%s)%s%s%s", j.shown.c_str(), below ? "below" : "above",
-                          What(j).c_str(), SpanText(row).c_str(), hint.empty() ? "; " : ": ", hint.c_str(), kTrust),
+                          What(j).c_str(), RowSpanText(row).c_str(), hint.empty() ? "; " : ": ", hint.c_str(), kTrust),
                    true);
 }
 
@@ -122,10 +122,10 @@ Finding Outside(const Judged& j, bool below)
     const FieldRow& row = j.row;
     if (!row.trusted)
         return {Finding::Kind::Warning, Format("%s lies outside the usual span of %s (%s): checked as written",
-                                               j.shown.c_str(), What(j).c_str(), SpanText(row).c_str())};
+                                               j.shown.c_str(), What(j).c_str(), RowSpanText(row).c_str())};
     const std::string hint = Trimmed(UnitHint(row, j.value, row.span.floor, row.span.ceiling));
     return {Finding::Kind::Warning, Format("%s is %s %s (%s)%s%s", j.shown.c_str(), below ? "below" : "above",
-                                           What(j).c_str(), SpanText(row).c_str(), hint.empty() ? "" : ": ",
+                                           What(j).c_str(), RowSpanText(row).c_str(), hint.empty() ? "" : ": ",
                                            hint.c_str())};
 }
 

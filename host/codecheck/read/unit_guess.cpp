@@ -10,12 +10,6 @@
 namespace codecheck {
 namespace {
 
-struct SmallerUnit {
-    const char* symbol;
-    double perMetre;
-};
-constexpr SmallerUnit kSmallerUnits[] = {{"cm", 100.0}, {"mm", 1000.0}};
-
 // The value read as written in a smaller unit.
 struct Reading {
     const SmallerUnit* unit;
