@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -82,20 +83,22 @@ protected:
 
 TEST_F(BucklingLeftOut, AnAxisLeftOutOnPurposeIsSaidAndTheOtherStillChecked)
 {
-    for (const ModuleColumn& column : kColumns)
-        for (const AxisCase& c : kCases) {
-            SCOPED_TRACE(std::string(column.dll) + ", " + c.what);
-            const std::string member = "'" + Column(column, c) + "'";
-            const CliRun text = Codecheck("check " + member);
-            ASSERT_EQ(text.exitCode, 0) << text.err;
-            const CliRun run = Codecheck("check --format json " + member);
-            ASSERT_EQ(run.exitCode, 0) << run.err;
-            const json point = json::parse(run.out)["points"][0];
-            codecheck_test::ExpectBucklingLeftOutLine(text.out, point, c.line);
-            if (c.line == nullptr) continue;
-            EXPECT_NE(point["lines"].dump().find(column.zChecked), std::string::npos) << point.dump(1);
-            EXPECT_NEAR(point["ratio"].get<double>(), column.ratioWithoutY, 1e-6);
-        }
+    // Under the sanitizers, each module and each case once at least.
+    const auto moduleOf = [](const auto& run) { return run.first.dll; };
+    const auto caseOf = [](const auto& run) { return run.second.what; };
+    for (const auto& [column, c] : codecheck_test::Swept(codecheck_test::InTurns(kColumns, kCases), moduleOf, caseOf)) {
+        SCOPED_TRACE(std::string(column.dll) + ", " + c.what);
+        const std::string member = "'" + Column(column, c) + "'";
+        const CliRun text = Codecheck("check " + member);
+        ASSERT_EQ(text.exitCode, 0) << text.err;
+        const CliRun run = Codecheck("check --format json " + member);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const json point = json::parse(run.out)["points"][0];
+        codecheck_test::ExpectBucklingLeftOutLine(text.out, point, c.line);
+        if (c.line == nullptr) continue;
+        EXPECT_NE(point["lines"].dump().find(column.zChecked), std::string::npos) << point.dump(1);
+        EXPECT_NEAR(point["ratio"].get<double>(), column.ratioWithoutY, 1e-6);
+    }
 }
 
 }  // namespace

@@ -117,19 +117,31 @@ TEST_F(MadeUpValues, AnAdmissibleRatioUpTo2IsChecked)
     }
 }
 
+// A made-up value of a member's field, checked with the options (none, or --trust-units).
+struct MadeUp {
+    ModuleMember member;
+    double value;
+    const char* options;
+};
+
 TEST_F(MadeUpValues, AStrengthOrModulusAtOrBelow0IsRefusedInEveryModule)
 {
-    // Under the sanitizers, one module of each strength or modulus.
-    for (const ModuleMember& m : codecheck_test::Swept(ComMembers(), [](const ModuleMember& c) { return c.strength; })) {
-        for (const double value : {-1.0, 0.0}) {
-            SCOPED_TRACE(m.member + " " + m.code + ": " + m.strength + " " + std::to_string(value));
-            const std::string field = std::string("material.reals.") + m.strength;
-            const std::string said = field + ": a strength or modulus of " + (value < 0.0 ? "-1" : "0") +
-                                     " N/m²: it takes a value above 0";
-            const std::string pointer = "/material/reals/" + std::string(m.strength);
-            ExpectRefused(Check(m, pointer, value), said);
-            ExpectRefused(Check(m, pointer, value, "--trust-units"), said);
-        }
+    std::vector<MadeUp> values;
+    for (const ModuleMember& m : ComMembers())
+        for (const double value : {-1.0, 0.0})
+            for (const char* options : {"", "--trust-units"}) values.push_back({m, value, options});
+    // Under the sanitizers, one module of each strength or modulus, and each value and options
+    // once at least.
+    const auto strengthOf = [](const MadeUp& v) { return v.member.strength; };
+    const auto valueOf = [](const MadeUp& v) { return std::to_string(v.value); };
+    const auto optionsOf = [](const MadeUp& v) { return v.options; };
+    for (const MadeUp& v : codecheck_test::Swept(values, strengthOf, valueOf, optionsOf)) {
+        const ModuleMember& m = v.member;
+        SCOPED_TRACE(m.member + " " + m.code + ": " + m.strength + " " + std::to_string(v.value) + " " + v.options);
+        const std::string field = std::string("material.reals.") + m.strength;
+        const std::string said = field + ": a strength or modulus of " + (v.value < 0.0 ? "-1" : "0") +
+                                 " N/m²: it takes a value above 0";
+        ExpectRefused(Check(m, "/material/reals/" + std::string(m.strength), v.value, v.options), said);
     }
     // By its code: fu (7), as steelno's examples give it.
     ExpectRefused(Check(ComMembers()[2], "/material/reals/7", -4.1e8),
@@ -161,13 +173,19 @@ TEST_F(MadeUpValues, AFactorOfEveryDesignStrengthSlippedIsRefusedInEachModuleTha
         {"", Example("steelno/ipe200_beam_bending_shear"), "gammaM2", 0.00125,
          "a partial factor γM2 of 0.00125: it takes 1 to 2"},
     };
-    for (const auto& c : cases) {
+    // The door's rows, whatever the module: under the sanitizers, each factor and each options once
+    // at least.
+    std::vector<std::pair<std::size_t, const char*>> runs;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        for (const char* options : {"", "--trust-units"}) runs.emplace_back(i, options);
+    const auto factorOf = [&cases](const auto& run) { return cases[run.first].said; };
+    const auto optionsOf = [](const auto& run) { return run.second; };
+    for (const auto& [i, options] : codecheck_test::Swept(runs, factorOf, optionsOf)) {
+        const auto& c = cases[i];
         const ModuleMember m{c.code, c.member, ""};
         const std::string said = std::string("definition.parameters.") + c.key + ": " + c.said;
-        SCOPED_TRACE(said);
-        const std::string pointer = std::string("/definition/parameters/") + c.key;
-        ExpectRefused(Check(m, pointer, c.value), said);
-        ExpectRefused(Check(m, pointer, c.value, "--trust-units"), said);
+        SCOPED_TRACE(said + " " + options);
+        ExpectRefused(Check(m, std::string("/definition/parameters/") + c.key, c.value, options), said);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -87,7 +88,9 @@ const json* ItemOf(const json& point, int item)
 
 TEST_F(NotCheckablePrintout, AStoppedPointShowsNoRatioAndNoPassInItsItemsAndReport)
 {
-    for (const StoppedPoint& c : kStopped) {
+    // Under the sanitizers, each module's checks once: woodfi's are woodeu's.
+    const auto checksOf = [](const StoppedPoint& c) { return codecheck_test::ChecksOf(c.module ? c.module : c.example); };
+    for (const StoppedPoint& c : codecheck_test::Swept(kStopped, checksOf)) {
         SCOPED_TRACE(c.example + std::string(c.module ? ", " + std::string(c.module) : ""));
         if (c.module) RegisterFromBin({c.module});
         const std::string file = ChangedMember<json>(kExamples + c.example, c.stop);

@@ -601,7 +601,9 @@ TEST_F(ReportVerdictWords, ACombinationReadWholeFailsTheMemberBesideOneNotRead)
         {"woodfr", kFrDeflections, "EC5_FR_12_05_2003"},
         {"woodpol", kPolDeflections, "PN-B-03150"},
     };
-    for (const auto& m : modules) {
+    // Under the sanitizers, each module's checks once: woodfi's are woodeu's.
+    const auto checksOf = [](const auto& c) { return codecheck_test::ChecksOf(c.module); };
+    for (const auto& m : codecheck_test::Swept(modules, checksOf)) {
         SCOPED_TRACE(m.module);
         const std::string file = ChangedMember<Json>(kVerdictExamples + m.example, CombinationReadWholeFails);
         const CliRun text = Codecheck("check '" + file + "'");
@@ -1156,10 +1158,11 @@ TEST_F(ReportVerdictWords, AMemberFailedByItsLimitSlendernessNamesItInEveryForm)
 {
     RegisterFromBin({"steeljp.dll", "steelru.dll", "steelno.dll", "steeluk.dll"});
     const bool unrtf = codecheck_test::HasUnrtf();
-    // Under the sanitizers, one case of each module.
+    // Under the sanitizers, one case of each module's checks (woodfi's are woodeu's); steelnl's
+    // fails by a check beside the limit, as steeluk's second case does.
     const auto moduleOf = [](const LimitCase& limit) {
         const std::string name(limit.name);
-        return name.substr(0, name.find(','));
+        return codecheck_test::ChecksOf(name.substr(0, name.find(',')));
     };
     for (const LimitCase& c : codecheck_test::Swept(kLimitCases, moduleOf)) {
         SCOPED_TRACE(c.name);

@@ -63,26 +63,46 @@ protected:
     }
 };
 
+// A force of a member set to a value at the edge of zero.
+struct Edge {
+    const SteelMember* member;
+    std::string force;
+    double value;
+};
+
+// The kind of an edge: 1e-12, below the module's own zero tolerance, or that tolerance.
+std::string EdgeKind(double value) { return std::abs(value) < 1e-9 ? "below" : "at"; }
+
 TEST_F(SteelForceClasses, AForceAtTheEdgeOfZeroChecksAsZero)
 {
+    std::vector<Edge> edges;
     for (const SteelMember& m : kMembers) {
         for (const char* force : {"N", "My"}) {
-            const std::vector<std::pair<double, int>> zero = Points(m, force, 0.0);
-            ASSERT_FALSE(zero.empty()) << m.member;
-            std::vector<double> edges = {1e-12, -1e-12};
-            if (m.tolerance > 0.0) edges.insert(edges.end(), {m.tolerance, -m.tolerance});
-            // Under the sanitizers, one edge of each kind: below the zero tolerance and at it.
-            edges = codecheck_test::Swept(edges, [](double edge) { return std::abs(edge) < 1e-9 ? "below" : "at"; });
-            for (double edge : edges) {
-                SCOPED_TRACE(std::string(m.member) + ", " + force + " = " + std::to_string(edge));
-                const std::vector<std::pair<double, int>> points = Points(m, force, edge);
-                ASSERT_EQ(points.size(), zero.size());
-                for (std::size_t i = 0; i < points.size(); ++i) {
-                    EXPECT_GT(zero[i].first, 0.0) << "point " << i + 1;
-                    EXPECT_NEAR(points[i].first, zero[i].first, 1e-7) << "point " << i + 1;
-                    EXPECT_EQ(points[i].second, zero[i].second) << "point " << i + 1;
-                }
-            }
+            std::vector<double> values = {1e-12, -1e-12};
+            if (m.tolerance > 0.0) values.insert(values.end(), {m.tolerance, -m.tolerance});
+            for (double value : values) edges.push_back({&m, force, value});
+        }
+    }
+    // Under the sanitizers, each module's edges below its zero tolerance and at it, and each
+    // force's.
+    const auto moduleEdge = [](const Edge& e) { return std::string(e.member->member) + ", " + EdgeKind(e.value); };
+    const auto forceEdge = [](const Edge& e) { return e.force + ", " + EdgeKind(e.value); };
+    // The points of the member checked with the force 0, for the edges of that member and force.
+    std::vector<std::pair<double, int>> zero;
+    const Edge* zeroOf = nullptr;
+    for (const Edge& e : codecheck_test::Swept(edges, moduleEdge, forceEdge)) {
+        SCOPED_TRACE(std::string(e.member->member) + ", " + e.force + " = " + std::to_string(e.value));
+        if (zeroOf == nullptr || zeroOf->member != e.member || zeroOf->force != e.force) {
+            zero = Points(*e.member, e.force.c_str(), 0.0);
+            zeroOf = &e;
+            ASSERT_FALSE(zero.empty());
+        }
+        const std::vector<std::pair<double, int>> points = Points(*e.member, e.force.c_str(), e.value);
+        ASSERT_EQ(points.size(), zero.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            EXPECT_GT(zero[i].first, 0.0) << "point " << i + 1;
+            EXPECT_NEAR(points[i].first, zero[i].first, 1e-7) << "point " << i + 1;
+            EXPECT_EQ(points[i].second, zero[i].second) << "point " << i + 1;
         }
     }
 }

@@ -2,16 +2,19 @@
 // buckling asked where the module has it, through member files as a user writes them: each point
 // is checked to a verdict, never refused for a zero it found in a product of small quantities
 // (A^2 H of a 100 mm channel is about 1e-15 m^10, A J of a 20 mm angle 4e-14 m^6).
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/tests/section_catalogue.h"
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -59,20 +62,24 @@ protected:
 
 TEST_F(SmallSections, EveryFamilyOfEachFrameworkAModuleIsChecked)
 {
-    for (const FrameworkAModule& module : kModules) {
-        for (const ComSection& s : section_catalogue::SmallestSections()) {
-            bool withoutRule = false;
-            for (int shape : module.shapesWithoutRule) withoutRule = withoutRule || shape == s.shape;
-            if (withoutRule) continue;
-            SCOPED_TRACE(std::string(module.code) + ", " + s.name);
-            const CliRun run = Codecheck("check --format json '" + Beam(module, s, "beam.json") + "'");
-            ASSERT_NE(run.exitCode, 2) << run.err;
-            const json out = json::parse(run.out);
-            const json& point = out["points"][0];
-            EXPECT_EQ(point["status"], 1) << run.out;
-            EXPECT_GT(point["ratio"].get<double>(), 0.0);
-            EXPECT_LT(point["ratio"].get<double>(), 1.0);
-        }
+    // Under the sanitizers, each family once and each module with one of them at least.
+    std::vector<std::pair<ComSection, FrameworkAModule>> beams;
+    for (const auto& beam : codecheck_test::InTurns(section_catalogue::SmallestSections(), kModules)) {
+        const std::vector<int>& withoutRule = beam.second.shapesWithoutRule;
+        if (std::find(withoutRule.begin(), withoutRule.end(), beam.first.shape) == withoutRule.end())
+            beams.push_back(beam);
+    }
+    const auto familyOf = [](const auto& beam) { return beam.first.name; };
+    const auto moduleOf = [](const auto& beam) { return beam.second.code; };
+    for (const auto& [s, module] : codecheck_test::Swept(beams, familyOf, moduleOf)) {
+        SCOPED_TRACE(std::string(module.code) + ", " + s.name);
+        const CliRun run = Codecheck("check --format json '" + Beam(module, s, "beam.json") + "'");
+        ASSERT_NE(run.exitCode, 2) << run.err;
+        const json out = json::parse(run.out);
+        const json& point = out["points"][0];
+        EXPECT_EQ(point["status"], 1) << run.out;
+        EXPECT_GT(point["ratio"].get<double>(), 0.0);
+        EXPECT_LT(point["ratio"].get<double>(), 1.0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -96,6 +97,16 @@ TEST_F(TimberHostileInput, MissingSectionPropertiesAreNotCheckable)
     EXPECT_NE(run.out.find("not checkable (design data not valid)"), std::string::npos) << run.out;
 }
 
+// A made-up value's kind: a host code outside its map, 0, below 0, within the zero tolerance, or
+// beyond a physical magnitude.
+std::string MadeUpKind(const Json& value)
+{
+    if (value.is_number_integer()) return "a code";
+    const double v = value.get<double>();
+    if (v <= 0.0) return v == 0.0 ? "0" : "below 0";
+    return v < 1e-12 ? "within the zero tolerance" : "beyond any magnitude";
+}
+
 // One value at a time: section properties at 0, below 0, below the zero tolerance or beyond a
 // physical magnitude (the depth too, which kh of the bending strength is worked from); strengths
 // and factors made up; host codes outside their ranges; moments whose stress is beyond any number.
@@ -135,7 +146,10 @@ TEST_F(TimberHostileInput, MadeUpValuesAreNotCheckable)
         {"/material/integers/woodType", -1, kMemberData},
     };
     const Json base = ReadJson(MemberFixture("hostile_glulam_column.json"));
-    for (const auto& c : cases) {
+    // Under the sanitizers, each field once and each kind of value once at least.
+    const auto fieldOf = [](const auto& c) { return c.pointer; };
+    const auto valueOf = [](const auto& c) { return MadeUpKind(c.value); };
+    for (const auto& c : codecheck_test::Swept(cases, fieldOf, valueOf)) {
         SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
         Json member = base;
         member[Json::json_pointer(c.pointer)] = c.value;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -56,97 +57,148 @@ struct DoorCase {
     const char* said;
 };
 
+// A value refused, and the route that refuses it: a span of the door's rows, the reading of the
+// limits, of the load cases or of the detailed checks' fields, or the module's own check of its
+// detailed input.
+struct DoorRefusal {
+    const char* route;
+    DoorCase door;
+};
+
+constexpr const char* kNotAboveZero = "at or below 0";
+constexpr const char* kBeyond = "beyond the bound of what any member has";
+constexpr const char* kTwiceBeyond = "more than 2 times beyond what any member has";
+constexpr const char* kDivisor = "the divisor of a limit";
+constexpr const char* kCombinationFactor = "a combination factor";
+constexpr const char* kDeflection = "a deflection of a load case";
+constexpr const char* kList = "a list where one number is read";
+constexpr const char* kWhole = "a whole number written with a fraction";
+constexpr const char* kUnread = "a field the check's kind does not read";
+
 TEST_F(TimberMemberDoor, ValuesNoEngineerMeansAreRefusedNamingTheFieldAndItsRange)
 {
-    const DoorCase cases[] = {
+    const DoorRefusal cases[] = {
         // A limit L/0.5 is twice the member, L/1e-9 four million kilometres: any deflection passed.
-        {kEuDefl, "", "/definition/deflectionLimits/finalY", 0.5,
-         "definition.deflectionLimits.finalY: the divisor n of the limit L/n is 0.5: it takes 1 to 1e+12"},
-        {kFiDefl, "", "/definition/deflectionLimits/finalY", 1e-9,
-         "definition.deflectionLimits.finalY: the divisor n of the limit L/n is 1e-09: it takes 1 to 1e+12"},
-        {kFrDefl, "", "/definition/deflectionLimits/displacementX", 0.0,
-         "definition.deflectionLimits.displacementX: the divisor n of the limit L/n is 0: it takes 1 to 1e+12"},
-        {kPolDefl, "", "/definition/deflectionLimits", DoorJson{{"finalY", 2e12}},
-         "definition.deflectionLimits.finalY: the divisor n of the limit L/n is 2000000000000: it takes 1 to 1e+12"},
+        {kDivisor,
+         {kEuDefl, "", "/definition/deflectionLimits/finalY", 0.5,
+          "definition.deflectionLimits.finalY: the divisor n of the limit L/n is 0.5: it takes 1 to 1e+12"}},
+        {kDivisor,
+         {kFiDefl, "", "/definition/deflectionLimits/finalY", 1e-9,
+          "definition.deflectionLimits.finalY: the divisor n of the limit L/n is 1e-09: it takes 1 to 1e+12"}},
+        {kDivisor,
+         {kFrDefl, "", "/definition/deflectionLimits/displacementX", 0.0,
+          "definition.deflectionLimits.displacementX: the divisor n of the limit L/n is 0: it takes 1 to 1e+12"}},
+        {kDivisor,
+         {kPolDefl, "", "/definition/deflectionLimits", DoorJson{{"finalY", 2e12}},
+          "definition.deflectionLimits.finalY: the divisor n of the limit L/n is 2000000000000: it takes 1 to 1e+12"}},
         // The instantaneous checks' keys carry their divisor too, held to what real limits take (L/50 to
         // L/2000).
-        {kEuDefl, "", "/definition/parameters/DeflInstY", DoorJson{{"longs", {1}}, {"doubles", {0.5}}},
-         "definition.parameters.DeflInstY.doubles[0] = 0.5 is more than 2 times below the divisor n of any limit L/n "
-         "(50 to 2000); --trust-units checks it as written"},
-        {kPolDefl, "", "/definition/parameters/DeflInstZ", DoorJson{{"longs", {1}}, {"doubles", {2e12}}},
-         "definition.parameters.DeflInstZ.doubles[0] = 2e+12 is more than 2 times above the divisor n of any limit "
-         "L/n (50 to 2000)"},
+        {kTwiceBeyond,
+         {kEuDefl, "", "/definition/parameters/DeflInstY", DoorJson{{"longs", {1}}, {"doubles", {0.5}}},
+          "definition.parameters.DeflInstY.doubles[0] = 0.5 is more than 2 times below the divisor n of any limit L/n "
+          "(50 to 2000); --trust-units checks it as written"}},
+        {kTwiceBeyond,
+         {kPolDefl, "", "/definition/parameters/DeflInstZ", DoorJson{{"longs", {1}}, {"doubles", {2e12}}},
+          "definition.parameters.DeflInstZ.doubles[0] = 2e+12 is more than 2 times above the divisor n of any limit "
+          "L/n (50 to 2000)"}},
         // A sign slip of psi2 was read as 0, and a psi0 of 1e13 taken.
-        {kFrDefl, "", "/loadCases/combinationFactors/0/psi2", -0.3,
-         "loadCases.combinationFactors[0].psi2: the combination factor -0.3: it takes 0 to 1"},
-        {kFrDefl, "", "/loadCases/combinationFactors/1/psi0", 1e13,
-         "loadCases.combinationFactors[1].psi0: the combination factor 10000000000000: it takes 0 to 1"},
+        {kCombinationFactor,
+         {kFrDefl, "", "/loadCases/combinationFactors/0/psi2", -0.3,
+          "loadCases.combinationFactors[0].psi2: the combination factor -0.3: it takes 0 to 1"}},
+        {kCombinationFactor,
+         {kFrDefl, "", "/loadCases/combinationFactors/1/psi0", 1e13,
+          "loadCases.combinationFactors[1].psi0: the combination factor 10000000000000: it takes 0 to 1"}},
         // A deflection beyond any beam printed a ratio of 5.6e301.
-        {kEuDefl, "", "/loadCases/cases/1/deflections/y/2", 1e300,
-         "loadCases.cases[1].deflections.y[2]: a deflection of 1e+300 m: it takes -1e+12 to 1e+12 m"},
-        {kPolDefl, "", "/loadCases/cases/0/deflections/y/2", -1e300,
-         "loadCases.cases[0].deflections.y[2]: a deflection of -1e+300 m: it takes -1e+12 to 1e+12 m"},
+        {kDeflection,
+         {kEuDefl, "", "/loadCases/cases/1/deflections/y/2", 1e300,
+          "loadCases.cases[1].deflections.y[2]: a deflection of 1e+300 m: it takes -1e+12 to 1e+12 m"}},
+        {kDeflection,
+         {kPolDefl, "", "/loadCases/cases/0/deflections/y/2", -1e300,
+          "loadCases.cases[0].deflections.y[2]: a deflection of -1e+300 m: it takes -1e+12 to 1e+12 m"}},
         // One element where one number is read; codes written with a fraction.
-        {kEuDetail, "", "/detailedChecks/compression/F", DoorJson::array({9000}),
-         "detailedChecks.compression.F: the value [9000] is a list: it takes one number, at most 1e+12 in magnitude"},
-        {kPolDetail, "", "/detailedChecks/compression/l", DoorJson::array({0.1}),
-         "detailedChecks.compression.l: the value [0.1] is a list: it takes one number"},
-        {kEuDetail, kFiCode, "/detailedChecks/notch/case", 0.0,
-         "detailedChecks.notch.case: the value 0.0 is not written as a whole number: it takes a whole number from 0 "
-         "to 1, written without a fraction or exponent"},
-        {kFrDetail, "", "/detailedChecks/openings/positionMode", 0.0,
-         "detailedChecks.openings.positionMode: the value 0.0 is not written as a whole number"},
-        {kPolDetail, "", "/detailedChecks/apex/type", 3.0,
-         "detailedChecks.apex.type: the value 3.0 is not written as a whole number: it takes a whole number from 1 to 3"},
+        {kList,
+         {kEuDetail, "", "/detailedChecks/compression/F", DoorJson::array({9000}),
+          "detailedChecks.compression.F: the value [9000] is a list: it takes one number, at most 1e+12 in magnitude"}},
+        {kList,
+         {kPolDetail, "", "/detailedChecks/compression/l", DoorJson::array({0.1}),
+          "detailedChecks.compression.l: the value [0.1] is a list: it takes one number"}},
+        {kWhole,
+         {kEuDetail, kFiCode, "/detailedChecks/notch/case", 0.0,
+          "detailedChecks.notch.case: the value 0.0 is not written as a whole number: it takes a whole number from 0 "
+          "to 1, written without a fraction or exponent"}},
+        {kWhole,
+         {kFrDetail, "", "/detailedChecks/openings/positionMode", 0.0,
+          "detailedChecks.openings.positionMode: the value 0.0 is not written as a whole number"}},
+        {kWhole,
+         {kPolDetail, "", "/detailedChecks/apex/type", 3.0,
+          "detailedChecks.apex.type: the value 3.0 is not written as a whole number: it takes a whole number from 1 "
+          "to 3"}},
         // A field the chosen kind does not read: a sloped face of a right-angled notch, loaded
         // areas on both faces without the effective contact length.
-        {kEuDetail, "", "/detailedChecks/notch/slopeLength", 0.1,
-         "detailedChecks.notch.slopeLength: not read with notch.case 0: the check reads it only with notch.case 1; "
-         "leave it out, or set notch.case 1"},
-        {kFrDetail, "", "/detailedChecks/compression",
-         DoorJson{{"arrangement", 0}, {"twoSided", 1}, {"a", 0.1}, {"l", 0.1}, {"F", 9000.0}},
-         "detailedChecks.compression.twoSided: not read with compression.arrangement 0"},
-        {kFrDetail, "", "/detailedChecks/compression/ls", 0.1,
-         "detailedChecks.compression.ls: not read with compression.twoSided 0: the check reads it only with "
-         "compression.twoSided 1"},
+        {kUnread,
+         {kEuDetail, "", "/detailedChecks/notch/slopeLength", 0.1,
+          "detailedChecks.notch.slopeLength: not read with notch.case 0: the check reads it only with notch.case 1; "
+          "leave it out, or set notch.case 1"}},
+        {kUnread,
+         {kFrDetail, "", "/detailedChecks/compression",
+          DoorJson{{"arrangement", 0}, {"twoSided", 1}, {"a", 0.1}, {"l", 0.1}, {"F", 9000.0}},
+          "detailedChecks.compression.twoSided: not read with compression.arrangement 0"}},
+        {kUnread,
+         {kFrDetail, "", "/detailedChecks/compression/ls", 0.1,
+          "detailedChecks.compression.ls: not read with compression.twoSided 0: the check reads it only with "
+          "compression.twoSided 1"}},
         // A length at or below 1e-12 m is none: a notch at the support, an opening of no size.
-        {kEuDetail, "", "/detailedChecks/notch/x", 1e-13,
-         "detailedChecks.notch.x: the module refused the detailed input"},
+        {"woodeu's notch",
+         {kEuDetail, "", "/detailedChecks/notch/x", 1e-13,
+          "detailedChecks.notch.x: the module refused the detailed input"}},
         // An opening of no size lies below any timber's: the door refuses it.
-        {kEuDetail, kFiCode, "/detailedChecks/openings/sizes", DoorJson::array({1e-13}),
-         "detailedChecks.openings.sizes[0] = 1e-13 m is more than 2 times below a size across any timber section "
-         "(0.01 to 3 m)"},
-        {kPolDetail, "", "/detailedChecks/notch", DoorJson{{"x", 1e-300}, {"he", 0.7}},
-         "detailedChecks.notch.x: the module refused the detailed input: Notch: the distance x from the support "
-         "reaction to the corner of the notch must be greater than 0."},
-        {kFrDetail, "", "/detailedChecks/notch", DoorJson{{"x", 1e-13}, {"he", 0.17}},
-         "detailedChecks.notch.x, detailedChecks.notch.slopeLength: the module refused the detailed input"},
+        {kTwiceBeyond,
+         {kEuDetail, kFiCode, "/detailedChecks/openings/sizes", DoorJson::array({1e-13}),
+          "detailedChecks.openings.sizes[0] = 1e-13 m is more than 2 times below a size across any timber section "
+          "(0.01 to 3 m)"}},
+        {"woodpol's notch",
+         {kPolDetail, "", "/detailedChecks/notch", DoorJson{{"x", 1e-300}, {"he", 0.7}},
+          "detailedChecks.notch.x: the module refused the detailed input: Notch: the distance x from the support "
+          "reaction to the corner of the notch must be greater than 0."}},
+        {"woodfr's notch",
+         {kFrDetail, "", "/detailedChecks/notch", DoorJson{{"x", 1e-13}, {"he", 0.17}},
+          "detailedChecks.notch.x, detailedChecks.notch.slopeLength: the module refused the detailed input"}},
         // 0 and below: refused at the door where no module takes it (woodfr takes x = 0 with an
         // inclined cut).
-        {kEuDetail, "", "/detailedChecks/notch/x", -0.01,
-         "detailedChecks.notch.x = -0.01 m is below 0: a length along any member takes above 0 and up to 400 m"},
-        {kPolDetail, "", "/detailedChecks/notch", DoorJson{{"x", 0.0}, {"he", 0.7}},
-         "detailedChecks.notch.x = 0 m: a length along any member takes above 0 and up to 400 m"},
+        {kNotAboveZero,
+         {kEuDetail, "", "/detailedChecks/notch/x", -0.01,
+          "detailedChecks.notch.x = -0.01 m is below 0: a length along any member takes above 0 and up to 400 m"}},
+        {kNotAboveZero,
+         {kPolDetail, "", "/detailedChecks/notch", DoorJson{{"x", 0.0}, {"he", 0.7}},
+          "detailedChecks.notch.x = 0 m: a length along any member takes above 0 and up to 400 m"}},
         // An apex angle of 95 degrees was clamped without a word, one of a curved beam below 0 taken as 0:
         // refused at the door as beyond any apex, and by the module beside an angle of 90.
-        {kPolDetail, "", "/detailedChecks/apex/alpha", 95.0,
-         "detailedChecks.apex.alpha = 95 ° is above the apex angle of any beam (90 ° at most); the file takes "
-         "degrees; --trust-units checks it as written"},
-        {kPolDetail, "", "/detailedChecks/apex/alpha", 90.0,
-         "detailedChecks.apex.alpha: the module refused the detailed input: Apex zone: the apex angle must lie from 0 "
-         "to below 90 degrees."},
-        {kPolDetail, "", "/detailedChecks/apex", DoorJson{{"type", 2}, {"Mapd", 108.0e3}, {"alpha", -5.0}, {"rin", 10.0},
-                                                           {"hap", 0.9}, {"t", 0.04}, {"volumeRatio", 2.0}},
-         "detailedChecks.apex.alpha = -5 ° is below 0: the apex angle of any beam takes 0 (none: a curved beam) or 0.5 "
-         "to 90 °"},
+        {kBeyond,
+         {kPolDetail, "", "/detailedChecks/apex/alpha", 95.0,
+          "detailedChecks.apex.alpha = 95 ° is above the apex angle of any beam (90 ° at most); the file takes "
+          "degrees; --trust-units checks it as written"}},
+        {"woodpol's apex",
+         {kPolDetail, "", "/detailedChecks/apex/alpha", 90.0,
+          "detailedChecks.apex.alpha: the module refused the detailed input: Apex zone: the apex angle must lie from 0 "
+          "to below 90 degrees."}},
+        {kNotAboveZero,
+         {kPolDetail, "", "/detailedChecks/apex",
+          DoorJson{{"type", 2}, {"Mapd", 108.0e3}, {"alpha", -5.0}, {"rin", 10.0}, {"hap", 0.9}, {"t", 0.04},
+                   {"volumeRatio", 2.0}},
+          "detailedChecks.apex.alpha = -5 ° is below 0: the apex angle of any beam takes 0 (none: a curved beam) or 0.5 "
+          "to 90 °"}},
         // A stressed volume below any apex zone (V/V0 0.005): 2e-12 raised ft,90,d 219 times
         // and passed the pitched beam that fails at 1.077.
-        {kPolDetail, "", "/detailedChecks/apex/volumeRatio", 2e-12,
-         "detailedChecks.apex.volumeRatio = 2e-12 is below the stressed volume of any apex (0.005 at least)"},
-        {kPolDetail, "", "/detailedChecks/apex/volumeRatio", 0.0049,
-         "detailedChecks.apex.volumeRatio = 0.0049 is below the stressed volume of any apex (0.005 at least)"},
+        {kBeyond,
+         {kPolDetail, "", "/detailedChecks/apex/volumeRatio", 2e-12,
+          "detailedChecks.apex.volumeRatio = 2e-12 is below the stressed volume of any apex (0.005 at least)"}},
+        {kBeyond,
+         {kPolDetail, "", "/detailedChecks/apex/volumeRatio", 0.0049,
+          "detailedChecks.apex.volumeRatio = 0.0049 is below the stressed volume of any apex (0.005 at least)"}},
     };
-    for (const auto& c : cases) {
+    // Under the sanitizers, one value of each route.
+    for (const DoorRefusal& refusal : codecheck_test::Swept(cases, [](const DoorRefusal& r) { return r.route; })) {
+        const DoorCase& c = refusal.door;
         SCOPED_TRACE(c.member + " " + c.pointer + " = " + c.value.dump());
         const CliRun run = CheckChanged(c.member, c.pointer, c.value, c.code);
         EXPECT_EQ(run.exitCode, 2) << run.out;

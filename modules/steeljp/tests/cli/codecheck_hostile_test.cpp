@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -88,7 +89,8 @@ protected:
 
 TEST_F(CodecheckHostile, EachNotCheckablePointNamesItsReason)
 {
-    for (const HostileCase& c : kNotCheckable) {
+    // Under the sanitizers, one change of each reason.
+    for (const HostileCase& c : codecheck_test::Swept(kNotCheckable, [](const HostileCase& h) { return h.reason; })) {
         SCOPED_TRACE(c.name);
         const std::string file = Write("member", c.change);
         // --trust-units: a far-off strength reaches the module, whose defence this is.

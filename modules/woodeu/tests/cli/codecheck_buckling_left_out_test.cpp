@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -62,19 +63,21 @@ protected:
 
 TEST_F(TimberBucklingLeftOut, AnAxisLeftOutOnPurposeIsSaidAndTheOtherStillChecked)
 {
-    for (const char* code : kCodes)
-        for (const AxisCase& c : kCases) {
-            SCOPED_TRACE(std::string(code) + ", " + c.what);
-            const std::string member = "'" + Column(code, c) + "'";
-            const CliRun text = Codecheck("check " + member);
-            ASSERT_EQ(text.exitCode, 0) << text.err;
-            EXPECT_NE(text.out.find(kBucklingAboutZ), std::string::npos) << text.out;
-            const CliRun run = Codecheck("check --format json " + member);
-            ASSERT_EQ(run.exitCode, 0) << run.err;
-            const json point = json::parse(run.out)["points"][0];
-            EXPECT_NEAR(point["ratio"].get<double>(), kRatioAboutZ, 1e-6);
-            codecheck_test::ExpectBucklingLeftOutLine(text.out, point, c.line);
-        }
+    // Under the sanitizers, each case and each module once at least.
+    const auto caseOf = [](const auto& run) { return run.first.what; };
+    const auto codeOf = [](const auto& run) { return run.second; };
+    for (const auto& [c, code] : codecheck_test::Swept(codecheck_test::InTurns(kCases, kCodes), caseOf, codeOf)) {
+        SCOPED_TRACE(std::string(code) + ", " + c.what);
+        const std::string member = "'" + Column(code, c) + "'";
+        const CliRun text = Codecheck("check " + member);
+        ASSERT_EQ(text.exitCode, 0) << text.err;
+        EXPECT_NE(text.out.find(kBucklingAboutZ), std::string::npos) << text.out;
+        const CliRun run = Codecheck("check --format json " + member);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const json point = json::parse(run.out)["points"][0];
+        EXPECT_NEAR(point["ratio"].get<double>(), kRatioAboutZ, 1e-6);
+        codecheck_test::ExpectBucklingLeftOutLine(text.out, point, c.line);
+    }
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // magnitude of exactly 1e-12 is zero, so the point falls in the force case of the other forces
 // and is checked; and the edges of framework B where a made-up value would drop a check: a zero
 // buckling length, a lateral-buckling coefficient of 0, each naming the field to mend.
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -122,7 +125,13 @@ constexpr ZeroCase kZeroCases[] = {
 
 TEST_F(TimberEdges, AForceOfExactlyTheToleranceIsZeroAndThePointIsChecked)
 {
-    for (const ZeroCase& c : kZeroCases) {
+    // Under the sanitizers, each module's checks once, and each force at each edge of zero.
+    const auto checksOf = [](const ZeroCase& c) { return codecheck_test::ChecksOf(c.code); };
+    const auto edgeOf = [](const ZeroCase& c) {
+        const bool onN = std::abs(c.N) < 1e-9;
+        return std::string(onN ? "N" : "My") + ((onN ? c.N : c.My) > 0.0 ? " above 0" : " below 0");
+    };
+    for (const ZeroCase& c : codecheck_test::Swept(kZeroCases, checksOf, edgeOf)) {
         SCOPED_TRACE(std::string(c.code) + ", N " + std::to_string(c.N) + ", My " + std::to_string(c.My));
         const json point = CheckJson(Column(c.code, c.N, c.My))["points"][0];
         EXPECT_EQ(point["verdict"], "failed") << point.dump(1);
@@ -177,19 +186,29 @@ json Beam(const char* code, int edgeType, const json& coefficient, double My)
 // below any edge's factor: the door refuses it, --trust-units hands it to the module.)
 TEST_F(TimberEdges, AnEdgeCoefficientOfZeroOrLeftOutIsNotCheckable)
 {
-    const json coefficients[] = {json(), json(0.0), json(1e-13)};
+    struct Edge {
+        const char* code;
+        int type;
+        json coefficient;
+    };
+    std::vector<Edge> edges;
     for (const char* code : {kWoodeu, kWoodfi, kWoodfr})
         for (int type : {1, 2, 5})
-            for (const json& coefficient : coefficients) {
-                SCOPED_TRACE(std::string(code) + ", UppFlange " + std::to_string(type) + ", " + coefficient.dump());
-                const CliRun run = Check(Beam(code, type, coefficient, 40.0e3), "--trust-units");
-                EXPECT_EQ(run.exitCode, 1) << run.err;
-                EXPECT_NE(run.out.find("point 1 at 0.5: not checked\n  "), std::string::npos) << run.out;
-                EXPECT_NE(run.out.find(": not checkable (lateral buckling of the upper edge needs its coefficient "
-                                       "above 0 (UppFlangeCoef))\n"),
-                          std::string::npos)
-                    << run.out;
-            }
+            for (const json& coefficient : {json(), json(0.0), json(1e-13)}) edges.push_back({code, type, coefficient});
+    // Under the sanitizers, each module's checks, each edge type and each coefficient once at least.
+    const auto checksOf = [](const Edge& e) { return codecheck_test::ChecksOf(e.code); };
+    const auto typeOf = [](const Edge& e) { return std::to_string(e.type); };
+    const auto coefficientOf = [](const Edge& e) { return e.coefficient.dump(); };
+    for (const Edge& e : codecheck_test::Swept(edges, checksOf, typeOf, coefficientOf)) {
+        SCOPED_TRACE(std::string(e.code) + ", UppFlange " + std::to_string(e.type) + ", " + e.coefficient.dump());
+        const CliRun run = Check(Beam(e.code, e.type, e.coefficient, 40.0e3), "--trust-units");
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.out.find("point 1 at 0.5: not checked\n  "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(": not checkable (lateral buckling of the upper edge needs its coefficient "
+                               "above 0 (UppFlangeCoef))\n"),
+                  std::string::npos)
+            << run.out;
+    }
     const CliRun lower = Check(Beam(kWoodeu, 1, json(), -40.0e3));
     EXPECT_NE(lower.out.find("(lateral buckling of the lower edge needs its coefficient above 0 (LowFlangeCoef))"),
               std::string::npos)

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "modules/woodpol/tests/cli/pn_cli_examples.h"
 
 namespace {
@@ -97,7 +98,8 @@ const PnRefusal kPnRefusals[] = {
 
 TEST_F(RegisteredModuleCli, WoodpolPointsWithoutTheDataOfACheckAreNotCheckableAndSayWhy)
 {
-    for (const PnRefusal& c : kPnRefusals) {
+    // Under the sanitizers, one member of each reason.
+    for (const PnRefusal& c : codecheck_test::Swept(kPnRefusals, [](const PnRefusal& r) { return r.reason; })) {
         SCOPED_TRACE(c.what);
         // --trust-units: a length shorter than any member's reaches the module, whose defence this is.
         const std::string member = "--trust-units '" + ChangedMember<PnJson>(PnExample(c.example), c.change) + "'";
