@@ -2,8 +2,6 @@
 // it came from, written as a resource script into a scratch folder of the running test.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>

@@ -1,7 +1,5 @@
 #include "common/codefw/module_context.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <thread>

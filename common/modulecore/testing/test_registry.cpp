@@ -1,7 +1,5 @@
 #include "common/modulecore/testing/test_registry.h"
 
-#include <unistd.h>
-
 #include "platform/registry/registry.h"
 #include "platform/testing/test_paths.h"
 

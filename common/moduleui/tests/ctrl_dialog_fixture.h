@@ -4,8 +4,6 @@
 // kHelpFile unless a test says the file cannot be named, and the host's own is "host.chm".
 #pragma once
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

@@ -2,8 +2,6 @@
 // let go after each test, so that every test starts without one.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>

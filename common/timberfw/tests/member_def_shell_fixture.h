@@ -4,8 +4,6 @@
 // own, so that they are unloaded after it. The module-wide shell state is emptied after each test.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>

@@ -2,8 +2,6 @@
 // its registry file; the modules' language libraries are looked for in languageDirectory_.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
