@@ -140,7 +140,8 @@ bool SpanOf(const Variants& variants, Build build, Spans& spans)
 void Name(DescribedSection& d, const SectionView& view, std::initializer_list<std::size_t> quantities)
 {
     for (std::size_t q : quantities)
-        if (Usable(view.values[q]) && *view.names[q] != '\0' && d.plateCount < d.plates.size()) d.plates[d.plateCount++] = q;
+        if (q != kNone && Usable(view.values[q]) && *view.names[q] != '\0' && d.plateCount < d.plates.size())
+            d.plates[d.plateCount++] = q;
 }
 
 bool AllGiven(const SectionView& view, std::initializer_list<std::size_t> quantities)
@@ -150,15 +151,39 @@ bool AllGiven(const SectionView& view, std::initializer_list<std::size_t> quanti
     return true;
 }
 
+// The plates as the code's module reads them (plates_read.h): a second flange of its own, or a
+// tee's plate at its stem's tip, only where it reads one; a box's webs both tw, t12 setting only
+// the design strength.
 SectionPlates SectionPlatesOf(const SectionView& view)
 {
     SectionPlates p;
     p.h = ValueOr(view, kH, 0.0), p.b = ValueOr(view, kB, 0.0);
     p.tw = ValueOr(view, kTw, 0.0), p.tf = ValueOr(view, kTf, 0.0);
-    p.b2 = ValueOr(view, kB2, p.b), p.tf2 = ValueOr(view, kTf2, p.tf), p.t12 = ValueOr(view, kT12, p.tw);
+    p.b2 = SecondWidth(view), p.tf2 = SecondThickness(view), p.t12 = p.tw;
     p.r = ValueOr(view, kR, 0.0), p.b6 = ValueOr(view, kB6, 0.0);
-    p.plateAtTip = Usable(view.values[kB2]) && Usable(view.values[kTf2]);
+    p.plateAtTip = PlateAtTip(view);
     return p;
+}
+
+// The second flange's plates as described: those the module reads of its own, as given.
+std::size_t SecondWidthNamed(const SectionView& view)
+{
+    const bool tee = view.kind.family == Family::Tee;
+    return (tee ? PlateAtTip(view) : (view.kind.reads & kReadsB2) != 0) ? kB2 : kNone;
+}
+
+std::size_t SecondThicknessNamed(const SectionView& view)
+{
+    const bool tee = view.kind.family == Family::Tee;
+    return (tee ? PlateAtTip(view) : (view.kind.reads & kReadsTf2) != 0) ? kTf2 : kNone;
+}
+
+// A tube's wall as its module reads it: tw, else tf; kNone where it reads neither given.
+std::size_t TubeWall(const SectionView& view)
+{
+    if ((view.kind.reads & kReadsWallTw) != 0 && Usable(view.values[kTw])) return kTw;
+    if ((view.kind.reads & (kReadsWallTf | kReadsWallTfForTw)) != 0 && Usable(view.values[kTf])) return kTf;
+    return kNone;
 }
 
 // A pair's gap, b14 or the host's 32 where given (a pair side by side may give 0); left out, from
@@ -182,13 +207,25 @@ Variants WithGaps(const SectionView& view, const Variants& variants)
     return gapped;
 }
 
+// Whether the plates the family needs are given, and whether they describe a section of it.
+enum class Description { NotGiven, NoSection, Described };
+
+// The family's spans into d where its plates build one; NoSection where they do not fit together.
+Description BuiltOf(bool built, const Spans& spans, DescribedSection& d, bool fibres, bool axes)
+{
+    if (!built) return Description::NoSection;
+    spans.Into(d, fibres, axes);
+    return Description::Described;
+}
+
 // A pair of angles laid as a tee or of channels back to back: of h, b (their whole width), tw and
 // tf, a gap and r where given.
-bool DescribePair(const SectionView& view, const SectionPlates& p, DescribedSection& d)
+Description DescribePair(const SectionView& view, const SectionPlates& p, DescribedSection& d)
 {
-    if (!AllGiven(view, {kH, kB, kTw, kTf})) return false;
+    if (!AllGiven(view, {kH, kB, kTw, kTf})) return Description::NotGiven;
     const bool angles = view.kind.family == Family::AnglePairAsTee;
     const Side side = view.kind.side;
+    Name(d, view, {kH, kB, kTw, kTf, angles ? kNone : SecondThicknessNamed(view), kR, kB14, kP32});
     Variants variants;
     d.spanWords = angles ? AngleVariants(p, variants) : RolledVariants(p, kChannelTaper, kChannelToe, variants);
     variants = WithGaps(view, variants);
@@ -196,19 +233,19 @@ bool DescribePair(const SectionView& view, const SectionPlates& p, DescribedSect
     const bool built = SpanOf(variants, [&](const Variant& v, PlateModel& m) {
         return angles ? BuildAnglePairAsTee(p, side, v, m) : BuildChannelPair(p, v, m);
     }, spans);
-    if (!built) return false;
-    spans.Into(d, true, true);
     d.setAlongZ = angles && side == Side::Either;
-    Name(d, view, {kH, kB, kTw, kTf, kTf2, kR, kB14, kP32});
-    return true;
+    return BuiltOf(built, spans, d, true, true);
 }
 
-// An I, a tee, a channel: of h, b, tw and tf, a second flange and r where given.
-bool DescribeOpen(const SectionView& view, const SectionPlates& p, DescribedSection& d)
+// An I, a tee, a channel: of h, b, tw and tf, a second flange (a tee's plate at its stem's tip)
+// where its module reads one, and r where given.
+Description DescribeOpen(const SectionView& view, const SectionPlates& p, DescribedSection& d)
 {
-    if (!AllGiven(view, {kH, kB, kTw, kTf})) return false;
+    if (!AllGiven(view, {kH, kB, kTw, kTf})) return Description::NotGiven;
     const Family family = view.kind.family;
     const Side side = view.kind.side;
+    const bool channel = family == Family::Channel;
+    Name(d, view, {kH, kB, channel ? kNone : SecondWidthNamed(view), kTw, kTf, SecondThicknessNamed(view), kR});
     Variants variants;
     Spans spans;
     bool built = false;
@@ -227,29 +264,28 @@ bool DescribeOpen(const SectionView& view, const SectionPlates& p, DescribedSect
         built = SpanOf(variants, [&](const Variant& v, PlateModel& m) { return BuildChannel(p, side, v, m); }, spans);
         d.setAlongY = side == Side::Either;
     }
-    if (!built) return false;
-    spans.Into(d, true, true);
-    Name(d, view, {kH, kB, kB2, kTw, kTf, kTf2, kR});
-    return true;
+    return BuiltOf(built, spans, d, true, true);
 }
 
-bool DescribeAngle(const SectionView& view, SectionPlates p, DescribedSection& d)
+Description DescribeAngle(const SectionView& view, SectionPlates p, DescribedSection& d)
 {
-    if (!AllGiven(view, {kH, kB}) || !(p.tw > 0.0 || p.tf > 0.0)) return false;
+    if (!AllGiven(view, {kH, kB}) || !(p.tw > 0.0 || p.tf > 0.0)) return Description::NotGiven;
     p.tw = p.tw > 0.0 ? p.tw : p.tf, p.tf = p.tf > 0.0 ? p.tf : p.tw;
+    Name(d, view, {kH, kB, kTw, kTf, kR});
     Variants variants;
     d.spanWords = AngleVariants(p, variants);
     Spans spans;
-    if (!SpanOf(variants, [&](const Variant& v, PlateModel& m) { return BuildAngle(p, v, m); }, spans)) return false;
-    spans.Into(d, view.kind.legsOnAxes, false);
+    const bool built = SpanOf(variants, [&](const Variant& v, PlateModel& m) { return BuildAngle(p, v, m); }, spans);
     d.setAlongY = d.setAlongZ = view.kind.side == Side::Either;
-    Name(d, view, {kH, kB, kTw, kTf, kR});
-    return true;
+    return BuiltOf(built, spans, d, view.kind.legsOnAxes, false);
 }
 
-bool DescribeBox(const SectionView& view, const SectionPlates& p, DescribedSection& d)
+// A box of webs tw (t12 sets only the design strength) between flanges tf and, where its module
+// reads one, tf2.
+Description DescribeBox(const SectionView& view, const SectionPlates& p, DescribedSection& d)
 {
-    if (!AllGiven(view, {kH, kB, kTw, kTf})) return false;
+    if (!AllGiven(view, {kH, kB, kTw, kTf})) return Description::NotGiven;
+    Name(d, view, {kH, kB, kTw, kTf, SecondThicknessNamed(view), kR, kB6});
     Variants variants;
     Spans spans;
     const bool overhanging = view.kind.family == Family::OverhangingBox;
@@ -257,42 +293,40 @@ bool DescribeBox(const SectionView& view, const SectionPlates& p, DescribedSecti
     const bool built = SpanOf(variants, [&](const Variant& v, PlateModel& m) {
         return overhanging ? BuildOverhangingBox(p, v, m) : BuildBox(p, v, m);
     }, spans);
-    if (!built) return false;
-    spans.Into(d, true, true);
     d.setAlongY = d.setAlongZ = true;
-    Name(d, view, {kH, kB, kTw, kTf, kT12, kTf2, kR, kB6});
-    return true;
+    return BuiltOf(built, spans, d, true, true);
 }
 
-bool DescribeTube(const SectionView& view, SectionPlates p, DescribedSection& d)
+// A tube of diameter h, or h × b where its module reads b, its wall the one its module reads.
+Description DescribeTube(const SectionView& view, SectionPlates p, DescribedSection& d)
 {
-    if (!Usable(view.values[kH]) || !(p.tw > 0.0 || p.tf > 0.0)) return false;
-    p.tw = p.tw > 0.0 ? p.tw : p.tf;
-    p.b = p.b > 0.0 ? p.b : p.h;
+    const std::size_t wall = TubeWall(view);
+    if (!Usable(view.values[kH]) || wall == kNone) return Description::NotGiven;
+    const bool oval = (view.kind.reads & kReadsTubeB) != 0 && Usable(view.values[kB]);
+    Name(d, view, {kH, oval ? kB : kNone, wall});
+    p.tw = view.values[wall];
+    p.b = oval ? p.b : p.h;
     const std::optional<PlateProperties> q = TubeProperties(p);
-    if (!q) return false;
     Spans spans;
-    spans.Take(*q);
-    spans.Into(d, true, true);
-    Name(d, view, {kH, kB, Usable(view.values[kTw]) ? kTw : kTf});
-    return true;
+    if (q) spans.Take(*q);
+    return BuiltOf(q.has_value(), spans, d, true, true);
 }
 
 // An H (web 32 × 36, flanges 33 × 37) and two tees (stems 34 × 38, flanges 35 × 39): its area,
 // with the eight fillets of an H and tees cut from rolled sections, or welds, up to the root radii
 // of rolled sections.
-bool DescribeCruciform(const SectionView& view, DescribedSection& d)
+Description DescribeCruciform(const SectionView& view, DescribedSection& d)
 {
-    if (!AllGiven(view, {kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39})) return false;
+    if (!AllGiven(view, {kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39})) return Description::NotGiven;
+    Name(d, view, {kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39});
     const auto& v = view.values;
     const double area = v[kP32] * v[kP36] + 2.0 * (v[kP33] * v[kP37] + v[kP34] * v[kP38] + v[kP35] * v[kP39]);
     const double root = std::min(kRootPerPlate * std::min({v[kP36], v[kP37], v[kP38], v[kP39]}), kLargestRoot);
     const double fillets = 8.0 * kFilletArea * root * root;
-    if (!std::isfinite(area + fillets)) return false;
+    if (!std::isfinite(area + fillets)) return Description::NoSection;
     d.area = Interval{area, area + fillets};
     d.spanWords = "its fillets up to the root radii of rolled sections";
-    Name(d, view, {kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39});
-    return true;
+    return Description::Described;
 }
 
 }  // namespace
@@ -301,23 +335,29 @@ DescribedSection Describe(const SectionView& view)
 {
     DescribedSection d;
     const SectionPlates p = SectionPlatesOf(view);
-    bool described = false;
+    Description outcome = Description::NotGiven;
     switch (view.kind.family) {
     case Family::RolledI:
     case Family::WeldedI:
     case Family::Tee:
-    case Family::Channel: described = DescribeOpen(view, p, d); break;
-    case Family::Angle: described = DescribeAngle(view, p, d); break;
+    case Family::Channel: outcome = DescribeOpen(view, p, d); break;
+    case Family::Angle: outcome = DescribeAngle(view, p, d); break;
     case Family::AnglePairAsTee:
-    case Family::ChannelPair: described = DescribePair(view, p, d); break;
+    case Family::ChannelPair: outcome = DescribePair(view, p, d); break;
     case Family::Box:
-    case Family::OverhangingBox: described = DescribeBox(view, p, d); break;
-    case Family::Tube: described = DescribeTube(view, p, d); break;
-    case Family::Cruciform: described = DescribeCruciform(view, d); break;
+    case Family::OverhangingBox: outcome = DescribeBox(view, p, d); break;
+    case Family::Tube: outcome = DescribeTube(view, p, d); break;
+    case Family::Cruciform: outcome = DescribeCruciform(view, d); break;
     default: break;
     }
-    if (!described) return {};
-    return d;
+    if (outcome == Description::Described) return d;
+    // Plates that fit no section of the family keep their names, for the refusal; nothing else.
+    DescribedSection none;
+    if (outcome == Description::NoSection) {
+        none.plates = d.plates, none.plateCount = d.plateCount;
+        none.noSection = true;
+    }
+    return none;
 }
 
 }  // namespace codecheck

@@ -1,9 +1,10 @@
 // The section a view's plates describe: for its family (shape_kinds.h) the area, the fibre
 // distances of its centroid, its second moments and the bound of its plastic moduli, worked from
-// the plates the file writes (h, b, b2, tw, tf, tf2, t12, r, b6, 32 to 39). A root radius, a
-// taper, a weld or a corner radius the file leaves out spans what real sections of the family
-// take, so each value is a span, low to high. Only what the given plates describe is described:
-// no tf of a tee, nothing of it.
+// the plates the file writes that the code's module reads (h, b, tw, tf, r, b6, 32 to 39, and b2,
+// tf2 or a tube's b and wall as plates_read.h gives them). A root radius, a taper, a weld or a
+// corner radius the file leaves out spans what real sections of the family take, so each value is
+// a span, low to high. Only what the given plates describe is described: no tf of a tee, nothing
+// of it.
 #pragma once
 
 #include <array>
@@ -36,8 +37,11 @@ struct DescribedSection {
     // How what the file leaves out was taken: "r left out: the root radii and flange tapers of
     // rolled sections"; empty where the plates are all it takes.
     const char* spanWords = "";
+    // The plates the family needs are given but fit no section of it (a box's webs across all of
+    // its width, a tube's wall beyond half of it): nothing is described, the plates are named.
+    bool noSection = false;
 
-    bool Described() const { return plateCount > 0; }
+    bool Described() const { return plateCount > 0 && !noSection; }
 };
 
 DescribedSection Describe(const SectionView& view);

@@ -208,6 +208,13 @@ unsigned CodeBitOf(std::string_view codeName)
     return kOtherCode;
 }
 
+std::string_view CodeNameOf(unsigned codeBit)
+{
+    for (const CodeName& code : kCodeNames)
+        if (code.bit == codeBit) return code.name;
+    return "the module";
+}
+
 std::string PatternPath(std::string_view path)
 {
     std::vector<std::string> segments;

@@ -126,6 +126,9 @@ std::span<const FieldRow> FieldRows();
 // The code's bit: kSteelnl for "steelnl", kOtherCode for a name the table does not know.
 unsigned CodeBitOf(std::string_view codeName);
 
+// The code's name as a member file writes it ("BS 5950:2000"); "the module" for another bit.
+std::string_view CodeNameOf(unsigned codeBit);
+
 // The path with its code keys written as names and its elements and variable views as the
 // patterns write them: "section.variableProperties.3.21" is "section.properties.Iy",
 // "points[4].forces.N" "points[*].forces.N".

@@ -23,7 +23,7 @@ double LargestRoot(const SectionView& view)
 {
     const auto& v = view.values;
     const double thinner = std::min(ValueOr(view, kTw, 0.0), v[kTf]);
-    if (view.Is(Bit(Family::WeldedI))) return std::min(thinner, ValueOr(view, kTf2, v[kTf]));
+    if (view.Is(Bit(Family::WeldedI))) return std::min(thinner, SecondThickness(view));
     if (view.Is(Bit(Family::AnglePairAsTee))) return std::min(2.0 * std::max(ValueOr(view, kTw, 0.0), v[kTf]), 0.03);
     return std::min(3.0 * thinner, 0.035);
 }
@@ -32,7 +32,7 @@ double LargestRoot(const SectionView& view)
 struct StraightWeb {
     double depth = 0.0;
     bool twoFlanges = false;   // of an I
-    bool secondPlate = false;  // tf2 given (a tee's with a plate b2 × tf2 at its stem's tip)
+    bool secondPlate = false;  // tf2 read and given (a tee's with a plate b2 × tf2 at its stem's tip)
     double root = 0.0;         // r, or where left out the largest of the family
 };
 
@@ -42,10 +42,11 @@ std::optional<StraightWeb> StraightWebOf(const SectionView& view)
     if (!Usable(v[kH]) || !Usable(v[kTf])) return std::nullopt;
     StraightWeb web;
     web.twoFlanges = view.Is(kIFamilies);
-    web.secondPlate = Usable(v[kTf2]) && (web.twoFlanges || Usable(v[kB2]));
+    web.secondPlate = web.twoFlanges ? (view.kind.reads & kReadsTf2) != 0 && Usable(v[kTf2]) : PlateAtTip(view);
     web.root = Usable(v[kR]) ? v[kR] : LargestRoot(view);
     const double roots = web.twoFlanges ? 2.0 : 1.0;
-    web.depth = v[kH] - v[kTf] - (web.secondPlate ? v[kTf2] : web.twoFlanges ? v[kTf] : 0.0) - roots * web.root;
+    const double second = web.twoFlanges || web.secondPlate ? SecondThickness(view) : 0.0;
+    web.depth = v[kH] - v[kTf] - second - roots * web.root;
     // Flanges deeper than the section are the plate bounds' to refuse.
     if (!std::isfinite(web.depth) || !(web.depth > 0.0)) return std::nullopt;
     return web;
@@ -170,9 +171,9 @@ bool CheckFlangeParts(const RelationInput& in, const RelationRow& row, std::vect
     const double room = 1.0 + row.margin;
     bool broken = AddPartBreach(in.view, {kB8, kB}, room, breaches);
     if (broken && !breaches) return true;
-    // An I's second flange is b2 where given, else the first's.
-    if (in.view.Is(kIFamilies))
-        broken |= AddPartBreach(in.view, {kB9, Usable(in.view.values[kB2]) ? kB2 : kB}, room, breaches);
+    // An I's second flange is b2 where its module reads it and it is given, else the first's.
+    const bool second = (in.view.kind.reads & kReadsB2) != 0 && Usable(in.view.values[kB2]);
+    if (in.view.Is(kIFamilies)) broken |= AddPartBreach(in.view, {kB9, second ? kB2 : kB}, room, breaches);
     return broken;
 }
 
@@ -190,9 +191,9 @@ std::optional<ShearBounds> ShearBoundsOf(const SectionView& view)
         if (!Usable(v[needed])) return std::nullopt;
     double flangeArea = v[kB] * v[kTf];
     double flangeThickness = v[kTf];
-    if (view.Is(kIFamilies) || (Usable(v[kB2]) && Usable(v[kTf2]))) {
-        flangeArea += ValueOr(view, kB2, v[kB]) * ValueOr(view, kTf2, v[kTf]);
-        flangeThickness += ValueOr(view, kTf2, v[kTf]);
+    if (view.Is(kIFamilies) || PlateAtTip(view)) {
+        flangeArea += SecondWidth(view) * SecondThickness(view);
+        flangeThickness += SecondThickness(view);
     }
     const double hw = v[kH] - flangeThickness;
     if (!(hw > 0.0)) return std::nullopt;

@@ -188,9 +188,11 @@ bool CheckPlastic(const RelationInput& in, const RelationRow& row, std::vector<B
 }
 
 // Plates that fit their section: an I's, a channel's or a tee's flanges thinner together than it
-// is deep, its web than it is wide, an angle's legs than each other's length; a box's walls and a
-// tube's at most meeting (a round bar is checked as a tube whose wall is its radius, a solid
-// rectangle as a box whose walls meet). A second plate is the first's where not given.
+// is deep, its web than it is wide, an angle's legs than each other's length, a box's webs and
+// flanges leaving it hollow (walls that meet are a solid bar's, no box's); a tube's walls at most
+// meeting across its depth and width (a round bar is checked as a tube whose wall is its radius).
+// A second plate is the first's where not given; a box's second web is its first (t12 sets only
+// the design strength).
 struct Fit {
     FamilySet families;
     std::size_t first;
@@ -206,9 +208,10 @@ constexpr Fit kFits[] = {
     {Bit(Family::Tee), kTf, kNone, kH, "its flange"},
     {Bit(Family::Angle), kTw, kNone, kB, "its leg along z"},
     {Bit(Family::Angle), kTf, kNone, kH, "its leg along y"},
-    {kBoxFamilies, kTf, kTf2, kH, "its flanges", true},
-    {Bit(Family::Box), kTw, kT12, kB, "its webs", true},
+    {kBoxFamilies, kTf, kTf2, kH, "its flanges"},
+    {Bit(Family::Box), kTw, kTw, kB, "its webs"},
     {Bit(Family::Tube), kTw, kTw, kH, "its walls", true},
+    {Bit(Family::Tube), kTw, kTw, kB, "its walls", true},
 };
 
 // The fallback of a second plate not given.
@@ -241,6 +244,20 @@ bool CheckFit(const RelationInput& in, const RelationRow&, std::vector<Breach>* 
                                     fit.extent == kH ? "depth" : "width", view.names[fit.extent])});
     }
     return broken;
+}
+
+// Plates given that fit no section of their family, where no plate bound above says why (a pair's
+// legs beyond its width, an overhanging box's webs beyond its flanges, a tube's wall beyond half
+// of its width): nothing is described of them, so they are refused, never left unheld.
+bool CheckDescribes(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+{
+    if (!in.described.noSection || CheckFit(in, row, nullptr)) return false;
+    if (breaches)
+        breaches->push_back({Format("%s describe no %s: its plates do not fit together (a web or wall across all of "
+                                    "the section, flanges deeper than it, a leg beyond its pair's width)",
+                                    ValuesText(in.view, PlatesOf(in.described)).c_str(),
+                                    FamilyWord(in.view.kind.family))});
+    return true;
 }
 
 constexpr FamilySet kPairs = FamiliesOf(Family::AnglePairAsTee, Family::ChannelPair);
@@ -277,8 +294,18 @@ constexpr RelationRow kPlateRelations[] = {
      "welded box 400 × 400, its welds: 0.3 %", CheckPlastic, 1},
 };
 
+// Read after the rows of the parts and boxes, whose refusals say more of the plates they hold.
+constexpr RelationRow kNoSectionRelations[] = {
+    {"its plates describe a section of its family", kDescribed, kNotTimber, 0.0,
+     "the plates the family needs, given, build one of its sections: a pair's legs within its width, an "
+     "overhanging box's webs under its flanges, a tube's wall within half of its width",
+     "a round bar checked as a tube whose wall is its radius", CheckDescribes},
+};
+
 }  // namespace
 
 std::span<const RelationRow> PlateRows() { return kPlateRelations; }
+
+std::span<const RelationRow> NoSectionRows() { return kNoSectionRelations; }
 
 }  // namespace codecheck::relation_rows

@@ -10,9 +10,10 @@ std::vector<RelationRow> AllRelationRows()
 {
     std::vector<RelationRow> rows;
     for (std::span<const RelationRow> part :
-         {relation_rows::ExactRows(), relation_rows::SizeRows(), relation_rows::PlateRows(), relation_rows::PartRows(),
-          relation_rows::BoxRows(), relation_rows::TimberRows(), relation_rows::ElasticRows(),
-          relation_rows::LengthRows(), relation_rows::FactorRows(), relation_rows::MemberRows()})
+         {relation_rows::ExactRows(), relation_rows::SizeRows(), relation_rows::ReadRows(), relation_rows::PlateRows(),
+          relation_rows::PartRows(), relation_rows::BoxRows(), relation_rows::NoSectionRows(),
+          relation_rows::TimberRows(), relation_rows::ElasticRows(), relation_rows::LengthRows(),
+          relation_rows::FactorRows(), relation_rows::MemberRows()})
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }

@@ -104,9 +104,11 @@ std::string FamiliesWord(FamilySet families);
 
 namespace relation_rows {
 std::span<const RelationRow> ExactRows();     // relation_rows_exact.cpp: every section's
+std::span<const RelationRow> ReadRows();      // relation_rows_reads.cpp: plates the module does not read
 std::span<const RelationRow> PlateRows();     // relation_rows_plates.cpp: the described section's
 std::span<const RelationRow> PartRows();      // relation_rows_parts.cpp: an I's web, flange parts, shear
 std::span<const RelationRow> BoxRows();       // relation_rows_boxes.cpp: boxes' plates, cruciforms
+std::span<const RelationRow> NoSectionRows(); // relation_rows_plates.cpp: plates that describe nothing
 std::span<const RelationRow> TimberRows();    // relation_rows_timber.cpp: rectangles, two pieces
 std::span<const RelationRow> SizeRows();      // relation_rows_sizes.cpp: plates within the section
 std::span<const RelationRow> ElasticRows();   // relation_rows_exact.cpp: a plastic modulus above the elastic

@@ -46,13 +46,13 @@ LONG PropertyCodeOf(const char* name)
 // Each view of a section of the COM path: the constant section's, and a variable section's.
 std::vector<SectionView> PropertyViews(const host::SectionValues& section, SectionMaterial material, unsigned codeBit)
 {
-    const ShapeKind kind = AsCodeReads(HostShapeKind(section.shapeIndex, material), codeBit);
+    const ShapeKind kind = AsCodeReads(HostShapeKind(section.shapeIndex, material), section.shapeIndex, codeBit);
     std::vector<SectionView> views;
     for (const auto& [mode, properties] : section.properties) {
         const std::string path =
             mode == 1 ? "section.properties."
                       : platform::text::Format("section.variableProperties.%ld.", static_cast<long>(mode));
-        SectionView view{path, kPropertyNames, {}, section.shapeIndex, kind};
+        SectionView view{path, kPropertyNames, {}, section.shapeIndex, kind, codeBit};
         for (std::size_t q = 0; q < kQuantityCount; ++q) {
             if (*kPropertyNames[q] == '\0') continue;
             const auto found = properties.find(PropertyCodeOf(kPropertyNames[q]));
@@ -67,7 +67,7 @@ std::vector<SectionView> PropertyViews(const host::SectionValues& section, Secti
 
 SectionView ProfileView(const PROF_ProfData& profile)
 {
-    SectionView view{"profile.", kProfileNames, {}, profile.ShapeCode, SteelnlShapeKind(profile.ShapeCode)};
+    SectionView view{"profile.", kProfileNames, {}, profile.ShapeCode, SteelnlShapeKind(profile.ShapeCode), kSteelnl};
     // A profile's field left out reads as written 0: its second moments, fibre distances and area
     // are fields it requires.
     for (std::size_t q = 0; q < kQuantityCount; ++q) {
@@ -122,6 +122,25 @@ bool Usable(double value) { return std::isfinite(value) && value > 0.0; }
 double ValueOr(const SectionView& view, std::size_t quantity, double fallback)
 {
     return Usable(view.values[quantity]) ? view.values[quantity] : fallback;
+}
+
+bool Repeats(double value, double twin) { return std::fabs(value - twin) <= 1e-3 * std::fabs(twin); }
+
+double SecondWidth(const SectionView& view)
+{
+    return (view.kind.reads & kReadsB2) != 0 ? ValueOr(view, kB2, view.values[kB]) : view.values[kB];
+}
+
+double SecondThickness(const SectionView& view)
+{
+    return (view.kind.reads & kReadsTf2) != 0 ? ValueOr(view, kTf2, view.values[kTf]) : view.values[kTf];
+}
+
+bool PlateAtTip(const SectionView& view)
+{
+    const auto& v = view.values;
+    const bool read = (view.kind.reads & kReadsB2) != 0 && (view.kind.reads & kReadsTf2) != 0;
+    return read && Usable(v[kB2]) && Usable(v[kTf2]) && !(Repeats(v[kB2], v[kB]) && Repeats(v[kTf2], v[kTf]));
 }
 
 std::vector<std::size_t> GivenOf(const SectionView& view, std::initializer_list<std::size_t> quantities)

@@ -40,6 +40,7 @@ struct SectionView {
     std::array<double, kQuantityCount> values{};
     LONG shapeIndex = 0;  // the host's shape index, or steelnl's shape code
     ShapeKind kind;       // what its plates are, by its shape (shape_kinds.h)
+    unsigned codeBit = 0;  // the code whose module reads it (CodeBits); 0 for the shapes' own reading
     // Whether the file writes the value: one it leaves out reads as 0 too.
     std::array<bool, kQuantityCount> written{};
 
@@ -86,6 +87,18 @@ bool Usable(double value);
 
 // The quantity where usable, else fallback (a second flange's thickness that of the first).
 double ValueOr(const SectionView& view, std::size_t quantity, double fallback);
+
+// A plate written twice: its twin's value as the file types it, within 0.1 %.
+bool Repeats(double value, double twin);
+
+// A second flange (an I's, a channel's, a box's) as the code's module reads it (kind.reads): b2
+// and tf2 where it reads them and the file gives them, else the first flange's b and tf.
+double SecondWidth(const SectionView& view);
+double SecondThickness(const SectionView& view);
+
+// A tee's plate b2 × tf2 at its stem's tip, as its module reads it: both given and read, and not
+// its flange written twice.
+bool PlateAtTip(const SectionView& view);
 
 // Those of quantities the file gives usable, in order: the values a refusal names.
 std::vector<std::size_t> GivenOf(const SectionView& view, std::initializer_list<std::size_t> quantities);

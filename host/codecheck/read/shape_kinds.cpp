@@ -149,8 +149,9 @@ ShapeKind HostShapeKind(LONG shapeIndex, host::MaterialKind material)
                   shapeIndex);
 }
 
-ShapeKind AsCodeReads(ShapeKind kind, unsigned codeBit)
+ShapeKind AsCodeReads(ShapeKind kind, LONG shapeIndex, unsigned codeBit)
 {
+    kind.reads = PlatesRead(codeBit, shapeIndex);
     const bool teeEither = (codeBit & (kSteelru | kOtherCode)) != 0;
     const bool pairEither = (codeBit & (kSteelru | kSteelno | kSteeluk | kOtherCode)) != 0;
     if ((teeEither && kind.family == Family::Tee) || (pairEither && kind.family == Family::AnglePairAsTee))
@@ -158,7 +159,12 @@ ShapeKind AsCodeReads(ShapeKind kind, unsigned codeBit)
     return kind;
 }
 
-ShapeKind SteelnlShapeKind(LONG shapeCode) { return KindIn(kSteelnlShapes, shapeCode); }
+ShapeKind SteelnlShapeKind(LONG shapeCode)
+{
+    ShapeKind kind = KindIn(kSteelnlShapes, shapeCode);
+    kind.reads = PlatesRead(kSteelnl, shapeCode);
+    return kind;
+}
 
 const char* FamilyWord(Family family) { return kFamilyWords[static_cast<std::size_t>(family)]; }
 

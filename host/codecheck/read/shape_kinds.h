@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "host/codecheck/read/plates_read.h"
 #include "host/objects/material_values.h"
 #include "platform/com/types.h"
 
@@ -57,6 +58,8 @@ struct ShapeKind {
     // An angle's legs lie along y and z (its second moments and fibres are of those axes); false
     // where the modules read it in other axes, which only its area and polar moment share.
     bool legsOnAxes = true;
+    // The plates its code's module reads beyond h, b, tw and tf (plates_read.h).
+    PlateReads reads = kEveryPlate;
 };
 
 // The kind of a section of the COM path by the host's shape index, as the modules of the material
@@ -65,14 +68,15 @@ struct ShapeKind {
 // agree; otherwise General.
 ShapeKind HostShapeKind(LONG shapeIndex, host::MaterialKind material);
 
-// The kind as the code's module reads it: steelru takes a tee's flange on its nearer fibre
-// whichever index it has (its indexes tell rolled from welded tees), and steelru, steelno and
-// steeluk a pair laid as a tee's legs along y, and so does a module the door has no table of
-// (CodeBits kOtherCode): the door holds those fibres as a set. Elsewhere a tee's flange lies on its
-// index's side: a swap of its fibres under one index is refused, a tee turned over takes the other.
-ShapeKind AsCodeReads(ShapeKind kind, unsigned codeBit);
+// The kind of the index as the code's module reads it: the plates it reads (PlatesRead); steelru
+// takes a tee's flange on its nearer fibre whichever index it has (its indexes tell rolled from
+// welded tees), and steelru, steelno and steeluk a pair laid as a tee's legs along y, and so does a
+// module the door has no table of (CodeBits kOtherCode): the door holds those fibres as a set.
+// Elsewhere a tee's flange lies on its index's side: a swap of its fibres under one index is
+// refused, a tee turned over takes the other.
+ShapeKind AsCodeReads(ShapeKind kind, LONG shapeIndex, unsigned codeBit);
 
-// The kind of a steelnl profile by its shape code.
+// The kind of a steelnl profile by its shape code, with the plates steelnl reads.
 ShapeKind SteelnlShapeKind(LONG shapeCode);
 
 // "rolled I", "tee", "box or rectangular hollow section": the family's name in a refusal.

@@ -9,12 +9,14 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "host/codecheck/read/field_reads.h"
 #include "host/codecheck/read/field_table.h"
+#include "host/codecheck/read/plates_read.h"
 #include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/read/shape_kinds.h"
 #include "platform/testing/test_paths.h"
@@ -199,6 +201,13 @@ std::string SideCell(const codecheck::ShapeKind& kind)
     }
 }
 
+// "16 to 19", "37, 38", "47": the codes of a run.
+std::string ShapesOf(long first, long last)
+{
+    if (first == last) return std::to_string(first);
+    return std::to_string(first) + (first + 1 == last ? ", " : " to ") + std::to_string(last);
+}
+
 // "1, 3, 16 to 19": a kind's codes, its runs in order.
 std::vector<std::string> ShapesTable(std::span<const codecheck::ShapeRun> runs)
 {
@@ -208,9 +217,7 @@ std::vector<std::string> ShapesTable(std::span<const codecheck::ShapeRun> runs)
     };
     std::vector<Line> kinds;
     for (const codecheck::ShapeRun& run : runs) {
-        const std::string codes = run.first == run.last       ? std::to_string(run.first)
-                                  : run.first + 1 == run.last ? std::to_string(run.first) + ", " + std::to_string(run.last)
-                                                              : std::to_string(run.first) + " to " + std::to_string(run.last);
+        const std::string codes = ShapesOf(run.first, run.last);
         auto same = std::find_if(kinds.begin(), kinds.end(), [&](const Line& line) {
             return line.kind.family == run.kind.family && line.kind.side == run.kind.side &&
                    line.kind.legsOnAxes == run.kind.legsOnAxes;
@@ -224,6 +231,52 @@ std::vector<std::string> ShapesTable(std::span<const codecheck::ShapeRun> runs)
     for (const Line& line : kinds)
         lines.push_back("| " + line.codes + " | " + codecheck::FamilyWord(line.kind.family) + " | " + SideCell(line.kind) +
                         " |");
+    return lines;
+}
+
+// "b2 and tf2 of its own", "b; its wall tw": the plates a run of a module's record reads.
+std::string PlatesCell(codecheck::PlateReads reads)
+{
+    using namespace codecheck;
+    static constexpr struct {
+        PlateReads bit;
+        const char* words;
+    } kWords[] = {
+        {kReadsB2, "b2 of its own"},         {kReadsTf2, "tf2 of its own"},
+        {kReadsB2AsB, "b2 as b again"},      {kReadsTf2AsTf, "tf2 as tf again"},
+        {kReadsTubeB, "b (not round)"},      {kReadsWallTw, "its wall tw"},
+        {kReadsWallTf, "its wall tf beside tw"}, {kReadsWallTfForTw, "tf where tw is left out"},
+    };
+    std::string cell;
+    for (const auto& each : kWords)
+        if ((reads & each.bit) != 0) cell += (cell.empty() ? "" : ", ") + std::string(each.words);
+    return cell;
+}
+
+// The plates each module reads, by shape: its record's runs of one reading together, then what
+// every other index and every shape's design strength read.
+std::vector<std::string> PlatesReadTable()
+{
+    std::vector<std::string> lines = {"| module | shapes | section | reads beyond h, b, tw, tf and r |",
+                                      "|---|---|---|---|"};
+    for (const codecheck::CodePlates& record : codecheck::PlateRecords()) {
+        const std::string module = "`" + ModulesOf(record.codeBit) + "`";
+        std::vector<std::pair<std::string, const codecheck::PlateRun*>> runs;
+        for (const codecheck::PlateRun& run : record.runs) {
+            const std::string shapes = ShapesOf(run.first, run.last);
+            auto same = std::find_if(runs.begin(), runs.end(), [&](const auto& line) {
+                return line.second->reads == run.reads && std::string_view(line.second->what) == run.what;
+            });
+            if (same == runs.end())
+                runs.emplace_back(shapes, &run);
+            else
+                same->first += ", " + shapes;
+        }
+        for (const auto& [shapes, run] : runs)
+            lines.push_back("| " + module + " | " + shapes + " | " + run->what + " | " + PlatesCell(run->reads) + " |");
+        lines.push_back("| " + module + " | any other | – | none: b2 and tf2 repeat b and tf, a tube is round of h |");
+        lines.push_back("| " + module + " | every shape | – | for its design strength alone: " + record.strength + " |");
+    }
     return lines;
 }
 
@@ -293,6 +346,7 @@ TEST(FieldTableDocs, TheMemberFormatGivesTheRelationsOfTheTable)
     ExpectTable("member-format.md", "steel shapes", ShapesTable(codecheck::SteelShapeRuns()));
     ExpectTable("member-format.md", "timber shapes", ShapesTable(codecheck::TimberShapeRuns()));
     ExpectTable("member-format.md", "steelnl shapes", ShapesTable(codecheck::SteelnlShapeRuns()));
+    ExpectTable("member-format.md", "plates read", PlatesReadTable());
 }
 
 TEST(FieldTableDocs, EachKeysPageGivesItsCodesSpans)
