@@ -160,6 +160,11 @@ def _welded_and_other_members():
         {"file": "beam_tee_of_ipe600_on_its_flange", "title": "tee cut from IPE 600, 4 m, standing on its flange",
          "section": ("tee_cut", "tee of IPE 600", "standing on its flange, as tables give it"), "length": 4.0,
          "points": _beam(4.0, 6.0e4, 6.0e4)},
+        # Its one flange written twice, b2 and tf2 (steelnl's width2 and flangeThickness2) of the
+        # flange's plates, as steelnl's examples write every profile.
+        {"file": "beam_tee_of_ipe600_flange_twice", "title": "tee cut from IPE 600, 4 m, flange on top, b2 and tf2 "
+         "its flange's", "section": ("tee_cut", "tee of IPE 600", "flange on top, as tables give it"), "length": 4.0,
+         "points": _beam(4.0, 6.0e4, 6.0e4), "flangeTwice": True},
         {"file": "beam_channel_upn200", "title": "UPN 200 purlin, 5 m", "section": ("channel_upn", "UPN 200",
                                                                                    "as tables give it"),
          "length": 5.0, "points": _beam(5.0, 2.5e4, 2.0e4)},
@@ -197,12 +202,20 @@ def _com_member(module, member, record):
     return document
 
 
+def _flange_twice(record):
+    """The record with its flange written twice: b2 and tf2 of b and tf."""
+    values = record["properties"]
+    return dict(record, properties=dict(values, b2=values["b"], tf2=values["tf"]))
+
+
 def members(sections_folder):
     corpus = {path.stem: json.loads(path.read_text(encoding="utf-8"))["sections"]
               for path in pathlib.Path(sections_folder).glob("*.json")}
     out = []
     for member in _loaded_members() + _restrained_members() + _hollow_members() + _welded_and_other_members():
         record = _section(corpus, *member["section"])
+        if member.get("flangeTwice"):
+            record = _flange_twice(record)
         shape = member.get("shape", record["shapes"][0])
         for module in COM_MODULES:
             # steelru takes its limit slenderness from its configuration, not from the case.
