@@ -315,6 +315,58 @@ TEST_F(SlipsOfFailingMembers, ASecondMomentOrFibreDistanceWritten0IsRefused)
     });
 }
 
+// A plate the module does not read for the index, given unlike its twin, and plates that describe no
+// section of their family: each passed a member that fails before the door described its section
+// from the plates its module reads, and is now refused naming its fields. The members as written
+// (the girders under 47, which reads their second flange; the box's webs as welded) pass the door
+// and fail by their checks.
+TEST_F(SlipsOfFailingMembers, APlateTheModuleDoesNotReadOrPlatesOfNothingAreRefused)
+{
+    const auto real = [](const char* module, const char* member) {
+        return kFixtures + "real_members/" + module + "/" + member + ".json";
+    };
+    // The girder of flanges 350 x 20 on top and 500 x 12 below, web 1200 x 10 (its A, I and fibres as
+    // plates_the_module_reads_test.cpp works them), My −2500 kN·m compressing its thin flange:
+    // steeluk failed it at 1.1432 under 47 and passed it at 0.7733 under 46 or 20, reading the
+    // 350 x 20 flange's class for both.
+    const Json thinBelow = {{"h", 1.232},    {"hw", 1.2},          {"b", 0.35},          {"b2", 0.5},
+                            {"tw", 0.01},    {"tf", 0.02},         {"tf2", 0.012},       {"ey1", 0.25},
+                            {"ey2", 0.25},   {"ez1", 0.59464},     {"ez2", 0.63736},     {"A", 0.025},
+                            {"Iy", 0.00623234}, {"Iz", 0.000196558}};
+    const Change sagging = Set("/points", Json::parse(R"([{"position": 0.5, "forces": {"My": -2.5e6}}])"));
+    // The girder of UnequalGirderAsBuilt (either_way_up.h) at My 3680 kN·m: steeluk failed it at
+    // 1.0013 under 47 and passed it at 0.5625 under 48, steelno at 1.0824 and 0.9705 under 26 and 48.
+    const Change at3680 = Set("/points", Json::parse(R"([{"position": 0.5, "forces": {"My": 3.68e6}}])"));
+    std::vector<Slip> slips;
+    for (const int shape : {46, 20})
+        slips.push_back({"a second flange under an index that reads none",
+                         real("steeluk", "girder_unequal_flanges_1250"),
+                         Both(Set("/section/properties", thinBelow), sagging), Set("/section/shapeIndex", shape),
+                         "section.properties.b2 = 0.5 m cannot belong with section.properties.b = 0.35 m under shape "});
+    for (const char* module : {"steeluk", "steelno"})
+        for (const int shape : {48, 26})
+            slips.push_back({"a second flange as a plate at a tee's stem's tip", real(module, "girder_unequal_flanges_1250"),
+                             at3680, Set("/section/shapeIndex", shape),
+                             "section.properties.b2 = 0.5 m cannot belong with section.properties.b = 0.35 m under shape "});
+    // The welded box 400 x 400 x 12 with its webs written half its width, the plates of a solid bar
+    // (steelno failed it at 1.0317 and passed it at 0.9545).
+    for (const char* module : {"steelno", "steeljp", "steeluk"})
+        slips.push_back({"a box's webs of half its width", real(module, "column_welded_box_400x400x12"), Scaled(1.7),
+                         Set("/section/properties/tw", 0.2),
+                         "section.properties.tw = 0.2 m cannot belong with section.properties.b = 0.4 m: no box"});
+    // A CHS 219.1 x 8 column under steelru's 60, its b and tf swapped: a wall wider than the tube.
+    const Json chs = {{"shapeIndex", 60},
+                      {"properties",
+                       {{"h", 0.2191},    {"b", 0.2191},    {"tw", 0.008},     {"tf", 0.008},       {"ey1", 0.10955},
+                        {"ey2", 0.10955}, {"ez1", 0.10955}, {"ez2", 0.10955},  {"A", 0.00530559},
+                        {"Iy", 2.95991e-5}, {"Iz", 2.95991e-5}, {"It", 5.91982e-5}}}};
+    slips.push_back({"a tube's b and tf swapped", kExamples + "steelru/rolled_column_both_axes.json",
+                     Both(Set("/section", chs), Scaled(5.0)),
+                     Swap("/section/properties/b", "/section/properties/tf"),
+                     "section.properties.tw = 0.008 m cannot belong with section.properties.b = 0.008 m: no tube"});
+    ExpectRefused(slips);
+}
+
 // Two timber pieces side by side (shape 44): a column in fire, its fibre distances left out, with
 // its piece's width in cm; the built-up column with its piece's b and h swapped.
 TEST_F(SlipsOfFailingMembers, ATwoPieceTimberSectionSlippedIsRefused)

@@ -84,10 +84,23 @@ WaySlips SlipsOfWays(const std::vector<hostile::FailingMember>& ways, const host
     return all;
 }
 
+// The slips of the plates of a whole run (a second flange unlike its first, plates of nothing), by
+// kind, and those that passed their member: none may.
+struct PlateSlipTally {
+    std::map<std::string, std::size_t> made;
+    std::size_t passed = 0;
+};
+
 class MemberRun : public ::testing::Test {
 public:
-    MemberRun(const RunSetting& setting, const hostile::HostileTable& table, fs::path file, hostile::SlipReach& reach)
-        : setting_(setting), table_(table), file_(std::move(file)), member_(file_.filename().string()), reach_(reach)
+    MemberRun(const RunSetting& setting, const hostile::HostileTable& table, fs::path file, hostile::SlipReach& reach,
+              PlateSlipTally& plates)
+        : setting_(setting),
+          table_(table),
+          file_(std::move(file)),
+          member_(file_.filename().string()),
+          reach_(reach),
+          plates_(plates)
     {
     }
 
@@ -148,10 +161,10 @@ private:
             return;
         }
         WaySlips all = SlipsOfWays(ways, table_, reach_);
-        // Every swap is made; of the slips of one number, a sample.
+        // Every swap and every slip of the plates is made; of the slips of one number, a sample.
         const auto slips = hostile::Sampled(std::move(all.slips), member_, setting_.slipSample,
                                             [this](const hostile::Mutation& slip) {
-                                                return hostile::SlipKindOf(slip.Name()) == "↔" ||
+                                                return hostile::MadeWhole(hostile::SlipKindOf(slip.Name())) ||
                                                        table_.knownFailures.contains(Named(slip)) ||
                                                        table_.untoldSlips.contains(Named(slip));
                                             });
@@ -171,26 +184,36 @@ private:
             reach_.Record(slip.FieldNames(), outcome, kind);
             made.insert(Named(slip));
             Report(Named(slip), faults);
-            counts[i].Add(slip, faults.empty(), untold && run.exitCode == hostile::kExitPassed);
+            counts[i].Add(slip, faults.empty(), untold && run.exitCode == hostile::kExitPassed,
+                          run.exitCode == hostile::kExitPassed);
+            if (hostile::IsPlateSlipKind(kind)) {
+                ++plates_.made[kind];
+                plates_.passed += run.exitCode == hostile::kExitPassed ? 1 : 0;
+            }
         }
         for (std::size_t i = 0; i < ways.size(); ++i)
             std::printf("%s: failing %s: %s\n", Name().c_str(), WayShown(ways[i]).c_str(), counts[i].Shown().c_str());
     }
 
-    // The slips of one way a member fails, and those that went wrong; the swaps among them, and the
-    // untold slips that passed it.
+    // The slips of one way a member fails, and those that went wrong; the swaps and the plates'
+    // slips among them (a second flange unlike its first, plates of nothing) and those of the plates
+    // that passed it; the untold slips that passed it.
     struct WayCount {
-        std::size_t slips = 0, wrong = 0, swaps = 0, untoldPasses = 0;
-        void Add(const hostile::Mutation& slip, bool sound, bool untoldPass)
+        std::size_t slips = 0, wrong = 0, swaps = 0, plates = 0, platePasses = 0, untoldPasses = 0;
+        void Add(const hostile::Mutation& slip, bool sound, bool untoldPass, bool passed)
         {
+            const std::string kind = hostile::SlipKindOf(slip.Name());
             ++slips;
             wrong += sound ? 0 : 1;
-            swaps += hostile::SlipKindOf(slip.Name()) == "↔" ? 1 : 0;
+            swaps += kind == "↔" ? 1 : 0;
+            plates += hostile::IsPlateSlipKind(kind) ? 1 : 0;
+            platePasses += hostile::IsPlateSlipKind(kind) && passed ? 1 : 0;
             untoldPasses += untoldPass ? 1 : 0;
         }
         std::string Shown() const
         {
-            return std::to_string(slips) + " slips (" + std::to_string(swaps) + " swaps), " + std::to_string(wrong) +
+            return std::to_string(slips) + " slips (" + std::to_string(swaps) + " swaps, " + std::to_string(plates) +
+                   " of the plates, " + std::to_string(platePasses) + " of them passed), " + std::to_string(wrong) +
                    " wrong, " + std::to_string(untoldPasses) + " untold slips passed";
         }
     };
@@ -234,6 +257,7 @@ private:
     fs::path file_;
     std::string member_;
     hostile::SlipReach& reach_;
+    PlateSlipTally& plates_;
 };
 
 bool TakeOption(std::string_view arg, std::string_view name, fs::path& value)
@@ -321,6 +345,16 @@ void PrintReach(const RunSetting& setting, const std::string& code, const hostil
     for (const std::string& line : reach.Unreached(rows)) std::printf("slip reach: %s\n", line.c_str());
 }
 
+// The plates' slips of the run: "plate slips of steeluk: 12 plates of nothing, 20 unlike its twin; 0
+// passed".
+void PrintPlateSlips(const RunSetting& setting, const PlateSlipTally& plates)
+{
+    std::string made;
+    for (const auto& [kind, count] : plates.made) made += (made.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
+    std::printf("plate slips of %s: %s; %zu passed\n", setting.module.stem().string().c_str(),
+                made.empty() ? "none" : made.c_str(), plates.passed);
+}
+
 // A gtest name of a member file: its stem, with anything but letters, digits and '_' as '_'.
 std::string TestName(const std::string& member)
 {
@@ -356,16 +390,18 @@ int main(int argc, char** argv)
     }
     // The tests run within main, so they may hold setting, table and reach by reference.
     hostile::SlipReach reach(table, setting.fields.empty() ? hostile::DoorNaming() : hostile::PathNaming(), rows);
+    PlateSlipTally plates;
     const std::string suite = "HostileInput_" + setting.module.stem().string();
     for (const auto& member : members) {
         const fs::path file = member.second;
         ::testing::RegisterTest(suite.c_str(), TestName(member.first).c_str(), nullptr, nullptr, __FILE__, __LINE__,
-                                [&setting, &table, &reach, file]() -> ::testing::Test* {
+                                [&setting, &table, &reach, &plates, file]() -> ::testing::Test* {
                                     // gtest owns the test it asks for.
-                                    return std::make_unique<MemberRun>(setting, table, file, reach).release();
+                                    return std::make_unique<MemberRun>(setting, table, file, reach, plates).release();
                                 });
     }
     const int result = RUN_ALL_TESTS();
+    if (setting.slips) PrintPlateSlips(setting, plates);
     if (setting.slips && setting.slipSample.count == 0) PrintReach(setting, code, reach, rows);
     return result;
 }

@@ -24,6 +24,47 @@ constexpr SlipKind kSlipKinds[] = {
 
 constexpr std::string_view kSwapped = "↔";
 
+// The plates of a steel section written so that they describe no section its module reads: a
+// second flange (a tee's plate at its stem's tip) unlike the first, where the first is given; the
+// web and the flange each half the section across them, the plates of a solid bar. Named by their
+// kinds.
+constexpr std::string_view kUnlikeTwin = "unlike its twin";
+constexpr std::string_view kOfNothing = "plates of nothing";
+
+// A second flange's plate and the first flange's it repeats.
+struct TwinPlate {
+    std::string_view plate;
+    std::string_view twin;
+};
+
+// A steel section's keys in each format: its object, its second flange's plates and twins, its web
+// across its width and its flange across its depth.
+struct SectionPlateKeys {
+    std::string_view object[2];
+    TwinPlate twins[2];
+    std::string_view web, width, flange, depth;
+};
+
+constexpr SectionPlateKeys kSectionPlateKeys[] = {
+    {{"section", "properties"}, {{"b2", "b"}, {"tf2", "tf"}}, "tw", "b", "tf", "h"},
+    {{"profile", ""}, {{"width2", "width"}, {"flangeThickness2", "flangeThickness"}}, "webThickness", "width",
+     "flangeThickness", "depth"},
+};
+
+// A second flange four fifths of its first: within the section's extents, beyond any rounding.
+constexpr double kTwinShare = 0.8;
+
+// Whether the member is of steel: a steelnl profile, or material values that give fy (code 4).
+bool OfSteel(const Json& member)
+{
+    if (member.contains("profile")) return true;
+    const Json* reals = member.contains("material") ? &member["material"] : nullptr;
+    if (!reals || !reals->contains("reals")) return false;
+    return (*reals)["reals"].contains("fy") || (*reals)["reals"].contains("4");
+}
+
+std::string Labelled(std::string_view kind) { return " (" + std::string(kind) + ")"; }
+
 // The keys of one axis and those of the other that a user may write the wrong way round: the
 // section's values about y and about z, in each member format.
 struct AxisSwap {
@@ -97,6 +138,26 @@ public:
         }
     }
 
+    // The plates of a steel section that describe no section its module reads.
+    void AddPlateSlips()
+    {
+        if (!OfSteel(failing_)) return;
+        for (const SectionPlateKeys& keys : kSectionPlateKeys) {
+            FieldPath at{std::string(), Json::json_pointer()};
+            const Json* object = &failing_;
+            for (std::string_view key : keys.object) {
+                if (key.empty() || !object->is_object()) continue;
+                const auto found = object->find(std::string(key));
+                object = found == object->end() ? nullptr : &*found;
+                if (!object) break;
+                at = KeyOf(at, key);
+            }
+            if (!object || !object->is_object()) continue;
+            for (const TwinPlate& twin : keys.twins) AddTwinSlip(*object, at, twin);
+            AddNothingSlip(*object, at, keys);
+        }
+    }
+
     std::vector<Mutation> Made() && { return std::move(slips_); }
 
 private:
@@ -164,10 +225,41 @@ private:
         slips_.push_back(std::move(slip));
     }
 
-    // Whether the table leaves the field out of the swaps: freely scaled, or allowed them.
-    bool LeftAlone(const std::string& field) const
+    // A second flange's plate written unlike its twin, where its twin is given.
+    void AddTwinSlip(const Json& object, const FieldPath& at, const TwinPlate& twin)
     {
-        return ListsField(table_.freelyScaled, field) || AllowsSlip(table_, field, kSwapped);
+        const auto given = object.find(std::string(twin.twin));
+        if (given == object.end() || !given->is_number() || given->get<double>() <= 0.0) return;
+        const FieldPath plate = KeyOf(at, twin.plate);
+        if (LeftAlone(plate.name, kUnlikeTwin)) return;
+        Mutation slip{plate, kTwinShare * given->get<double>(), PassRule::NeverPasses};
+        slip.label = prefix_ + plate.name + " = 0.8·" + std::string(twin.twin) + Labelled(kUnlikeTwin);
+        slips_.push_back(std::move(slip));
+    }
+
+    // The web half the section's width and the flange half its depth, where all four are given.
+    void AddNothingSlip(const Json& object, const FieldPath& at, const SectionPlateKeys& keys)
+    {
+        std::vector<double> values;
+        for (std::string_view key : {keys.web, keys.width, keys.flange, keys.depth}) {
+            const auto found = object.find(std::string(key));
+            if (found == object.end() || !found->is_number() || found->get<double>() <= 0.0) return;
+            values.push_back(found->get<double>());
+        }
+        const FieldPath web = KeyOf(at, keys.web), flange = KeyOf(at, keys.flange);
+        if (LeftAlone(web.name, kOfNothing) || LeftAlone(flange.name, kOfNothing)) return;
+        Mutation slip{web, values[1] / 2.0, PassRule::NeverPasses};
+        slip.alongside.push_back({flange, values[3] / 2.0});
+        slip.label = prefix_ + web.name + " = " + std::string(keys.width) + "/2, " + std::string(keys.flange) + " = " +
+                     std::string(keys.depth) + "/2" + Labelled(kOfNothing);
+        slips_.push_back(std::move(slip));
+    }
+
+    // Whether the table leaves the field out of the slips of the kind (the swaps by default): freely
+    // scaled, or allowed them.
+    bool LeftAlone(const std::string& field, std::string_view kind = kSwapped) const
+    {
+        return ListsField(table_.freelyScaled, field) || AllowsSlip(table_, field, kind);
     }
 
     const Json& failing_;
@@ -186,11 +278,21 @@ std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table, co
     SlipList list(failing, table, way, quantityOf);
     list.AddNumberSlips();
     list.AddSwaps(failing, FieldPath{std::string(), Json::json_pointer()});
+    list.AddPlateSlips();
     return std::move(list).Made();
+}
+
+// The kind of a slip of the plates its name ends with ("... (unlike its twin)"); empty for none.
+std::string_view PlateKindOf(std::string_view name)
+{
+    for (std::string_view kind : {kUnlikeTwin, kOfNothing})
+        if (name.ends_with(Labelled(kind))) return kind;
+    return {};
 }
 
 bool NamesSlip(std::string_view name)
 {
+    if (!PlateKindOf(name).empty()) return true;
     const auto endsWithKind = [name](const SlipKind& kind) {
         return name.size() > kind.label.size() && name.ends_with(kind.label) && name[name.size() - kind.label.size() - 1] == ' ';
     };
@@ -201,15 +303,20 @@ bool NamesSlip(std::string_view name)
 std::string SlipKindOf(std::string_view name)
 {
     if (!NamesSlip(name)) return {};
+    if (!PlateKindOf(name).empty()) return std::string(PlateKindOf(name));
     if (name.find(" " + std::string(kSwapped) + " ") != std::string_view::npos) return std::string(kSwapped);
     for (const SlipKind& kind : kSlipKinds)
         if (name.ends_with(kind.label)) return std::string(kind.label);
     return {};
 }
 
+bool MadeWhole(std::string_view kind) { return kind == kSwapped || kind == kUnlikeTwin || kind == kOfNothing; }
+
+bool IsPlateSlipKind(std::string_view kind) { return kind == kUnlikeTwin || kind == kOfNothing; }
+
 bool NamesSlipKind(std::string_view kind)
 {
-    return kind == kSwapped || std::any_of(std::begin(kSlipKinds), std::end(kSlipKinds),
+    return kind == kSwapped || IsPlateSlipKind(kind) || std::any_of(std::begin(kSlipKinds), std::end(kSlipKinds),
                                            [kind](const SlipKind& known) { return known.label == kind; });
 }
 

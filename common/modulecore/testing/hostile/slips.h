@@ -19,20 +19,32 @@ using QuantityOf = std::function<std::string(const std::string& field)>;
 // each of its numbers but for the fields the table leaves alone (freely scaled, or whose slips a
 // member may have) × 1000, × 0.001 (a value in mm or km typed as m), × 100, × 0.01 (cm) and × -1,
 // one at a time; each pair of its section's axes swapped (Iy ↔ Iz, ey1/ey2 ↔ ez1/ez2, b ↔ h, and
-// their kin of each format), both sides given and differing; and, where quantityOf is given, each
-// two other values of a section of one quantity swapped (tw ↔ tf, ez1 ↔ ez2, tf ↔ tf2). Named
-// "WAY: FIELD × 1000", "WAY: section.properties.Iy ↔ Iz".
+// their kin of each format), both sides given and differing; where quantityOf is given, each two
+// other values of a section of one quantity swapped (tw ↔ tf, ez1 ↔ ez2, tf ↔ tf2); and of a steel
+// section (a steelnl profile, or material values that give fy) its plates written to describe no
+// section its module reads: a second flange's plate unlike its twin (b2 = 0.8·b, tf2 = 0.8·tf,
+// steelnl's width2 and flangeThickness2), where the twin is given, and the web and the flange each
+// half the section across them (tw = b/2 with tf = h/2: a solid bar's plates). Named "WAY: FIELD ×
+// 1000", "WAY: section.properties.Iy ↔ Iz", "WAY: section.properties.b2 = 0.8·b (unlike its
+// twin)", "WAY: section.properties.tw = b/2, tf = h/2 (plates of nothing)".
 std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table, const std::string& way = {},
                               const QuantityOf& quantityOf = {});
 
 // Whether a mutation's name is a slip's ("section.properties.A × 1000", "by N: ... ↔ ...").
 bool NamesSlip(std::string_view name);
 
-// The kind of the slip named name ("× 1000", "↔"); empty for a name that is no slip's.
+// The kind of the slip named name ("× 1000", "↔", "unlike its twin", "plates of nothing"); empty
+// for a name that is no slip's.
 std::string SlipKindOf(std::string_view name);
 
+// Whether every slip of the kind is made, not a sample: the swaps and the plates'.
+bool MadeWhole(std::string_view kind);
+
+// Whether the kind is one of the plates' slips: "unlike its twin", "plates of nothing".
+bool IsPlateSlipKind(std::string_view kind);
+
 // The names a table's slipsAllowed may give its slips: "× 1000", "× 0.001", "× 100", "× 0.01",
-// "× -1" and "↔" (a swap).
+// "× -1", "↔" (a swap), "unlike its twin" and "plates of nothing".
 bool NamesSlipKind(std::string_view kind);
 
 }  // namespace hostile

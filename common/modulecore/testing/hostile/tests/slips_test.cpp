@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,47 @@ TEST(Slips, EveryTwoValuesOfASectionOfOneQuantityAreSwapped)
     EXPECT_EQ(thicknesses["h"], 0.3);
 }
 
+// A steel section's plates written to describe no section its module reads: each second flange's
+// plate at 0.8 of its twin, where the twin is given, and the web and the flange each half the
+// section across them, together; in each format. None of a timber section, nor of a listed field.
+TEST(Slips, ASteelSectionsPlatesAreWrittenToDescribeNothing)
+{
+    const Json girder = Json::parse(R"({
+      "section": {"properties": {"h": 1.25, "b": 0.35, "b2": 0.5, "tw": 0.01, "tf": 0.02, "A": 0.034}},
+      "material": {"reals": {"fy": 3.55e8}}
+    })");
+    std::map<std::string, Json> plates;
+    for (const hostile::Mutation& slip : hostile::SlipsOf(girder, hostile::HostileTable{}, "by My"))
+        if (hostile::IsPlateSlipKind(hostile::SlipKindOf(slip.Name())))
+            plates.emplace(slip.Name(), hostile::Mutated(girder, slip)["section"]["properties"]);
+    ASSERT_EQ(plates.size(), 3u);
+    EXPECT_DOUBLE_EQ(plates.at("by My: section.properties.b2 = 0.8·b (unlike its twin)")["b2"].get<double>(), 0.28);
+    EXPECT_DOUBLE_EQ(plates.at("by My: section.properties.tf2 = 0.8·tf (unlike its twin)")["tf2"].get<double>(), 0.016);
+    const Json& solid = plates.at("by My: section.properties.tw = b/2, tf = h/2 (plates of nothing)");
+    EXPECT_DOUBLE_EQ(solid["tw"].get<double>(), 0.175);
+    EXPECT_DOUBLE_EQ(solid["tf"].get<double>(), 0.625);
+    EXPECT_EQ(solid["b2"], 0.5);
+
+    const Json profile = Json::parse(R"({
+      "profile": {"depth": 0.3, "width": 0.15, "webThickness": 0.0071, "flangeThickness": 0.0107}
+    })");
+    std::set<std::string> named;
+    for (const hostile::Mutation& slip : hostile::SlipsOf(profile, hostile::HostileTable{}))
+        if (hostile::IsPlateSlipKind(hostile::SlipKindOf(slip.Name()))) named.insert(slip.Name());
+    EXPECT_EQ(named, (std::set<std::string>{"profile.width2 = 0.8·width (unlike its twin)",
+                                            "profile.flangeThickness2 = 0.8·flangeThickness (unlike its twin)",
+                                            "profile.webThickness = width/2, flangeThickness = depth/2 (plates of "
+                                            "nothing)"}));
+
+    Json timber = girder;
+    timber["material"]["reals"] = {{"fmk", 2.4e7}};
+    hostile::HostileTable listed;
+    listed.slipsAllowed.push_back({{"section.properties.b2"}, "a second flange of its own", {"unlike its twin"}});
+    for (const auto& [member, table] : {std::pair{timber, hostile::HostileTable{}}, std::pair{girder, listed}})
+        for (const hostile::Mutation& slip : hostile::SlipsOf(member, table))
+            EXPECT_NE(slip.Name(), "section.properties.b2 = 0.8·b (unlike its twin)");
+}
+
 TEST(Slips, ASlipIsToldByItsName)
 {
     for (const char* name : {"section.properties.A × 1000", "by points[*].forces.N: section.properties.A × 0.01",
@@ -174,7 +216,7 @@ TEST(Slips, ASlipIsToldByItsName)
         EXPECT_TRUE(hostile::NamesSlip(name)) << name;
     for (const char* name : {"definition.parameters.gammaM0 = 1300.0", "section.properties.A = -1", "×1000"})
         EXPECT_FALSE(hostile::NamesSlip(name)) << name;
-    for (const char* kind : {"× 1000", "× 0.001", "× 100", "× 0.01", "× -1", "↔"})
+    for (const char* kind : {"× 1000", "× 0.001", "× 100", "× 0.01", "× -1", "↔", "unlike its twin", "plates of nothing"})
         EXPECT_TRUE(hostile::NamesSlipKind(kind)) << kind;
     EXPECT_FALSE(hostile::NamesSlipKind("× 10"));
     const struct {
@@ -183,6 +225,8 @@ TEST(Slips, ASlipIsToldByItsName)
     } kinds[] = {{"section.properties.A × 1000", "× 1000"}, {"by N: section.properties.A × 100", "× 100"},
                  {"as written: section.properties.tf × 0.001", "× 0.001"}, {"section.properties.tf × 0.01", "× 0.01"},
                  {"by its loads: profile.depth ↔ width", "↔"}, {"definition.memberLength × -1", "× -1"},
+                 {"by My: section.properties.b2 = 0.8·b (unlike its twin)", "unlike its twin"},
+                 {"section.properties.tw = b/2, tf = h/2 (plates of nothing)", "plates of nothing"},
                  {"section.properties.A = -1", ""}};
     for (const auto& each : kinds) EXPECT_EQ(hostile::SlipKindOf(each.name), each.kind) << each.name;
 }
