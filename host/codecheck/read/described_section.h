@@ -30,8 +30,9 @@ struct DescribedSection {
     std::array<std::optional<Interval>, 4> fibres;
     bool setAlongY = false;
     bool setAlongZ = false;
-    // The plates it is described from, as the view gives them, in the order a refusal names them.
-    std::array<std::size_t, 14> plates{};
+    // The plates it is described from, as the view gives them, in the order a refusal names them:
+    // room for every quantity.
+    std::array<std::size_t, kQuantityCount> plates{};
     std::size_t plateCount = 0;
     // How what the file leaves out was taken: "r left out: the root radii and flange tapers of
     // rolled sections"; empty where the plates are all it takes.
