@@ -84,7 +84,7 @@ bool CheckDiagonal(const RelationInput& in, const RelationRow& row, std::vector<
     if (!std::isfinite(diagonal)) return false;
     const double most = diagonal * (1.0 + row.margin);
     bool broken = false;
-    for (std::size_t plate : PlateSizes()) {
+    for (std::size_t plate : kPlateSizes) {
         if (!Usable(v[plate]) || v[plate] <= most) continue;
         broken = true;
         if (!breaches) break;

@@ -43,19 +43,6 @@ bool Breaks(const SectionView& view, SectionMaterial material, std::vector<Breac
     return broken;
 }
 
-// The quantities a user may write one for another, the section's values before its plates: areas,
-// second moments, plastic moduli, fibre distances, plate thicknesses, sizes across the section
-// (depths, widths, parts), root radii; a torsion constant among the second moments (m⁴ too).
-constexpr std::size_t kFibres[] = {kY1, kY2, kZ1, kZ2};
-constexpr std::size_t kThicknesses[] = {kTw, kTf, kT12, kTf2, kP36, kP37, kP38, kP39};
-constexpr std::size_t kSizes[] = {kH, kB, kB2, kHw, kH4, kB6, kB8, kB9, kB14, kP32, kP33, kP34, kP35};
-constexpr std::size_t kRadii[] = {kR, kR2};
-constexpr std::size_t kAreas[] = {kArea, kAvy, kAvz};
-constexpr std::size_t kSeconds[] = {kIy, kIz, kIt};
-constexpr std::size_t kModuli[] = {kWply, kWplz};
-constexpr std::span<const std::size_t> kSwapClasses[] = {kAreas,       kSeconds, kModuli, kFibres,
-                                                         kThicknesses, kSizes,   kRadii};
-
 bool GivenAndNamed(const SectionView& view, std::size_t quantity)
 {
     return Usable(view.values[quantity]) && *view.names[quantity] != '\0';
@@ -71,19 +58,32 @@ bool Mends(SectionView& swapped, std::size_t first, std::size_t second, bool des
     return mends;
 }
 
-// Two given values of one quantity whose swap back makes every row hold.
-std::optional<std::pair<std::size_t, std::size_t>> MendingSwap(const SectionView& view, SectionMaterial material)
+using QuantityPair = std::pair<std::size_t, std::size_t>;
+
+// Every two quantities a user may write one for another (section_quantities.h), class by class,
+// each in the table's order.
+std::vector<QuantityPair> SwapPairs()
 {
+    std::vector<QuantityPair> pairs;
+    for (int swaps = static_cast<int>(SwapClass::None) + 1; swaps < static_cast<int>(SwapClass::Count); ++swaps)
+        for (std::size_t first = 0; first < kQuantityCount; ++first)
+            for (std::size_t second = first + 1; second < kQuantityCount; ++second)
+                if (kQuantities[first].swaps == SwapClass(swaps) && kQuantities[second].swaps == SwapClass(swaps))
+                    pairs.emplace_back(first, second);
+    return pairs;
+}
+
+// Two given values of one quantity whose swap back makes every row hold.
+std::optional<QuantityPair> MendingSwap(const SectionView& view, SectionMaterial material)
+{
+    static const std::vector<QuantityPair> pairs = SwapPairs();
     SectionView swapped = view;
     const bool described = Describe(view).Described();
-    for (std::span<const std::size_t> quantities : kSwapClasses)
-        for (std::size_t i = 0; i < quantities.size(); ++i)
-            for (std::size_t j = i + 1; j < quantities.size(); ++j) {
-                const std::size_t first = quantities[i], second = quantities[j];
-                if (!GivenAndNamed(view, first) || !GivenAndNamed(view, second)) continue;
-                if (view.values[first] == view.values[second]) continue;
-                if (Mends(swapped, first, second, described, material)) return std::pair{first, second};
-            }
+    for (const auto& [first, second] : pairs) {
+        if (!GivenAndNamed(view, first) || !GivenAndNamed(view, second)) continue;
+        if (view.values[first] == view.values[second]) continue;
+        if (Mends(swapped, first, second, described, material)) return QuantityPair{first, second};
+    }
     return std::nullopt;
 }
 
