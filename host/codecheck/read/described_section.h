@@ -39,11 +39,11 @@ struct DescribedSection {
     const char* spanWords = "";
 
     bool Described() const { return plateCount > 0; }
+    // The span of a fibre distance, by its quantity (kY1, kY2, kZ1, kZ2).
+    const std::optional<Interval>& Fibre(std::size_t quantity) const { return fibres[quantity - kY1]; }
 };
+static_assert(kY2 == kY1 + 1 && kZ1 == kY1 + 2 && kZ2 == kY1 + 3, "the fibres in the order of their quantities");
 
 DescribedSection Describe(const SectionView& view);
-
-// Fibre quantities by index of DescribedSection::fibres: kY1, kY2, kZ1, kZ2.
-inline constexpr std::size_t kFibreQuantities[4] = {kY1, kY2, kZ1, kZ2};
 
 }  // namespace codecheck

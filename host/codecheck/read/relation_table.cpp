@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <variant>
 
 namespace codecheck {
 namespace {
@@ -26,17 +27,17 @@ unsigned MaterialBitOf(SectionMaterial material)
 
 bool Applies(const RelationRow& row, const SectionView& view, SectionMaterial material)
 {
-    return row.check && view.Is(row.families) && (row.materials & MaterialBitOf(material)) != 0;
+    return !OfTheMember(row) && view.Is(row.families) && (row.materials & MaterialBitOf(material)) != 0;
 }
 
 // Whether the view breaks any row; each breach said where breaches is given.
-bool Breaks(const SectionView& view, SectionMaterial material, std::vector<Breach>* breaches)
+bool ViewBreaks(const SectionView& view, SectionMaterial material, std::vector<Breach>* breaches)
 {
     const DescribedSection described = Describe(view);
     const RelationInput in{view, described, material};
     bool broken = false;
     for (const RelationRow& row : RelationRows()) {
-        if (!Applies(row, view, material) || !row.check(in, row, breaches)) continue;
+        if (!Applies(row, view, material) || !BreaksRow(row, in, breaches)) continue;
         broken = true;
         if (!breaches) return true;
     }
@@ -53,7 +54,7 @@ bool GivenAndNamed(const SectionView& view, std::size_t quantity)
 bool Mends(SectionView& swapped, std::size_t first, std::size_t second, bool described, SectionMaterial material)
 {
     std::swap(swapped.values[first], swapped.values[second]);
-    const bool mends = (!described || Describe(swapped).Described()) && !Breaks(swapped, material, nullptr);
+    const bool mends = (!described || Describe(swapped).Described()) && !ViewBreaks(swapped, material, nullptr);
     std::swap(swapped.values[first], swapped.values[second]);
     return mends;
 }
@@ -94,7 +95,56 @@ Finding FindingOf(Breach breach)
     return {Finding::Kind::Refusal, breach.head + "; " + breach.hint + "--trust-units checks it as written", true};
 }
 
+// Whether the input breaks the row's kind, where the kind checks that input.
+template <typename Input>
+bool KindBreaks(const RelationRow& row, const Input& in, std::vector<Breach>* breaches)
+{
+    return std::visit(
+        [&](const auto& kind) {
+            if constexpr (requires { Breaks(kind, in, row, breaches); })
+                return Breaks(kind, in, row, breaches);
+            else
+                return false;
+        },
+        row.kind);
+}
+
 }  // namespace
+
+namespace relation_rows {
+
+bool Breaks(const OwnCheck& kind, const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+{
+    return kind.check(in, row, breaches);
+}
+
+bool Breaks(const MemberOwnCheck& kind, const MemberInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+{
+    return kind.check(in, row, breaches);
+}
+
+}  // namespace relation_rows
+
+bool OfTheMember(const RelationRow& row)
+{
+    return std::visit(
+        [](const auto& kind) {
+            return requires(const MemberInput& in, const RelationRow& of, std::vector<Breach>* breaches) {
+                Breaks(kind, in, of, breaches);
+            };
+        },
+        row.kind);
+}
+
+bool BreaksRow(const RelationRow& row, const RelationInput& in, std::vector<Breach>* breaches)
+{
+    return KindBreaks(row, in, breaches);
+}
+
+bool BreaksRow(const RelationRow& row, const MemberInput& in, std::vector<Breach>* breaches)
+{
+    return KindBreaks(row, in, breaches);
+}
 
 std::span<const RelationRow> RelationRows()
 {
@@ -107,7 +157,7 @@ std::vector<Finding> SectionFindings(const host::MemberModel& model, SectionMate
     std::vector<Finding> findings;
     for (const SectionView& view : SectionViews(model, material, codeBit)) {
         std::vector<Breach> breaches;
-        if (!Breaks(view, material, &breaches)) continue;
+        if (!ViewBreaks(view, material, &breaches)) continue;
         // A swap explains every breach at once: the first is said with it, in place of its hint.
         if (const auto swap = MendingSwap(view, material); swap && breaches.front().trusted) {
             const auto [first, second] = *swap;
@@ -127,9 +177,9 @@ std::vector<Finding> RelationFindings(const host::MemberModel& model, SectionMat
     const unsigned format = model.calcMember ? kSteelnl : kComCodes;
     const MemberInput in{model, codeBit};
     for (const RelationRow& row : RelationRows()) {
-        if (!row.memberCheck || (row.codes & format) == 0) continue;
+        if (!OfTheMember(row) || (row.codes & format) == 0) continue;
         std::vector<Breach> breaches;
-        row.memberCheck(in, row, &breaches);
+        BreaksRow(row, in, &breaches);
         for (Breach& breach : breaches) findings.push_back(FindingOf(std::move(breach)));
     }
     return findings;

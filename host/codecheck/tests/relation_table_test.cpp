@@ -23,8 +23,9 @@ using section_door_members::SaidOf;
 using section_door_members::Values;
 using section_door_members::With;
 
-// A row of the section holds families and checks a view; a row of the member holds the member
-// (kTheMember) of the files it names and checks the member; the section's rows come first.
+// A row of the section holds families and its kind checks a view; a row of the member holds the
+// member (kTheMember) of the files it names and its kind checks the member; the section's rows
+// come first.
 TEST(RelationTable, EachRowSaysItsRelationFamiliesReasonAndNearestSection)
 {
     std::set<std::string> names;
@@ -39,8 +40,7 @@ TEST(RelationTable, EachRowSaysItsRelationFamiliesReasonAndNearestSection)
         const bool memberRow = row.families == codecheck::kTheMember;
         EXPECT_FALSE(ofTheMember && !memberRow) << "a row of the section after the member's";
         ofTheMember |= memberRow;
-        EXPECT_EQ(row.memberCheck != nullptr, memberRow);
-        EXPECT_EQ(row.check != nullptr, !memberRow);
+        EXPECT_EQ(codecheck::OfTheMember(row), memberRow);
         if (memberRow)
             EXPECT_NE(row.codes & (codecheck::kComCodes | codecheck::kSteelnl), 0u);
         else
