@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -404,43 +405,46 @@ TEST_F(TimberDeflectionLimits, APrecamberIsAddedOnlyToASumALoadCaseReached)
         {"G alone, -20 mm", -0.02, 0.0, false, false, Zero, "0", 0.0, false},
         {"a z precamber, loaded in y", 0.0, 0.02, true, true, Zero, "0", 0.6, false},
     };
-    for (const auto& c : cases) {
-        for (const auto& module : modules) {
-            SCOPED_TRACE(std::string(c.name) + ", " + module.code);
-            Json member = FloorBeam(module.code, c.y, c.z, c.withQ);
-            if (c.finalZ) member["definition"]["deflectionLimits"]["finalZ"] = 300.0;
-            const std::string word = c.fails ? module.failed : module.passed;
-            // The check of the case: its formula line, its governing case, its item's symbol and key.
-            std::string line = c.line == Twelve ? module.line12 + instLimit
-                               : c.line == TwentyEight ? module.line28 + "  >  u inst,max,y = L/300 = 13.3333 mm"
-                                                       : "u inst,y = 0 mm" + instLimit;
-            std::string governing = c.withQ ? "1*2" : noVariable;
-            std::string symbol = module.instY;
-            std::string key = "DeflInstLineY";
-            if (c.finalZ) {
-                line = "u fin,z = 0 mm  <  u fin,max,z = L/300 = 13.3333 mm";
-                governing = "none: no load case adds to it";
-                symbol = module.finalZ;
-                key = "DeflLineZ";
-            }
-            const CliRun text = Check(member, "--report");
-            EXPECT_EQ(text.exitCode, c.fails ? 1 : 0) << text.err << text.out;
-            ExpectLines(text, {"    " + line + ": " + word + "; governing load case " + governing + "\n",
-                               "    value " + key + ": " + line + "\n",
-                               std::string("verdict: ") + (c.fails ? "failed" : "passed") + "\n"});
-
-            const Json out = Json::parse(Check(member, "--format json --items --report").out);
-            EXPECT_EQ(out.at("verdict"), c.fails ? "failed" : "passed");
-            const Json& point = out.at("points").at(0);
-            EXPECT_EQ(point.at("verdict"), c.fails ? "failed" : "passed");
-            const Json& deflections = point.at("deflections");
-            EXPECT_NEAR(deflections.at("ratio").get<double>(), c.ratio, 1e-9);
-            const Json expected = {{"line", line}, {"verdict", word}, {"governingCase", governing}};
-            EXPECT_TRUE(std::ranges::find(deflections.at("lines"), expected) != deflections.at("lines").end())
-                << deflections.dump(1);
-            EXPECT_EQ(ItemValue(point, symbol), c.value);
-            EXPECT_EQ(ReportText(point, key), line);
+    // Under the sanitizers each case runs in one module, and every module runs once.
+    const auto sweep =
+        codecheck_test::Swept(codecheck_test::InTurns(cases, modules),
+                              [](const auto& pair) { return std::string(pair.first.name); },
+                              [](const auto& pair) { return codecheck_test::ChecksOf(pair.second.code); });
+    for (const auto& [c, module] : sweep) {
+        SCOPED_TRACE(std::string(c.name) + ", " + module.code);
+        Json member = FloorBeam(module.code, c.y, c.z, c.withQ);
+        if (c.finalZ) member["definition"]["deflectionLimits"]["finalZ"] = 300.0;
+        const std::string word = c.fails ? module.failed : module.passed;
+        // The check of the case: its formula line, its governing case, its item's symbol and key.
+        std::string line = c.line == Twelve ? module.line12 + instLimit
+                           : c.line == TwentyEight ? module.line28 + "  >  u inst,max,y = L/300 = 13.3333 mm"
+                                                   : "u inst,y = 0 mm" + instLimit;
+        std::string governing = c.withQ ? "1*2" : noVariable;
+        std::string symbol = module.instY;
+        std::string key = "DeflInstLineY";
+        if (c.finalZ) {
+            line = "u fin,z = 0 mm  <  u fin,max,z = L/300 = 13.3333 mm";
+            governing = "none: no load case adds to it";
+            symbol = module.finalZ;
+            key = "DeflLineZ";
         }
+        const CliRun text = Check(member, "--report");
+        EXPECT_EQ(text.exitCode, c.fails ? 1 : 0) << text.err << text.out;
+        ExpectLines(text, {"    " + line + ": " + word + "; governing load case " + governing + "\n",
+                           "    value " + key + ": " + line + "\n",
+                           std::string("verdict: ") + (c.fails ? "failed" : "passed") + "\n"});
+
+        const Json out = Json::parse(Check(member, "--format json --items --report").out);
+        EXPECT_EQ(out.at("verdict"), c.fails ? "failed" : "passed");
+        const Json& point = out.at("points").at(0);
+        EXPECT_EQ(point.at("verdict"), c.fails ? "failed" : "passed");
+        const Json& deflections = point.at("deflections");
+        EXPECT_NEAR(deflections.at("ratio").get<double>(), c.ratio, 1e-9);
+        const Json expected = {{"line", line}, {"verdict", word}, {"governingCase", governing}};
+        EXPECT_TRUE(std::ranges::find(deflections.at("lines"), expected) != deflections.at("lines").end())
+            << deflections.dump(1);
+        EXPECT_EQ(ItemValue(point, symbol), c.value);
+        EXPECT_EQ(ReportText(point, key), line);
     }
 }
 
