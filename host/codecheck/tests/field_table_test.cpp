@@ -107,8 +107,10 @@ TEST(FieldTable, EachQuantityOfASectionHasItsRowsByItsFields)
         std::string_view QuantityRow::*field;
         unsigned code;
         std::vector<unsigned> materials;
-    } formats[] = {{&QuantityRow::property, codecheck::kOtherCode, {codecheck::kSteelMaterial, codecheck::kTimberMaterial}},
-                   {&QuantityRow::profile, codecheck::kSteelnl, {codecheck::kSteelMaterial}}};
+    } formats[] = {
+        {&QuantityRow::property, codecheck::kOtherCode, {codecheck::kSteelMaterial, codecheck::kTimberMaterial}},
+        {&QuantityRow::profile, codecheck::kSteelnl, {codecheck::kSteelMaterial}},
+    };
     for (const QuantityRow& quantity : codecheck::kQuantities)
         for (const auto& format : formats) {
             const std::string field(quantity.*format.field);
