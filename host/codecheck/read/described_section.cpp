@@ -26,11 +26,17 @@ constexpr double kChannelToe = 0.5;
 constexpr double kAngleRootPerLeg = 2.0;
 constexpr double kLargestAngleRoot = 0.03;
 
-// Up to eight readings: the ends of each span, each with the others'.
+// Up to eight readings: the ends of each span, each with the others'. More than that describe
+// nothing (overflowed), never fewer readings than were given.
 struct Variants {
     std::array<Variant, 8> each{};
     std::size_t count = 0;
-    void Add(const Variant& v) { if (count < each.size()) each[count++] = v; }
+    bool overflowed = false;
+    void Add(const Variant& v)
+    {
+        if (count == each.size()) overflowed = true;
+        else each[count++] = v;
+    }
 };
 
 // The low and high of each property over the readings.
@@ -127,6 +133,7 @@ const char* OverhangingVariants(const SectionPlates& p, Variants& out)
 template <typename Build>
 bool SpanOf(const Variants& variants, Build build, Spans& spans)
 {
+    if (variants.overflowed) return false;
     for (std::size_t i = 0; i < variants.count; ++i) {
         PlateModel model;
         if (!build(variants.each[i], model)) return false;
@@ -137,11 +144,16 @@ bool SpanOf(const Variants& variants, Build build, Spans& spans)
     return spans.Taken();
 }
 
-void Name(DescribedSection& d, const SectionView& view, std::initializer_list<std::size_t> quantities)
+// The plates the section is described from, as the view gives them; false where they are more
+// than the section has room to name (none is left unnamed).
+bool Name(DescribedSection& d, const SectionView& view, std::initializer_list<std::size_t> quantities)
 {
-    for (std::size_t q : quantities)
-        if (q != kNone && Usable(view.values[q]) && *view.names[q] != '\0' && d.plateCount < d.plates.size())
-            d.plates[d.plateCount++] = q;
+    for (std::size_t q : quantities) {
+        if (q == kNone || !Usable(view.values[q]) || *view.names[q] == '\0') continue;
+        if (d.plateCount == d.plates.size()) return false;
+        d.plates[d.plateCount++] = q;
+    }
+    return true;
 }
 
 bool AllGiven(const SectionView& view, std::initializer_list<std::size_t> quantities)
@@ -225,7 +237,8 @@ Description DescribePair(const SectionView& view, const SectionPlates& p, Descri
     if (!AllGiven(view, {kH, kB, kTw, kTf})) return Description::NotGiven;
     const bool angles = view.kind.family == Family::AnglePairAsTee;
     const Side side = view.kind.side;
-    Name(d, view, {kH, kB, kTw, kTf, angles ? kNone : SecondThicknessNamed(view), kR, kB14, kP32});
+    if (!Name(d, view, {kH, kB, kTw, kTf, angles ? kNone : SecondThicknessNamed(view), kR, kB14, kP32}))
+        return Description::NoSection;
     Variants variants;
     d.spanWords = angles ? AngleVariants(p, variants) : RolledVariants(p, kChannelTaper, kChannelToe, variants);
     variants = WithGaps(view, variants);
@@ -245,7 +258,8 @@ Description DescribeOpen(const SectionView& view, const SectionPlates& p, Descri
     const Family family = view.kind.family;
     const Side side = view.kind.side;
     const bool channel = family == Family::Channel;
-    Name(d, view, {kH, kB, channel ? kNone : SecondWidthNamed(view), kTw, kTf, SecondThicknessNamed(view), kR});
+    if (!Name(d, view, {kH, kB, channel ? kNone : SecondWidthNamed(view), kTw, kTf, SecondThicknessNamed(view), kR}))
+        return Description::NoSection;
     Variants variants;
     Spans spans;
     bool built = false;
@@ -271,7 +285,7 @@ Description DescribeAngle(const SectionView& view, SectionPlates p, DescribedSec
 {
     if (!AllGiven(view, {kH, kB}) || !(p.tw > 0.0 || p.tf > 0.0)) return Description::NotGiven;
     p.tw = p.tw > 0.0 ? p.tw : p.tf, p.tf = p.tf > 0.0 ? p.tf : p.tw;
-    Name(d, view, {kH, kB, kTw, kTf, kR});
+    if (!Name(d, view, {kH, kB, kTw, kTf, kR})) return Description::NoSection;
     Variants variants;
     d.spanWords = AngleVariants(p, variants);
     Spans spans;
@@ -285,7 +299,7 @@ Description DescribeAngle(const SectionView& view, SectionPlates p, DescribedSec
 Description DescribeBox(const SectionView& view, const SectionPlates& p, DescribedSection& d)
 {
     if (!AllGiven(view, {kH, kB, kTw, kTf})) return Description::NotGiven;
-    Name(d, view, {kH, kB, kTw, kTf, SecondThicknessNamed(view), kR, kB6});
+    if (!Name(d, view, {kH, kB, kTw, kTf, SecondThicknessNamed(view), kR, kB6})) return Description::NoSection;
     Variants variants;
     Spans spans;
     const bool overhanging = view.kind.family == Family::OverhangingBox;
@@ -303,7 +317,7 @@ Description DescribeTube(const SectionView& view, SectionPlates p, DescribedSect
     const std::size_t wall = TubeWall(view);
     if (!Usable(view.values[kH]) || wall == kNone) return Description::NotGiven;
     const bool oval = (view.kind.reads & kReadsTubeB) != 0 && Usable(view.values[kB]);
-    Name(d, view, {kH, oval ? kB : kNone, wall});
+    if (!Name(d, view, {kH, oval ? kB : kNone, wall})) return Description::NoSection;
     p.tw = view.values[wall];
     p.b = oval ? p.b : p.h;
     const std::optional<PlateProperties> q = TubeProperties(p);
@@ -318,7 +332,7 @@ Description DescribeTube(const SectionView& view, SectionPlates p, DescribedSect
 Description DescribeCruciform(const SectionView& view, DescribedSection& d)
 {
     if (!AllGiven(view, {kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39})) return Description::NotGiven;
-    Name(d, view, {kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39});
+    if (!Name(d, view, {kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39})) return Description::NoSection;
     const auto& v = view.values;
     const double area = v[kP32] * v[kP36] + 2.0 * (v[kP33] * v[kP37] + v[kP34] * v[kP38] + v[kP35] * v[kP39]);
     const double root = std::min(kRootPerPlate * std::min({v[kP36], v[kP37], v[kP38], v[kP39]}), kLargestRoot);

@@ -134,7 +134,7 @@ constexpr RelationRow kPlateReadRelations[] = {
      "the section is described from the plates its module reads for its index: b2 or tf2 unlike b or tf where it "
      "reads no second flange (a tee's plate at its stem's tip), a tube's b unlike h where it reads a round tube, "
      "its tw and tf unlike where it reads both as its wall, describe a section it does not check",
-     "a tee written with b2 = b and tf2 = tf, as steelnl's examples write every profile", CheckPlateTwins},
+     "a tee written with b2 = b and tf2 = tf, as steelnl's examples write every profile", OwnCheck{CheckPlateTwins}},
 };
 
 }  // namespace
