@@ -4,6 +4,7 @@
 // fields and the indexes that read them. A module that reads a tube's wall as tw and as tf alike
 // takes them for one wall: given unlike, they are refused too.
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -44,11 +45,12 @@ constexpr PlateTwin kPlateTwins[] = {
     {Bit(Family::Tube), kTf, kTw, kReadsWallTw | kReadsWallTf, true, "", "one wall, tw and tf alike"},
 };
 
-// Whether the view's module reads the plate of its own for the view's index.
-bool ReadsOfItsOwn(const SectionView& view, const PlateTwin& twin)
+// Whether the plate repeats its twin for the view's index: its module reads it not of its own, or
+// reads the two as one.
+bool HeldToItsTwin(const SectionView& view, const PlateTwin& twin)
 {
     const bool reads = (view.kind.reads & twin.read) == twin.read;
-    return twin.both ? !reads : reads;
+    return twin.both ? reads : !reads;
 }
 
 // The families read together with the view's: an I rolled or welded, a box with or without
@@ -88,7 +90,8 @@ std::string IndexesReadingPlate(const SectionView& view, const PlateTwin& twin)
             same->first += ", " + indexes;
     }
     std::string text;
-    for (const auto& [indexes, what] : kinds) text += (text.empty() ? "" : "; ") + Format("%s (%s)", indexes.c_str(), what);
+    for (const auto& [indexes, what] : kinds)
+        text += (text.empty() ? "" : "; ") + Format("%s (%s)", indexes.c_str(), what);
     return text;
 }
 
@@ -121,7 +124,7 @@ bool CheckPlateTwins(const RelationInput& in, const RelationRow&, std::vector<Br
     const SectionView& view = in.view;
     const auto& v = view.values;
     return AnyBreaks(kPlateTwins, breaches, [&](const PlateTwin& twin) {
-        if (!view.Is(twin.families) || *view.names[twin.plate] == '\0' || ReadsOfItsOwn(view, twin)) return false;
+        if (!view.Is(twin.families) || *view.names[twin.plate] == '\0' || !HeldToItsTwin(view, twin)) return false;
         if (!Usable(v[twin.plate]) || !Usable(v[twin.twin]) || Repeats(v[twin.plate], v[twin.twin])) return false;
         if (breaches) breaches->push_back({TwinBreach(view, twin), ""});
         return true;

@@ -275,7 +275,8 @@ std::vector<std::string> PlatesReadTable()
         for (const auto& [shapes, run] : runs)
             lines.push_back("| " + module + " | " + shapes + " | " + run->what + " | " + PlatesCell(run->reads) + " |");
         lines.push_back("| " + module + " | any other | – | none: b2 and tf2 repeat b and tf, a tube is round of h |");
-        lines.push_back("| " + module + " | every shape | – | for its design strength alone: " + record.strength + " |");
+        lines.push_back("| " + module + " | every shape | – | for its design strength alone: " + record.strength +
+                        " |");
     }
     return lines;
 }

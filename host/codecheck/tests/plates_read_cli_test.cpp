@@ -236,6 +236,7 @@ Json Member(const std::string& code, int shape, const Json& section, int laterBu
 // reading the record gives.
 struct Pair {
     std::string name;
+    std::string kind;  // its family and change, as a sweep under the sanitizers takes one of each
     bool reads;
     std::string written;
     std::string changed;
@@ -271,7 +272,7 @@ protected:
                             change.apply(other);
                             pairs.push_back(
                                 {std::string(probe.family) + " " + std::to_string(shape) + ", " + change.what,
-                                 change.thickest || (codecheck::PlatesRead(bit, shape) & change.read) != 0,
+                                 std::string(probe.family) + ", " + change.what, change.thickest || (codecheck::PlatesRead(bit, shape) & change.read) != 0,
                                  Write(Member(code, shape, section, laterBuck)),
                                  Write(Member(code, shape, other, laterBuck))});
                         }
@@ -303,9 +304,9 @@ TEST_F(PlatesRead, EachSteelModuleReadsThePlatesItsRecordSays)
     const std::vector<std::string> codes = {"AIJ-ASD 05", "SNiP II-23-81", "NS 3472:2001", "BS 5950:2000"};
     for (const std::string& code : codes) {
         SCOPED_TRACE(code);
-        // Under the sanitizers, one member of each family, index and change, a reading it may miss.
+        // Under the sanitizers, one member of each family and change, whose reading it may miss.
         const std::vector<Pair> pairs =
-            codecheck_test::Swept(PairsOf(code), [](const Pair& pair) { return pair.name; });
+            codecheck_test::Swept(PairsOf(code), [](const Pair& pair) { return pair.kind; });
         const std::map<std::string, Json> points = Checked(pairs);
         // A reading shows in any of the members of its name.
         std::map<std::string, std::pair<bool, bool>> moved;  // by name: moved, read by the record

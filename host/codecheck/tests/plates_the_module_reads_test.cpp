@@ -99,7 +99,8 @@ TEST(PlatesTheModuleReads, ASecondFlangeIsItsOwnOnlyWhereTheModuleReadsOne)
     }
     // steelru reads the second flange of every I; the others only of 47 (steeljp its thickness
     // besides, of every I).
-    const std::string b2 = "section.properties.b2 = 0.5 m cannot belong with section.properties.b = 0.35 m under shape ";
+    const std::string b2 =
+        "section.properties.b2 = 0.5 m cannot belong with section.properties.b = 0.35 m under shape ";
     EXPECT_EQ(Refusal(kGirder, 46, "SNiP II-23-81"), "");
     EXPECT_EQ(Refusal(kGirder, 46, "BS 5950:2000"),
               b2 + "46: BS 5950:2000 reads a second flange's own width (b2) only under 47 (the welded I with unequal "
@@ -190,7 +191,8 @@ TEST(PlatesTheModuleReads, PlatesThatDescribeNothingAreRefused)
                   "section.properties.tw = 0.2 m cannot belong with section.properties.b = 0.4 m: no box or "
                   "rectangular hollow section has its webs, 2·tw = 0.4 m, across all of its width b; the file takes "
                   "m; --trust-units checks it as written");
-        EXPECT_TRUE(Starts(Refusal(With(kBox, 9, 0.1999), 16, code), "section.properties.A = 0.018624 m² cannot belong"));
+        EXPECT_TRUE(
+            Starts(Refusal(With(kBox, 9, 0.1999), 16, code), "section.properties.A = 0.018624 m² cannot belong"));
         EXPECT_TRUE(Starts(Refusal(With(kBox, 9, 0.2001), 16, code), "section.properties.tw = 0.2001 m cannot belong"));
     }
     // Two L 100 x 100 x 10 (r 12 mm) back to back, 10 mm apart, laid as a tee (relation_rows_plates_test's):

@@ -337,17 +337,18 @@ TEST_F(SlipsOfFailingMembers, APlateTheModuleDoesNotReadOrPlatesOfNothingAreRefu
     // The girder of UnequalGirderAsBuilt (either_way_up.h) at My 3680 kN·m: steeluk failed it at
     // 1.0013 under 47 and passed it at 0.5625 under 48, steelno at 1.0824 and 0.9705 under 26 and 48.
     const Change at3680 = Set("/points", Json::parse(R"([{"position": 0.5, "forces": {"My": 3.68e6}}])"));
+    const char* unread = "section.properties.b2 = 0.5 m cannot belong with section.properties.b = 0.35 m under shape ";
     std::vector<Slip> slips;
     for (const int shape : {46, 20})
         slips.push_back({"a second flange under an index that reads none",
                          real("steeluk", "girder_unequal_flanges_1250"),
                          Both(Set("/section/properties", thinBelow), sagging), Set("/section/shapeIndex", shape),
-                         "section.properties.b2 = 0.5 m cannot belong with section.properties.b = 0.35 m under shape "});
+                         unread});
     for (const char* module : {"steeluk", "steelno"})
         for (const int shape : {48, 26})
-            slips.push_back({"a second flange as a plate at a tee's stem's tip", real(module, "girder_unequal_flanges_1250"),
-                             at3680, Set("/section/shapeIndex", shape),
-                             "section.properties.b2 = 0.5 m cannot belong with section.properties.b = 0.35 m under shape "});
+            slips.push_back({"a second flange as a plate at a tee's stem's tip",
+                             real(module, "girder_unequal_flanges_1250"), at3680, Set("/section/shapeIndex", shape),
+                             unread});
     // The welded box 400 x 400 x 12 with its webs written half its width, the plates of a solid bar
     // (steelno failed it at 1.0317 and passed it at 0.9545).
     for (const char* module : {"steelno", "steeljp", "steeluk"})

@@ -350,7 +350,8 @@ void PrintReach(const RunSetting& setting, const std::string& code, const hostil
 void PrintPlateSlips(const RunSetting& setting, const PlateSlipTally& plates)
 {
     std::string made;
-    for (const auto& [kind, count] : plates.made) made += (made.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
+    for (const auto& [kind, count] : plates.made)
+        made += (made.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
     std::printf("plate slips of %s: %s; %zu passed\n", setting.module.stem().string().c_str(),
                 made.empty() ? "none" : made.c_str(), plates.passed);
 }

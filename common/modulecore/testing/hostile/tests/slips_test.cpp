@@ -216,7 +216,8 @@ TEST(Slips, ASlipIsToldByItsName)
         EXPECT_TRUE(hostile::NamesSlip(name)) << name;
     for (const char* name : {"definition.parameters.gammaM0 = 1300.0", "section.properties.A = -1", "×1000"})
         EXPECT_FALSE(hostile::NamesSlip(name)) << name;
-    for (const char* kind : {"× 1000", "× 0.001", "× 100", "× 0.01", "× -1", "↔", "unlike its twin", "plates of nothing"})
+    for (const char* kind :
+         {"× 1000", "× 0.001", "× 100", "× 0.01", "× -1", "↔", "unlike its twin", "plates of nothing"})
         EXPECT_TRUE(hostile::NamesSlipKind(kind)) << kind;
     EXPECT_FALSE(hostile::NamesSlipKind("× 10"));
     const struct {
