@@ -152,11 +152,16 @@ bool CheckApexVolume(const MemberInput& in, const RelationRow&, std::vector<Brea
     });
 }
 
-// The number the file gives a key of the definition (not by type); none where it gives none.
-std::optional<double> KeyValue(const host::DefinitionValues& definition, std::string_view key)
+// The number the file hands a key of the definition: its value, or of values given by type the
+// first of the channel the key reads (a code's longs, a number's doubles); none where it gives none.
+std::optional<double> KeyValue(const host::DefinitionValues& definition, std::string_view key, bool code = false)
 {
-    for (const host::DefinitionParameter& parameter : definition.parameters)
-        if (parameter.key == key && !parameter.typed) return parameter.value;
+    for (const host::DefinitionParameter& parameter : definition.parameters) {
+        if (parameter.key != key) continue;
+        if (!parameter.typed) return parameter.value;
+        if (code && !parameter.typed->longs.empty()) return static_cast<double>(parameter.typed->longs.front());
+        if (!code && !parameter.typed->doubles.empty()) return parameter.typed->doubles.front();
+    }
     return std::nullopt;
 }
 
@@ -218,7 +223,7 @@ bool CheckVolumeFactor(const MemberInput& in, const RelationRow& row, std::vecto
 {
     const host::DefinitionValues& d = in.model.definition;
     if (!RowOf("definition.parameters.CurveKvol", in.codeBit, kEitherMaterial)) return false;
-    const std::optional<double> type = KeyValue(d, "CurveType");
+    const std::optional<double> type = KeyValue(d, "CurveType", true);
     const double kvol = KeyAboveZero(d, "CurveKvol");
     const double hap = KeyAboveZero(d, "CurveHap");
     const std::pair<double, std::string> width = SectionWidth(in.model);

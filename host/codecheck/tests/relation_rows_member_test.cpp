@@ -296,6 +296,8 @@ TEST(MemberRelations, AVolumeFactorIsHeldToTheApexZonesItsBeamGives)
          "definition.parameters.CurveKvol = 0.4547 is below the volume factor k_vol = (V0/V)^0.2 of the largest apex "
          "zone of section.properties.b = 0.16 m and definition.parameters.CurveHap = 1.2 m, 0.533954 with V0 = 0.01 "
          "m³ and V at most the double-tapered apex b·hap² = 0.2304 m³: checked as written"},
+        // 1 given by type (marked -1 here), as the module reads it.
+        {"EC5", 3, -1.0, "definition.parameters.CurveKvol = 1" + above, ""},
         // A single tapered beam reads no k_vol; woodpol has none (its apex check's V/V0 is held above).
         {"EC5", 0, 1.0, "", ""},
         {"PN-B-03150", 3, 1.0, "", ""},
@@ -303,6 +305,10 @@ TEST(MemberRelations, AVolumeFactorIsHeldToTheApexZonesItsBeamGives)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.type) + " " + std::to_string(c.kvol));
         Json member = CurvedBeam(c.type, c.kvol);
+        if (c.kvol < 0.0) {
+            member["definition"]["parameters"]["CurveType"] = {{"longs", {c.type}}};
+            member["definition"]["parameters"]["CurveKvol"] = {{"doubles", {1.0}}};
+        }
         if (std::string(c.code) == "PN-B-03150") member["definition"]["parameters"] = {{"CurveType", 1}};
         // No unit makes a k_vol real: refused whatever the user trusts.
         for (bool trustUnits : {false, true}) {
@@ -339,6 +345,7 @@ TEST(MemberRelations, ThePartialAndSystemFactorsOfTimberAreHeldToWhatTheyMean)
         {"EC5", 1.0, 1.0, 1, ""},
         {"PN-B-03150", 1.0, 0.0, 0, gamma},
         {"PN-B-03150", 1.3, 0.0, 0, ""},
+        {"EC5_FR_12_05_2003", -1.0, 0.0, 0, gamma},  // γM 1.0 given by type (marked -1 here)
         // steelru's gammaM0 is a working-condition factor γc, 1.0 for most members.
         {"SNiP II-23-81", 1.0, 0.0, 0, ""},
     };
@@ -346,6 +353,7 @@ TEST(MemberRelations, ThePartialAndSystemFactorsOfTimberAreHeldToWhatTheyMean)
         SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.gammaM) + " " + std::to_string(c.ks));
         Json member = Member();
         member["definition"]["parameters"] = {{"gammaM0", c.gammaM}};
+        if (c.gammaM < 0.0) member["definition"]["parameters"]["gammaM0"] = {{"doubles", {1.0}}};
         if (c.ks > 0.0) member["definition"]["parameters"]["SystemCoeff"] = c.ks;
         member["case"] = {{"integers", {{"fireDesign", c.fire}}}};
         const Said said = SaidOf(member, c.code);
