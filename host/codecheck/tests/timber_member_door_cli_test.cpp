@@ -283,7 +283,12 @@ TEST_F(TimberMemberDoor, AVolumeFactorItsApexCannotGiveIsRefusedInEveryEc5Module
 {
     const std::string beam = "woodeu/glulam_curved_beam";
     for (const char* code : {"EC5", kFiCode.c_str(), "EC5_FR_12_05_2003"}) {
-        for (const auto& [kvol, shown] : {std::pair{0.4547, ""}, std::pair{1.0, "1"}, std::pair{2.2, "2.2"}}) {
+        const struct {
+            double kvol;
+            const char* shown;
+        } factors[] = {{0.4547, ""}, {1.0, "1"}, {2.2, "2.2"}};
+        for (const auto& factor : factors) {
+            const double kvol = factor.kvol;
             SCOPED_TRACE(std::string(code) + " " + std::to_string(kvol));
             const auto change = [&](DoorJson& m) {
                 m["code"] = code;
@@ -295,7 +300,7 @@ TEST_F(TimberMemberDoor, AVolumeFactorItsApexCannotGiveIsRefusedInEveryEc5Module
                 Codecheck("check --format json '" + ChangedMember<DoorJson>(DoorExample(beam), change) + "'");
             if (kvol != 0.4547) {
                 EXPECT_EQ(run.exitCode, 2) << run.out;
-                EXPECT_NE(run.err.find(std::string("definition.parameters.CurveKvol = ") + shown +
+                EXPECT_NE(run.err.find(std::string("definition.parameters.CurveKvol = ") + factor.shown +
                                        " is above the volume factor k_vol"),
                           std::string::npos)
                     << run.err;
