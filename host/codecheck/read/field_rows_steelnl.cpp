@@ -8,7 +8,9 @@ namespace {
 
 constexpr unsigned kNl = kSteelnl;
 constexpr std::string_view kShortCode = "a code: a whole number within a short, held where it is read";
-constexpr std::string_view kFreeForceInKn = "a force or moment of the analysis (kN, kN·m): any value a load may give";
+constexpr std::string_view kFreeForceInKn =
+    "a force or moment of the analysis (kN, kN·m): any value a load may give, held only to 1e9 (1e12 N) where it is "
+    "read";
 constexpr std::string_view kSystemLengthWhy =
     "a shorter piece is a part of a joint, the longest steel chords span about 150 m; -f is f times the reference "
     "length: ÷ 100 of one of 10 m or more is a real spacing, untold";
