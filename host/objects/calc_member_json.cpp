@@ -18,7 +18,7 @@ namespace {
 enum class Need { Optional, Required };
 
 // The values a number may take; each names itself in the error of a value outside it.
-enum class Bound { Any, NotNegative, Positive, Fraction, PoissonRatio, Load };
+enum class Bound { Any, NotNegative, Positive, Fraction, PoissonRatio };
 
 struct BoundRange {
     double lowest;
@@ -35,8 +35,6 @@ constexpr BoundRange kBoundRanges[] = {
     {0.0, kHuge, false, "expected above 0"},
     {0.0, 1.0, true, "expected 0 to 1"},
     {0.0, 0.5, true, "expected 0 to 0.5"},
-    // kN and kN·m: no member carries 1e12 N or N·m
-    {-1e9, 1e9, true, "expected -1e+09 to 1e+09 (kN, kN·m): no member carries 1e12 N or N·m"},
 };
 
 // The codes a coded whole number takes: the record's map of them, and their words in a refusal.
@@ -125,8 +123,8 @@ constexpr Field<Definition> kDefinitionFields[] = {
     {"ltbCoefA", &Definition::LtbCoefA, kRequired, Bound::NotNegative},
     {"ltbCoefB", &Definition::LtbCoefB, kRequired, Bound::NotNegative},
     {"checkCoefficient", &Definition::CheckCoefficient, kRequired, Bound::NotNegative},
-    {"axialForceY", &Definition::AxialForceY, kOptional, Bound::Load},
-    {"axialForceZ", &Definition::AxialForceZ, kOptional, Bound::Load},
+    {"axialForceY", &Definition::AxialForceY},
+    {"axialForceZ", &Definition::AxialForceZ},
     {"bracingCoef1", &Definition::BracingCoef1, kOptional, Bound::NotNegative},
     {"bracingCoef2", &Definition::BracingCoef2, kOptional, Bound::NotNegative},
     {"options", &Definition::Options, kOptional, Bound::Any, &kOptionCodes},
@@ -164,32 +162,22 @@ constexpr Field<PROF_ProfData> kProfileFields[] = {
 // The forces at the calculation point (Fx positive in compression) and the moments along the
 // member, each 0 when left out.
 constexpr Field<EFF_EffData> kPointForceFields[] = {
-    {"Fx", &EFF_EffData::PointFx, kOptional, Bound::Load},
-    {"Fy", &EFF_EffData::PointFy, kOptional, Bound::Load},
-    {"Fz", &EFF_EffData::PointFz, kOptional, Bound::Load},
-    {"Mx", &EFF_EffData::PointMx, kOptional, Bound::Load},
-    {"My", &EFF_EffData::PointMy, kOptional, Bound::Load},
-    {"Mz", &EFF_EffData::PointMz, kOptional, Bound::Load},
+    {"Fx", &EFF_EffData::PointFx}, {"Fy", &EFF_EffData::PointFy}, {"Fz", &EFF_EffData::PointFz},
+    {"Mx", &EFF_EffData::PointMx}, {"My", &EFF_EffData::PointMy}, {"Mz", &EFF_EffData::PointMz},
 };
 
 constexpr Field<EFF_EffData> kMomentYFields[] = {
-    {"start", &EFF_EffData::MyStart, kOptional, Bound::Load},
-    {"quarter1", &EFF_EffData::MyQuarter1, kOptional, Bound::Load},
-    {"span", &EFF_EffData::MySpan, kOptional, Bound::Load},
-    {"quarter3", &EFF_EffData::MyQuarter3, kOptional, Bound::Load},
-    {"end", &EFF_EffData::MyEnd, kOptional, Bound::Load},
+    {"start", &EFF_EffData::MyStart}, {"quarter1", &EFF_EffData::MyQuarter1}, {"span", &EFF_EffData::MySpan},
+    {"quarter3", &EFF_EffData::MyQuarter3}, {"end", &EFF_EffData::MyEnd},
 };
 
 constexpr Field<EFF_EffData> kMomentZFields[] = {
-    {"start", &EFF_EffData::MzStart, kOptional, Bound::Load},
-    {"span", &EFF_EffData::MzSpan, kOptional, Bound::Load},
-    {"end", &EFF_EffData::MzEnd, kOptional, Bound::Load},
+    {"start", &EFF_EffData::MzStart}, {"span", &EFF_EffData::MzSpan}, {"end", &EFF_EffData::MzEnd},
 };
 
 // The storey's total vertical loads for the sway-frame rule of flexural buckling (kN).
 constexpr Field<EFF_EffData> kVerticalLoadFields[] = {
-    {"y", &EFF_EffData::Fvtoty, kOptional, Bound::Load},
-    {"z", &EFF_EffData::Fvtotz, kOptional, Bound::Load},
+    {"y", &EFF_EffData::Fvtoty}, {"z", &EFF_EffData::Fvtotz},
 };
 
 constexpr Field<MAT_MatData> kMaterialFields[] = {

@@ -175,11 +175,11 @@ void ReadMoments(const JsonField& field, SegmentValues& segment)
                                  "end-moment ratio from \"start\", \"quarter\", \"mid\", \"threeQuarter\" and "
                                  "\"end\"; write those instead");
     field.ExpectObject({"start", "quarter", "mid", "threeQuarter", "end"});
-    segment.startMoment = LoadNumberOr(field, "start", "N·m");
-    segment.quarterMoment = LoadNumberOr(field, "quarter", "N·m");
-    segment.midMoment = LoadNumberOr(field, "mid", "N·m");
-    segment.threeQuarterMoment = LoadNumberOr(field, "threeQuarter", "N·m");
-    segment.endMoment = LoadNumberOr(field, "end", "N·m");
+    segment.startMoment = field.NumberOr("start", 0.0);
+    segment.quarterMoment = field.NumberOr("quarter", 0.0);
+    segment.midMoment = field.NumberOr("mid", 0.0);
+    segment.threeQuarterMoment = field.NumberOr("threeQuarter", 0.0);
+    segment.endMoment = field.NumberOr("end", 0.0);
     segment.momentsGiven = true;
 }
 

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "host/objects/member_names.h"
-#include "host/objects/member_value_ranges.h"
 
 namespace host {
 namespace {
@@ -21,8 +20,8 @@ constexpr std::size_t kShortestPointText = 27;
 ForceValues ReadForces(const JsonField& field)
 {
     field.ExpectObject({"N", "Vy", "Vz", "Mx", "My", "Mz"});
-    return {LoadNumberOr(field, "N", "N"),    LoadNumberOr(field, "Vy", "N"),   LoadNumberOr(field, "Vz", "N"),
-            LoadNumberOr(field, "Mx", "N·m"), LoadNumberOr(field, "My", "N·m"), LoadNumberOr(field, "Mz", "N·m")};
+    return {field.NumberOr("N", 0.0),  field.NumberOr("Vy", 0.0), field.NumberOr("Vz", 0.0),
+            field.NumberOr("Mx", 0.0), field.NumberOr("My", 0.0), field.NumberOr("Mz", 0.0)};
 }
 
 PointValues ReadPoint(const JsonField& field)

@@ -101,17 +101,20 @@ const std::vector<QuoteFixture>& QuoteFixtures()
         {"steelru", "steelru/simple_beam_i296.json", R"q({"/configuration": {"longs": [99]}})q", "check beam.json",
          {"configuration.longs[0] (CompressionLimitKind): ..."}},
         {"steeljp", "steeljp/beam_column_h300.json",
-         R"q({"/points/0/forces/N": -1500000000000.0})q",
+         R"q({"/points/2/forces/Vz": 3e12})q",
          "check beam.json",
-         {"points[0].forces.N: a force of -1500000000000 N: it takes -1e+12 to 1e+12 N"}},
+         {"points[2].forces.Vz = 3e+12 N is beyond what any member carries (-1e+12 to 1e+12 N); --trust-units "
+          "checks it as written"}},
         {"steeljp", "steeljp/beam_column_h300.json",
          R"q({"/points/0/forces/My": 2000000000000.0})q",
          "check beam.json",
-         {"beam.json: points[0].forces.My: a moment of 2000000000000 N·m: it takes -1e+12 to 1e+12 N·m"}},
+         {"beam.json: points[0].forces.My = 2e+12 N·m is beyond what any member carries (-1e+12 to 1e+12 N·m); "
+          "--trust-units checks it as written"}},
         {"steelnl", "steelnl/ipe300_beam_column_s235.json",
          R"q({"/forces/momentsY/span": 2000000000.0})q",
          "check beam.json",
-         {"forces.momentsY.span: expected -1e+09 to 1e+09 (kN, kN·m): no member carries 1e12 N or N·m"}},
+         {"forces.momentsY.span = 2e+09 kN·m is beyond what any member carries (-1e+09 to 1e+09 kN·m); "
+          "--trust-units checks it as written"}},
         {"steeljp", "steeljp/beam_column_h300.json",
          R"q({"/subjects/upperFlange/0/moments/max": 10000.0})q",
          "check beam.json",
@@ -525,6 +528,28 @@ const std::vector<QuoteFixture>& QuoteFixtures()
          R"q({"/loadCases": null})q",
          "check --report beam.json",
          {"Not checkable: no load cases were given to search for the deflections"}},
+        // Printout lines the pages quote without a colon.
+        {"steeluk", "steeluk/ub457_beam_bending_shear.json",
+         R"q({"/definition": {"name": "tee 250 x 120", "memberLength": 1.0, "memberType": 3, "parameters": )q"
+         R"q({"Avnetto": 1.0}}, "/section": {"shapeIndex": 26, "properties": {"h": 0.25, "b": 0.12, "tw": 0.012, )q"
+         R"q("tf": 0.01, "ey1": 0.06, "ey2": 0.06, "ez1": 0.093235, "ez2": 0.156765, "It": 1.7824e-07, "Iy": )q"
+         R"q(2.70693e-05, "Iz": 1.47456e-06, "A": 0.00408}}, "/points": [{"position": 0.5, "forces": {"N": )q"
+         R"q(-100000.0, "Vz": -519750.0, "My": 5000.0}}]})q",
+         "check beam.json",
+         {"Fvz/Pvz = 1.05 > 1 (4.2.3)"}},
+        {"woodeu", "woodeu/solid_beam_final_deflection_c24.json", R"q({"/case/reals/admissibleRatio": 0.9})q",
+         "check beam.json",
+         {"u fin,y = 30.78 mm < u fin,max,y = L/125 = 32 mm, ratio 0.961875 > admissible ratio 0.9"}},
+        {"woodpol", "woodpol/c24_floor_beam_deflections.json",
+         R"q({"/definition/deflectionLimits": {"precamber": {"mode": 2, "y": -0.005, "z": 0.0}}})q",
+         "check beam.json",
+         {"u fin,y = ut fin,y - u 0,y = 15.7 - 5 = 10.7 mm"}},
+        {"woodpol", "woodpol/c24_floor_beam_deflections.json",
+         R"q({"/definition/deflectionLimits": {"precamber": {"mode": 2, "y": -0.005, "z": 0.0}}, )q"
+         R"q("/loadCases/cases/0/deflections/y": [0.0, 0.0013, 0.001875, 0.0013, 0.0], )q"
+         R"q("/loadCases/cases/1/deflections/y": [0.0, 0.0, 0.0, 0.0, 0.0]})q",
+         "check beam.json",
+         {"u fin,y = u 0,y - ut fin,y = 5 - 3 = 2 mm"}},
     };
     return fixtures;
 }

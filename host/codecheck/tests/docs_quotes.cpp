@@ -20,8 +20,8 @@ std::string_view Trimmed(std::string_view line)
     return line;
 }
 
-// The page's prose as units a backtick span cannot leave: paragraphs and list items (blank lines
-// apart) and table rows (a line each); fenced and indented code blocks left out.
+// The page's prose as units a backtick span cannot leave: paragraphs, list items and headings, and
+// table rows (a line each); fenced and indented code blocks left out.
 std::vector<std::string> ProseUnits(std::istream& page)
 {
     std::vector<std::string> units;
@@ -49,6 +49,7 @@ std::vector<std::string> ProseUnits(std::istream& page)
             units.push_back(line);
             continue;
         }
+        if (line.starts_with("- ") || line.starts_with('#')) close();  // a list item or heading begins
         allIndented = allIndented && line.starts_with("    ");
         unit += line + '\n';
     }
@@ -58,8 +59,8 @@ std::vector<std::string> ProseUnits(std::istream& page)
 
 bool IsQuotedMessage(std::string_view text)
 {
-    return text.find(": ") != std::string_view::npos && !text.starts_with('{') && !text.starts_with('[') &&
-           !text.starts_with('"');
+    const bool said = text.find(": ") != std::string_view::npos || text.find(" = ") != std::string_view::npos;
+    return said && !text.starts_with('{') && !text.starts_with('[') && !text.starts_with('"');
 }
 
 }  // namespace
@@ -133,6 +134,7 @@ const std::vector<NotAMessage>& NotMessages()
          "a line of the hostile-input run's report, not codecheck's"},
         {"beam.json as written: section.properties.Iy ↔ Iz",
          "a line of the hostile-input run's report, not codecheck's"},
+        {"keepTypeLibOnUnregister = true", "a setting of a module's identity table"},
     };
     return spans;
 }

@@ -3,10 +3,11 @@
 // What counts as a quoted message, mechanically: in a page's prose (a paragraph, a list item or
 // a table row; fenced and indented code blocks aside, which show commands and whole example
 // printouts), a span in backticks, which may run across a line break, whose text (each run of
-// white space read as one space) holds ": " and does not begin with '{', '[' or '"' (JSON). So a
-// refusal or warning as stderr says it (`beam.json: definition.parameters.gammaM0: ...`), a line
-// of the printout (`deflections over load-case set 1: ratio 2.0000; ...`) and a report field's
-// words are quoted messages; a field name, a key or a command is not. In a quote, "..." stands
+// white space read as one space) holds ": " or " = " and does not begin with '{', '[' or '"'
+// (JSON). So a refusal or warning as stderr says it (`beam.json: definition.parameters.gammaM0:
+// ...`, `points[2].forces.Vz = 3e+12 N is beyond ...`), a line of the printout (`deflections over
+// load-case set 1: ratio 2.0000; ...`, `u fin,y = 30.78 mm < ...`) and a report field's words are
+// quoted messages; a field name, a key or a command is not. In a quote, "..." stands
 // for any text, and a member file is named as the run names it (`beam.json`).
 #pragma once
 
