@@ -26,11 +26,17 @@ constexpr double kChannelToe = 0.5;
 constexpr double kAngleRootPerLeg = 2.0;
 constexpr double kLargestAngleRoot = 0.03;
 
-// Up to eight readings: the ends of each span, each with the others'.
+// Up to eight readings: the ends of each span, each with the others'. More than that describe
+// nothing (overflowed), never fewer readings than were given.
 struct Variants {
     std::array<Variant, 8> each{};
     std::size_t count = 0;
-    void Add(const Variant& v) { if (count < each.size()) each[count++] = v; }
+    bool overflowed = false;
+    void Add(const Variant& v)
+    {
+        if (count == each.size()) overflowed = true;
+        else each[count++] = v;
+    }
 };
 
 // The low and high of each property over the readings.
@@ -127,6 +133,7 @@ const char* OverhangingVariants(const SectionPlates& p, Variants& out)
 template <typename Build>
 bool SpanOf(const Variants& variants, Build build, Spans& spans)
 {
+    if (variants.overflowed) return false;
     for (std::size_t i = 0; i < variants.count; ++i) {
         PlateModel model;
         if (!build(variants.each[i], model)) return false;
@@ -137,10 +144,16 @@ bool SpanOf(const Variants& variants, Build build, Spans& spans)
     return spans.Taken();
 }
 
-void Name(DescribedSection& d, const SectionView& view, std::initializer_list<std::size_t> quantities)
+// The plates the section is described from, as the view gives them; false where they are more
+// than the section has room to name (none is left unnamed).
+bool Name(DescribedSection& d, const SectionView& view, std::initializer_list<std::size_t> quantities)
 {
-    for (std::size_t q : quantities)
-        if (Usable(view.values[q]) && *view.names[q] != '\0' && d.plateCount < d.plates.size()) d.plates[d.plateCount++] = q;
+    for (std::size_t q : quantities) {
+        if (!Usable(view.values[q]) || *view.names[q] == '\0') continue;
+        if (d.plateCount == d.plates.size()) return false;
+        d.plates[d.plateCount++] = q;
+    }
+    return true;
 }
 
 bool AllGiven(const SectionView& view, std::initializer_list<std::size_t> quantities)
@@ -199,8 +212,7 @@ bool DescribePair(const SectionView& view, const SectionPlates& p, DescribedSect
     if (!built) return false;
     spans.Into(d, true, true);
     d.setAlongZ = angles && side == Side::Either;
-    Name(d, view, {kH, kB, kTw, kTf, kTf2, kR, kB14, kP32});
-    return true;
+    return Name(d, view, {kH, kB, kTw, kTf, kTf2, kR, kB14, kP32});
 }
 
 // An I, a tee, a channel: of h, b, tw and tf, a second flange and r where given.
@@ -229,8 +241,7 @@ bool DescribeOpen(const SectionView& view, const SectionPlates& p, DescribedSect
     }
     if (!built) return false;
     spans.Into(d, true, true);
-    Name(d, view, {kH, kB, kB2, kTw, kTf, kTf2, kR});
-    return true;
+    return Name(d, view, {kH, kB, kB2, kTw, kTf, kTf2, kR});
 }
 
 bool DescribeAngle(const SectionView& view, SectionPlates p, DescribedSection& d)
@@ -243,8 +254,7 @@ bool DescribeAngle(const SectionView& view, SectionPlates p, DescribedSection& d
     if (!SpanOf(variants, [&](const Variant& v, PlateModel& m) { return BuildAngle(p, v, m); }, spans)) return false;
     spans.Into(d, view.kind.legsOnAxes, false);
     d.setAlongY = d.setAlongZ = view.kind.side == Side::Either;
-    Name(d, view, {kH, kB, kTw, kTf, kR});
-    return true;
+    return Name(d, view, {kH, kB, kTw, kTf, kR});
 }
 
 bool DescribeBox(const SectionView& view, const SectionPlates& p, DescribedSection& d)
@@ -260,8 +270,7 @@ bool DescribeBox(const SectionView& view, const SectionPlates& p, DescribedSecti
     if (!built) return false;
     spans.Into(d, true, true);
     d.setAlongY = d.setAlongZ = true;
-    Name(d, view, {kH, kB, kTw, kTf, kT12, kTf2, kR, kB6});
-    return true;
+    return Name(d, view, {kH, kB, kTw, kTf, kT12, kTf2, kR, kB6});
 }
 
 bool DescribeTube(const SectionView& view, SectionPlates p, DescribedSection& d)
@@ -274,8 +283,7 @@ bool DescribeTube(const SectionView& view, SectionPlates p, DescribedSection& d)
     Spans spans;
     spans.Take(*q);
     spans.Into(d, true, true);
-    Name(d, view, {kH, kB, Usable(view.values[kTw]) ? kTw : kTf});
-    return true;
+    return Name(d, view, {kH, kB, Usable(view.values[kTw]) ? kTw : kTf});
 }
 
 // An H (web 32 × 36, flanges 33 × 37) and two tees (stems 34 × 38, flanges 35 × 39): its area,
@@ -291,8 +299,7 @@ bool DescribeCruciform(const SectionView& view, DescribedSection& d)
     if (!std::isfinite(area + fillets)) return false;
     d.area = Interval{area, area + fillets};
     d.spanWords = "its fillets up to the root radii of rolled sections";
-    Name(d, view, {kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39});
-    return true;
+    return Name(d, view, {kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39});
 }
 
 }  // namespace

@@ -255,19 +255,20 @@ bool CheckCruciformShear(const RelationInput& in, const RelationRow& row, std::v
 constexpr RelationRow kBoxRelations[] = {
     {"hw, b8 of a box ≥ its clear spans", Bit(Family::Box), kNotTimber, kRounding,
      "hw ≥ h − tf − tf2 − 2·r, b8 ≥ b − tw − t12 − 2·r; r left out, a cold-formed corner's 2.6·t inside",
-     "cold-formed SHS 30 × 30 × 3, r its inner radius, hw its flat: at the bound", CheckClearPlates},
+     "cold-formed SHS 30 × 30 × 3, r its inner radius, hw its flat: at the bound", OwnCheck{CheckClearPlates}},
     {"hw ≤ h − tf − tf2, b8 ≤ b − tw − t12 of a box", Bit(Family::Box), kNotTimber, kPrinted,
      "a box's web stands between its flanges, its flange between its webs",
-     "welded box 180 × 175, flanges 10, webs 4, hw and b8 the clear spans: at the bound", CheckPlatesWithinSpans},
+     "welded box 180 × 175, flanges 10, webs 4, hw and b8 the clear spans: at the bound",
+     OwnCheck{CheckPlatesWithinSpans}},
     {"b − tw − t12 ≤ b6 + 2·b8 ≤ b", Bit(Family::OverhangingBox), kNotTimber, kRounding,
      "the flange's part between the webs and its two overhangs, to the webs' middles or clear of them",
-     "flanges 250, webs 9 mm: 0.232 (clear) to 0.25 m", CheckOverhangs},
+     "flanges 250, webs 9 mm: 0.232 (clear) to 0.25 m", OwnCheck{CheckOverhangs}},
     {"32 + 2·37 and 2·34 + 36 + 2·39 each an extent", Bit(Family::Cruciform), kNotTimber, kRounding,
      "the H's depth along its web, the tees' span across it", "an H and two tees of HE 300 A: 3.5 %",
-     CheckCruciformSums},
+     OwnCheck{CheckCruciformSums}},
     {"Avz ≤ A − 2·33·37 − 2·34·38, Avy ≤ A − 32·36 − 2·35·39", Bit(Family::Cruciform), kNotTimber, kRounding,
      "the plates lying across a shear carry none of it",
-     "welded 650 × 650: Avz 0.013816, Avy 0.010036 m², the bounds themselves", CheckCruciformShear},
+     "welded 650 × 650: Avz 0.013816, Avy 0.010036 m², the bounds themselves", OwnCheck{CheckCruciformShear}},
 };
 
 

@@ -54,29 +54,17 @@ bool CheckLengthAgainstSection(const MemberInput& in, const RelationRow&, std::v
     return false;
 }
 
-// Two material values of which the first is never below the second, by host code; by the rows'
-// items.
-struct Order {
-    LONG higher;
-    LONG lower;
-    const char* why;
-};
-
-constexpr Order kOrders[] = {
-    {7, 4, "no steel has an ultimate strength below its yield strength"},
-    {2, 11, "no timber has a fifth-percentile modulus E0,05 above its mean modulus E0,mean"},
-};
-
 std::string PathOf(const host::MaterialValues& material, LONG code)
 {
     const auto named = material.realNames.find(code);
     return "material.reals." + (named == material.realNames.end() ? std::to_string(code) : named->second);
 }
 
-bool CheckOrder(const MemberInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+}  // namespace
+
+bool Breaks(const MaterialOrder& order, const MemberInput& in, const RelationRow&, std::vector<Breach>* breaches)
 {
     const host::MaterialValues& material = in.model.material;
-    const Order& order = kOrders[row.item];
     const auto higher = material.reals.find(order.higher);
     const auto lower = material.reals.find(order.lower);
     if (higher == material.reals.end() || lower == material.reals.end() || !(higher->second < lower->second))
@@ -87,6 +75,8 @@ bool CheckOrder(const MemberInput& in, const RelationRow& row, std::vector<Breac
                              "", false});
     return true;
 }
+
+namespace {
 
 // The stressed volume of an apex zone, V = volumeRatio·V0 (V0 = 0.01 m³), against the beam's b
 // and h_ap: a double-tapered apex stresses b·hap²·(1 − tan α/4), at least 0.75·b·hap²; a curved
@@ -189,19 +179,25 @@ bool CheckSmallForces(const MemberInput& in, const RelationRow&, std::vector<Bre
 constexpr RelationRow kMemberRelations[] = {
     MemberRow("a member under 1 m long ≥ half its larger h or b",
               "a shorter piece is a part of a joint (a stiffener, a bracket), not a member",
-              "a bracket of IPE 600, 0.3 m long: half its depth", CheckLengthAgainstSection),
+              "a bracket of IPE 600, 0.3 m long: half its depth", MemberOwnCheck{CheckLengthAgainstSection}),
     MemberRow("fu ≥ fy",
               "no steel has an ultimate strength below its yield strength",
-              "S 960 Q: fu 980 against fy 960 N/mm²", CheckOrder, kComCodes),
+              "S 960 Q: fu 980 against fy 960 N/mm²",
+              // fu (host code 7) and fy (4).
+              MaterialOrder{7, 4, "no steel has an ultimate strength below its yield strength"}, kComCodes),
     MemberRow("E0,05 ≤ E0,mean",
               "a fifth percentile is below the mean",
-              "glulam GL 24h: E0,05 9.6 against E0,mean 11.5 kN/mm²", CheckOrder, kComCodes, 1),
+              "glulam GL 24h: E0,05 9.6 against E0,mean 11.5 kN/mm²",
+              // E0,mean (host code 2) and E0,05 (11).
+              MaterialOrder{2, 11, "no timber has a fifth-percentile modulus E0,05 above its mean modulus E0,mean"},
+              kComCodes),
     MemberRow("an apex zone's V ≥ b·hap²/10",
               "a double-tapered apex stresses 0.75·b·hap² at least, a curved one b·β·hap·(r_in + hap/2)",
-              "a curve of 5° on r_in = hap: 0.13·b·hap²", CheckApexVolume, kComCodes),
+              "a curve of 5° on r_in = hap: 0.13·b·hap²", MemberOwnCheck{CheckApexVolume}, kComCodes),
     MemberRow("a force ≥ 1000 N or a moment ≥ 1000 N·m, else warned",
               "forces in kN written as N; a light member may carry them, so it is warned of, not refused",
-              "a 38 × 63 batten of 1.2 m under 0.5 kN/m: V 300 N, M 90 N·m, warned", CheckSmallForces, kComCodes),
+              "a 38 × 63 batten of 1.2 m under 0.5 kN/m: V 300 N, M 90 N·m, warned",
+              MemberOwnCheck{CheckSmallForces}, kComCodes),
 };
 
 }  // namespace

@@ -135,46 +135,44 @@ bool CheckWebDepth(const RelationInput& in, const RelationRow& row, std::vector<
     return broken;
 }
 
-// A part of a flange the shear checks take the first moment of, |c − b8/2|·tf·b8 about the web:
-// between a quarter and a half of its flange.
-struct FlangePart {
-    std::size_t part;
-    std::size_t flange;
-};
-
-const char* PartWord(const SectionView& view)
+// The words of the first of subjects whose families hold the view.
+const char* SubjectOf(const std::array<FamilyWords, 3>& subjects, const SectionView& view)
 {
-    if (view.Is(kIFamilies)) return "steel I has the part of a flange on one side of its web";
-    if (view.Is(Bit(Family::Tee))) return "steel tee has the part of its flange on one side of its stem";
-    return "pair of angles laid as a tee has a leg along its width";
+    for (const FamilyWords& subject : subjects)
+        if (view.Is(subject.families)) return subject.words;
+    return "section";
 }
 
-bool AddPartBreach(const SectionView& view, FlangePart fp, double room, std::vector<Breach>* breaches)
+bool BreaksBetween(const Between& bound, const BetweenBounds& kind, const SectionView& view, double room,
+                   std::vector<Breach>* breaches)
 {
-    const auto& v = view.values;
-    const double value = v[fp.part];
-    if (*view.names[fp.part] == '\0' || !Usable(value) || !Usable(v[fp.flange])) return false;
-    const double least = 0.25 * v[fp.flange];
-    const double most = 0.5 * v[fp.flange];
-    if (value * room >= least && value <= most * room) return false;
-    const char* flange = view.names[fp.flange];
-    if (breaches)
-        breaches->push_back({Format("%s cannot belong with %s: no %s below %s/4 = %g m or above %s/2 = %g m",
-                                    ValueText(view, fp.part).c_str(), ValueText(view, fp.flange).c_str(),
-                                    PartWord(view), flange, least, flange, most)});
+    const double value = view.values[bound.value];
+    if (!view.Is(bound.families) || *view.names[bound.value] == '\0' || !Usable(value)) return false;
+    const std::optional<double> least = ProductValue(view, bound.low);
+    const std::optional<double> most = ProductValue(view, bound.high);
+    if (!least || !most || (value * room >= *least && value <= *most * room)) return false;
+    if (!breaches) return true;
+    std::vector<std::size_t> named = ProductValues(view, bound.low);
+    for (std::size_t read : ProductValues(view, bound.high))
+        if (std::find(named.begin(), named.end(), read) == named.end()) named.push_back(read);
+    const std::string unit = Unit("m", bound.value);
+    breaches->push_back({Format("%s cannot belong with %s: no %s below %s = %g %s or above %s = %g %s",
+                                ValueText(view, bound.value).c_str(), ValuesText(view, named).c_str(),
+                                SubjectOf(kind.subjects, view), ProductFormula(view, bound.low).c_str(), *least,
+                                unit.c_str(), ProductFormula(view, bound.high).c_str(), *most, unit.c_str())});
     return true;
 }
 
-bool CheckFlangeParts(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+}  // namespace
+
+bool Breaks(const BetweenBounds& kind, const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
 {
-    const double room = 1.0 + row.margin;
-    bool broken = AddPartBreach(in.view, {kB8, kB}, room, breaches);
-    if (broken && !breaches) return true;
-    // An I's second flange is b2 where given, else the first's.
-    if (in.view.Is(kIFamilies))
-        broken |= AddPartBreach(in.view, {kB9, Usable(in.view.values[kB2]) ? kB2 : kB}, room, breaches);
-    return broken;
+    return AnyBreaks(kind.bounds, breaches, [&](const Between& bound) {
+        return BreaksBetween(bound, kind, in.view, 1.0 + row.margin, breaches);
+    });
 }
+
+namespace {
 
 // The shear areas of an I or a tee: Avz (of Vz, along the web) at most the largest of h·tw, the
 // rolled form A − Σ b·tf + (tw + 2r)·Σ tf/2 and η·hw·tw with η up to 1.2; Avy (of Vy, along the
@@ -240,14 +238,22 @@ constexpr RelationRow kPartRelations[] = {
     {"Avz, Avy of an I or a tee within its web's and its flanges' parts", kFlanged, kOfAny, kRounding,
      "Avz at most the largest of h·tw, the rolled form A − Σ b·tf + (tw + 2r)·Σ tf/2 and 1.2·hw·tw; Avy at most "
      "A − hw·tw",
-     "HE 260 A written without r: Avz 1.3 % above", CheckShearAreas},
+     "HE 260 A written without r: Avz 1.3 % above", OwnCheck{CheckShearAreas}},
     {"hw, h4 ≥ the web's straight part", kWebbed, kNotTimber, kRounding,
      "h − tf − tf2 − 2·r of an I, h − tf − r of a tee, r where left out the largest of its family",
-     "welded column 500 × 500 × 40, hw between its welds' legs: 2.6 % below", CheckWebDepth},
+     "welded column 500 × 500 × 40, hw between its welds' legs: 2.6 % below", OwnCheck{CheckWebDepth}},
+    // A part of a flange the shear checks take the first moment of, |c − b8/2|·tf·b8 about the web:
+    // between a quarter and a half of its flange.
     {"b/4 ≤ b8 ≤ b/2, b2/4 ≤ b9 ≤ b2/2", kWebbed, kNotTimber, kRounding,
      "the part of a flange on one side of the web: b/2 rolled, the outstand (b − tw)/2 welded, clear of the "
      "root radius above two thirds of b/2",
-     "HD 400 × 1299: (b − tw)/2 − r = 149.5 of 227 mm", CheckFlangeParts},
+     "HD 400 × 1299: (b − tw)/2 − r = 149.5 of 227 mm",
+     BetweenBounds{{Between{kAllFamilies, kB8, {0.25, {Term{kB}}}, {0.5, {Term{kB}}}},
+                    // An I's second flange is b2 where given, else the first's.
+                    Between{kIFamilies, kB9, {0.25, {Term{kB2, kNone, 1, kB}}}, {0.5, {Term{kB2, kNone, 1, kB}}}}},
+                   {FamilyWords{kIFamilies, "steel I has the part of a flange on one side of its web"},
+                    FamilyWords{Bit(Family::Tee), "steel tee has the part of its flange on one side of its stem"},
+                    FamilyWords{kAllFamilies, "pair of angles laid as a tee has a leg along its width"}}}},
 };
 
 }  // namespace
