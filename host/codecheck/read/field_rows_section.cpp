@@ -48,13 +48,14 @@ constexpr std::string_view kSteelRadiusWhy =
     "rolled root radii up to 30 mm (HE 1000); cold-formed corners up to 3.6 t, 90 mm at 25 mm walls (SHS 300 x "
     "300 x 16: 48 mm)";
 
-// Timber: from a 19 x 38 batten to a glulam beam 3 m deep and 0.3 m wide (block-glued beams twice
-// as wide); a 38 x 63 stud typed in cm has 23.9 "m²", above 5 m².
-constexpr Span kTimberArea{5e-4, 0.9, 0.0, 5.0};
+// Timber: from a 19 x 38 batten to a glulam beam 3 m deep and 0.3 m wide and block-glued beams of
+// halls and bridges (480 x 2400 and 600 x 2000: 1.15 and 1.2 m²; 600 x 3000 1.8 m²); a 38 x 63 stud
+// typed in cm has 23.9 "m²", above 5 m².
+constexpr Span kTimberArea{5e-4, 1.8, 0.0, 5.0};
 constexpr std::string_view kTimberAreaWhy =
-    "a 19 x 38 batten has 7.2e-4 m², a glulam beam 3000 x 300 0.9 m²; a 38 x 63 stud typed in cm has 23.9 "
-    "\"m²\", above 5 m²";
-constexpr Span kTimberShearArea{2e-4, 0.9, 0.0, 5.0};
+    "a 19 x 38 batten has 7.2e-4 m², block-glued glulam 600 x 2000 1.2 m² (600 x 3000: 1.8 m²); a 38 x 63 stud "
+    "typed in cm has 23.9 \"m²\", above 5 m²";
+constexpr Span kTimberShearArea{2e-4, 1.8, 0.0, 5.0};
 constexpr Span kTimberSecondMoment{1e-8, 2.0};
 constexpr std::string_view kTimberSecondMomentWhy =
     "a 19 x 38 batten has 2.2e-8 m⁴ about its weak axis, a glulam beam 3000 x 300 0.68 m⁴ and block-glued "
