@@ -1,5 +1,6 @@
 #include "host/codemodules/hresult_text.h"
 
+#include "platform/com/typelib.h"
 #include "platform/registry/transaction.h"
 #include "platform/text/text.h"
 
@@ -48,6 +49,13 @@ std::string HResultText(HRESULT hr)
     for (const NamedResult& known : kResults)
         if (known.hr == hr) return known.name;
     return platform::text::Format("0x%08X", static_cast<unsigned>(hr));
+}
+
+std::string RegistrationFailureText(HRESULT hr)
+{
+    const bool typeLibrary = hr == TYPE_E_CANTLOADLIBRARY || hr == TYPE_E_INVDATAREAD;
+    const std::string cause = typeLibrary ? platform::LastTypeLibError() : platform::registry::LastError();
+    return cause.empty() ? HResultText(hr) : cause + " (" + HResultText(hr) + ")";
 }
 
 }  // namespace codecheck

@@ -12,4 +12,9 @@ namespace codecheck {
 // ("0x8004D001") for a result it does not know.
 std::string HResultText(HRESULT hr);
 
+// A registration's failure in words where this thread's last type-library load or registry call
+// said why, its name as a detail: "the type library '/opt/x.tlb' cannot be read: No such file or
+// directory (TYPE_E_CANTLOADLIBRARY)"; the name alone otherwise.
+std::string RegistrationFailureText(HRESULT hr);
+
 }  // namespace codecheck

@@ -1,6 +1,8 @@
 // LoadTypeLib over the descriptor files of typelib.h.
 #include "platform/com/typelib.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -40,6 +42,24 @@ public:
 private:
     Descriptor descriptor_;
 };
+
+std::string& ThreadTypeLibError()
+{
+    thread_local std::string text;
+    return text;
+}
+
+// The failure hr of the file at path, and why in words.
+HRESULT Failed(HRESULT hr, const std::string& path, const std::string& why)
+{
+    ThreadTypeLibError() = "the type library '" + path + "' " + why;
+    return hr;
+}
+
+std::string Unreadable(int error)
+{
+    return std::string("cannot be read: ") + (error != 0 ? std::strerror(error) : "an input error");
+}
 
 std::vector<std::string_view> Tokens(std::string_view line)
 {
@@ -124,22 +144,29 @@ HRESULT LoadTypeLib(LPCOLESTR path, ITypeLib** lib)
     if (!lib) return E_POINTER;
     *lib = nullptr;
     if (!path) return E_INVALIDARG;
+    ThreadTypeLibError().clear();
     try {
-        std::ifstream in(platform::text::Utf16ToUtf8(path), std::ios::binary);
-        if (!in) return TYPE_E_CANTLOADLIBRARY;
+        const std::string file = platform::text::Utf16ToUtf8(path);
+        errno = 0;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return Failed(TYPE_E_CANTLOADLIBRARY, file, Unreadable(errno));
         std::string text;
         char chunk[4096];
         do {
             in.read(chunk, sizeof(chunk));
             text.append(chunk, static_cast<std::size_t>(in.gcount()));
         } while (in && text.size() <= kMaxDescriptorBytes);
-        if (in.bad()) return TYPE_E_CANTLOADLIBRARY;
+        if (in.bad()) return Failed(TYPE_E_CANTLOADLIBRARY, file, Unreadable(errno));
         const bool tooLong = text.size() > kMaxDescriptorBytes;
         if (tooLong) text.resize(kMaxDescriptorBytes);
 
         Descriptor descriptor;
         HRESULT hr = ParseDescriptor(text, descriptor);
         if (hr != TYPE_E_CANTLOADLIBRARY && tooLong) hr = TYPE_E_INVDATAREAD;
+        if (hr == TYPE_E_CANTLOADLIBRARY) return Failed(hr, file, "is no type library: it begins with no typelib line");
+        if (hr == TYPE_E_INVDATAREAD)
+            return Failed(hr, file, tooLong ? "is larger than a descriptor may be (1 MiB)"
+                                            : "is malformed: a line breaks the descriptor's format");
         if (FAILED(hr)) return hr;
 
         platform::ComPtr<ITypeLib> created;
@@ -152,3 +179,7 @@ HRESULT LoadTypeLib(LPCOLESTR path, ITypeLib** lib)
         return E_OUTOFMEMORY;
     }
 }
+
+namespace platform {
+std::string LastTypeLibError() { return ThreadTypeLibError(); }
+}  // namespace platform

@@ -38,6 +38,7 @@ protected:
 
 // TYPE_E_CANTLOADLIBRARY for a missing file or one that is not a descriptor
 // (a shared library is not one); TYPE_E_INVDATAREAD for a malformed descriptor.
+// platform::LastTypeLibError() says why in words.
 HRESULT LoadTypeLib(LPCOLESTR path, ITypeLib** lib);
 // Writes HKCR "TypeLib\{LIBID}\<major>.<minor>" (hexadecimal, as Windows): default = name,
 // "0\win32" = path, "FLAGS" = "0", "HELPDIR" = help directory (none when helpDir is null).
@@ -46,3 +47,9 @@ HRESULT RegisterTypeLib(ITypeLib* lib, LPCOLESTR fullPath, LPCOLESTR helpDir);
 // Removes that version key, and the LIBID key when no version is left; TYPE_E_REGISTRYACCESS
 // when the version is not registered.
 HRESULT UnRegisterTypeLib(REFGUID libid, WORD major, WORD minor, LCID lcid, SYSKIND syskind);
+
+namespace platform {
+// Why this thread's last LoadTypeLib failed, naming the file: "the type library '/opt/x.tlb'
+// cannot be read: No such file or directory"; empty after one that succeeded.
+std::string LastTypeLibError();
+}  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/registry/unique_fd.h"
@@ -32,11 +33,14 @@ std::string TemporaryPath(const std::string& path)
     return path + ".tmp." + std::to_string(::getpid()) + '.' + std::to_string(counter++);
 }
 
-// The new file keeps the permissions of the one it replaces.
+// The new file keeps the permissions and owner of the one it replaces.
 void CopyMode(const std::string& from, int to)
 {
     struct stat status {};
-    if (::stat(from.c_str(), &status) == 0) ::fchmod(to, status.st_mode & 07777);
+    if (::stat(from.c_str(), &status) != 0) return;
+    const int owned = ::fchown(to, status.st_uid, status.st_gid);  // a user other than root keeps its own
+    static_cast<void>(owned);
+    ::fchmod(to, status.st_mode & 07777);
 }
 
 int WriteAndClose(const std::string& path, UniqueFd fd, std::string_view text)
@@ -80,8 +84,15 @@ int ReadWholeFile(const std::string& path, std::string& text)
 
 int ReplaceFile(const std::string& path, std::string_view text)
 {
-    std::string const temporary = TemporaryPath(path);
-    UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    // A name an earlier process of the same id left behind is passed over.
+    constexpr int kTries = 100;
+    std::string temporary;
+    UniqueFd fd;
+    for (int tries = 0; !fd.Valid() && tries < kTries; ++tries) {
+        temporary = TemporaryPath(path);
+        fd.Reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!fd.Valid() && errno != EEXIST) break;
+    }
     if (!fd.Valid()) return errno;
     int error = WriteAndClose(path, std::move(fd), text);
     if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
@@ -91,6 +102,23 @@ int ReplaceFile(const std::string& path, std::string_view text)
     }
     SyncFolder(path);
     return 0;
+}
+
+int WriteWholeFile(const std::string& path, std::string_view text)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return errno == ENOENT ? ReplaceFile(path, text) : errno;
+    if (!S_ISREG(status.st_mode)) {
+        UniqueFd fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+        if (!fd.Valid()) return errno;
+        if (int const error = WriteAll(fd.Get(), text)) return error;
+        return ::close(fd.Release()) == 0 ? 0 : errno;
+    }
+    char* const real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) return errno;
+    std::string const target(real);
+    std::free(real);
+    return ReplaceFile(target, text);
 }
 
 }  // namespace platform::registry

@@ -75,6 +75,8 @@ void SetFilePath(const std::string& path);
 std::string FilePath();
 // Denies every write under a root (tests of "no write access").
 void SetReadOnly(HKEY root, bool readOnly);
-// "file:line: what" of the last malformed file met on this thread, else empty.
+// "file:line: what" of the last malformed file met on this thread, or which file a change could
+// not be written to and why ("the registry file '/x/r.txt' cannot be written: Permission
+// denied"); empty after a read that succeeded.
 std::string LastError();
 }  // namespace platform::registry

@@ -37,6 +37,14 @@ LONG WriteError(int error)
     return ERROR_CANTWRITE;
 }
 
+// A change that could not be written: its error code, and in words which file and why.
+LONG Unwritten(const std::string& path, const std::string& which, int error)
+{
+    SetLastError("the registry file '" + path + "' cannot be written: " + which +
+                 std::generic_category().message(error));
+    return WriteError(error);
+}
+
 }  // namespace
 
 std::string LockPath(const std::string& path) { return path + ".lock"; }
@@ -68,9 +76,9 @@ LONG LoadTree(const std::string& path, std::shared_ptr<const Tree>& tree)
 
 LONG StoreTree(const std::string& path, const FileLock& lock, Tree tree)
 {
-    if (!lock.Held()) return WriteError(lock.Error());
+    if (!lock.Held()) return Unwritten(path, "its lock file '" + LockPath(path) + "' cannot be taken: ", lock.Error());
     std::string text = WriteRegistryText(tree);
-    if (int const error = ReplaceFile(path, text)) return WriteError(error);
+    if (int const error = ReplaceFile(path, text)) return Unwritten(path, "", error);
     KeepTree(path, std::move(text), std::make_shared<const Tree>(std::move(tree)));
     return ERROR_SUCCESS;
 }

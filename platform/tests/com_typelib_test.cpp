@@ -94,6 +94,31 @@ TEST_F(ComTypeLibTest, WhatIsNoDescriptorCannotBeLoaded)
     EXPECT_EQ(LoadText("typelibNormCodeLib\n"), TYPE_E_CANTLOADLIBRARY);
 }
 
+// A load that fails says why in words, naming the file; one that succeeds leaves no words behind.
+TEST_F(ComTypeLibTest, AFailedLoadSaysWhyNamingTheFile)
+{
+    const std::string missing = registry.Dir() + "/missing.tlb";
+    const std::string folder = registry.Dir();
+    const std::string server = test_paths::FromBin(PLATFORM_FIXTURE_DIR) + "com_server.dll";
+    const std::string malformed = Write("malformed.tlb", "typelib\n");
+    const std::string sound = Write("sound.tlb", kDescriptor);
+    const struct {
+        const std::string& path;
+        std::string words;
+    } cases[] = {
+        {missing, "the type library '" + missing + "' cannot be read: No such file or directory"},
+        {folder, "the type library '" + folder + "' cannot be read: Is a directory"},
+        {server, "the type library '" + server + "' is no type library: it begins with no typelib line"},
+        {malformed, "the type library '" + malformed + "' is malformed: a line breaks the descriptor's format"},
+        {sound, ""},
+    };
+    for (const auto& c : cases) {
+        ComPtr<ITypeLib> lib;
+        Load(c.path, lib);
+        EXPECT_EQ(platform::LastTypeLibError(), c.words) << c.path;
+    }
+}
+
 TEST_F(ComTypeLibTest, MalformedDescriptorIsBadData)
 {
     const char* bad[] = {

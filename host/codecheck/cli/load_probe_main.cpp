@@ -70,8 +70,7 @@ std::string RunExport(const Export& exported, const std::string& path, const Fil
     try {
         const HRESULT hr = exported.run(path, identity, run);
         if (SUCCEEDED(hr)) return {};
-        const std::string detail = platform::registry::LastError();
-        return failed + codecheck::HResultText(hr) + (detail.empty() ? std::string() : " (" + detail + ")");
+        return failed + codecheck::RegistrationFailureText(hr);
     } catch (const std::exception& error) {
         return failed + error.what();
     }

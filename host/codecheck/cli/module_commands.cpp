@@ -18,12 +18,6 @@ namespace {
 
 using OneModule = int (*)(const CommandContext&, const std::string& path, std::chrono::seconds wait);
 
-std::string RegistryDetail()
-{
-    const std::string detail = platform::registry::LastError();
-    return detail.empty() ? std::string() : " (" + detail + ")";
-}
-
 // The keys codecheck recorded when it registered the file, removed without loading it.
 HRESULT RemoveFromRecord(const std::string& path, const ModuleRecord& record)
 {
@@ -72,7 +66,7 @@ int UnregisterFromRecord(const CommandContext& context, const std::string& path,
                          const std::string& how)
 {
     if (const HRESULT hr = RemoveFromRecord(path, record); FAILED(hr))
-        return Fail(context, "unregister '" + path + "' failed: " + HResultText(hr) + RegistryDetail());
+        return Fail(context, "unregister '" + path + "' failed: " + RegistrationFailureText(hr));
     context.out << "unregistered " << path << " from codecheck's record of it, " << how << '\n';
     return 0;
 }
@@ -84,7 +78,7 @@ int UnregisterOne(const CommandContext& context, const std::string& path, std::c
 {
     std::optional<ModuleRecord> record;
     if (const long r = FindModuleRecord(path, record); r != ERROR_SUCCESS)
-        return Fail(context, "unregister '" + path + "' failed: " + HResultText(HRESULT_FROM_WIN32(r)) + RegistryDetail());
+        return Fail(context, "unregister '" + path + "' failed: " + RegistrationFailureText(HRESULT_FROM_WIN32(r)));
     if (!record)
         return Fail(context, "'" + path + "' is not unregistered: codecheck keeps no record of registering it, and "
                              "loads no file it cannot tell is the one registered (one registered before codecheck "

@@ -78,12 +78,13 @@ DescriptorBuffer& Buffer()
     return buffer.get();
 }
 
-// Where descriptor 1 leads, as a person names it: "/dev/full", "a pipe"; empty where /proc does
+// Where descriptor fd leads, as a person names it: "/dev/full", "a pipe"; empty where /proc does
 // not tell.
-std::string Destination()
+std::string Destination(int fd)
 {
     char link[4096];
-    const ssize_t size = ::readlink("/proc/self/fd/1", link, sizeof link);
+    const std::string name = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t size = ::readlink(name.c_str(), link, sizeof link);
     if (size <= 0 || static_cast<std::size_t>(size) >= sizeof link) return {};
     const std::string_view target(link, static_cast<std::size_t>(size));
     if (target.starts_with('/')) return platform::text::ControlEscaped(target);
@@ -105,6 +106,17 @@ int CloseFailure()
     return ::close(copy) != 0 && errno != EINTR ? errno : 0;
 }
 
+// The warnings and errors said on stderr (unbuffered: each went out as it was said, or failed
+// and set the stream's error); empty when every one went out or none was said.
+std::string UnwrittenMessages()
+{
+    std::cerr.flush();
+    if (!std::cerr.bad() && std::ferror(stderr) == 0) return {};
+    const std::string destination = Destination(STDERR_FILENO);
+    return "the warnings and errors could not be written to stderr" +
+           (destination.empty() ? "" : " (" + destination + ")");
+}
+
 }  // namespace
 
 void TakeStandardOutput() { std::cout.rdbuf(&Buffer()); }
@@ -114,8 +126,8 @@ std::string UnwrittenOutput()
     std::cout.flush();
     int failure = Buffer().Failure();
     if (failure == 0) failure = CloseFailure();
-    if (failure == 0) return {};
-    const std::string destination = Destination();
+    if (failure == 0) return UnwrittenMessages();
+    const std::string destination = Destination(STDOUT_FILENO);
     return "the printout could not be written to stdout" + (destination.empty() ? "" : " (" + destination + ")") +
            ": " + std::strerror(failure);
 }

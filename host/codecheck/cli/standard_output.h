@@ -12,9 +12,10 @@ namespace codecheck {
 void TakeStandardOutput();
 
 // Flushes std::cout and C's stdout, and closes a copy of descriptor 1, where a file system tells
-// of a write it could not make after it took it (NFS). Empty when everything printed went out;
-// else what could not be written and why: "the printout could not be written to stdout
-// (/dev/full): No space left on device".
+// of a write it could not make after it took it (NFS). Empty when everything printed went out,
+// the warnings and errors on stderr included; else what could not be written and why: "the
+// printout could not be written to stdout (/dev/full): No space left on device", "the warnings
+// and errors could not be written to stderr (/dev/full)".
 std::string UnwrittenOutput();
 
 }  // namespace codecheck

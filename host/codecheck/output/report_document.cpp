@@ -1,14 +1,13 @@
 #include "host/codecheck/output/report_document.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 #include "host/codecheck/output/check_output.h"
 #include "host/codecheck/output/member_summary.h"
 #include "host/codecheck/output/report_filling.h"
 #include "host/codecheck/output/summary_output.h"
+#include "platform/registry/file_contents.h"
 
 namespace codecheck {
 namespace {
@@ -98,11 +97,10 @@ void ReportDocument::AddDetailedChecks(const DetailedChecksResult& detailed)
 void ReportDocument::Write(const std::string& path) const
 {
     if (!error_.empty()) throw std::runtime_error("the report cannot be filled: " + error_);
-    const std::string text = document_.Finish();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (out) out.close();
-    if (!out) throw std::runtime_error("cannot write the report file '" + path + "': " + std::strerror(errno));
+    // Written beside its place and renamed there when whole: a disk that fills leaves the earlier
+    // report as it was.
+    if (const int error = platform::registry::WriteWholeFile(path, document_.Finish()))
+        throw std::runtime_error("cannot write the report file '" + path + "': " + std::strerror(error));
 }
 
 }  // namespace codecheck

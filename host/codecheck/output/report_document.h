@@ -23,9 +23,9 @@ public:
     void PointChecked(const PointResult& point) override;
     void Finished(const std::vector<CheckMessage>& messages, const MemberSummary& summary) override;
 
-    // Writes the document to exactly the file named, replacing it. Throws std::runtime_error when
-    // a point's report could not be filled (nothing is written then) or the file cannot be
-    // written.
+    // Writes the document to exactly the file named, replacing it whole or not at all. Throws
+    // std::runtime_error when a point's report could not be filled (nothing is written then) or
+    // the file cannot be written (the earlier one is left as it was).
     void Write(const std::string& path) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 
 #include "host/codecheck/read/field_table.h"
 #include "host/codecheck/read/relation_table.h"
@@ -24,17 +25,39 @@ void Take(Finding finding, bool trustUnits, DoorVerdict& verdict)
     (refused ? verdict.refusals : verdict.warnings).push_back(std::move(finding.text));
 }
 
+struct PointForce {
+    const char* name;
+    double host::ForceValues::*value;
+};
+
+constexpr PointForce kPointForces[] = {
+    {"N", &host::ForceValues::axial},   {"Vy", &host::ForceValues::shearY}, {"Vz", &host::ForceValues::shearZ},
+    {"Mx", &host::ForceValues::torsion}, {"My", &host::ForceValues::momentY}, {"Mz", &host::ForceValues::momentZ},
+};
+
 // Each number of the file once, by its row; a number no row holds is of a key another code has,
-// which the module's list of the keys it uses warns of.
+// which the module's list of the keys it uses warns of. The points, read as the file is parsed
+// and never logged whole (a long member has thousands), are judged from the member.
 void JudgeNumbers(const host::MemberModel& model, unsigned code, unsigned materials, bool trustUnits,
                   DoorVerdict& verdict)
 {
-    if (!model.reading) return;
     std::set<std::string> judged;
-    for (const host::ReadNumber& number : model.reading->numbers) {
-        if (!judged.insert(number.path).second) continue;
-        const std::optional<FieldRow> row = RowOf(number.path, code, materials);
-        if (row) Take(Judge(*row, materials, number.path, number.value), trustUnits, verdict);
+    if (model.reading) {
+        for (const host::ReadNumber& number : model.reading->numbers) {
+            if (!judged.insert(number.path).second) continue;
+            const std::optional<FieldRow> row = RowOf(number.path, code, materials);
+            if (row) Take(Judge(*row, materials, number.path, number.value), trustUnits, verdict);
+        }
+    }
+    // One row holds a force of every point.
+    for (const PointForce& force : kPointForces) {
+        const std::optional<FieldRow> row = RowOf(std::string("points[0].forces.") + force.name, code, materials);
+        if (!row) continue;
+        for (std::size_t i = 0; i < model.points.size(); ++i) {
+            const std::string path = "points[" + std::to_string(i) + "].forces." + force.name;
+            if (!judged.contains(path))
+                Take(Judge(*row, materials, path, model.points[i].forces.*force.value), trustUnits, verdict);
+        }
     }
 }
 

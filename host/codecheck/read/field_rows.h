@@ -73,11 +73,19 @@ constexpr FieldRow Exact(std::string_view pattern, unsigned codes, std::string_v
             Span{floor, ceiling, floor, ceiling}, zero, Minus::Below, reason, false};
 }
 
+// A value a user scales freely; one beyond largest either way (kUnbounded: none) is carried by no
+// member, and refused unless the user trusts it.
 constexpr FieldRow Free(std::string_view pattern, unsigned codes, Quantity quantity, std::string_view unit,
-                        std::string_view what, std::string_view reason)
+                        std::string_view what, std::string_view reason, double largest = kUnbounded)
 {
-    return {pattern, codes, kEitherMaterial, quantity, unit, what, Held::Free, {}, {}, Minus::Magnitude, reason};
+    const Span bound{0.0, 0.0, kUnbounded, largest};
+    return {pattern, codes, kEitherMaterial, quantity, unit, what, Held::Free, bound, {}, Minus::Magnitude, reason};
 }
+
+// No member carries a force of 1e12 N or a moment of 1e12 N·m (a large bridge's moments reach 1e9
+// N·m); in kN and kN·m, 1e9.
+inline constexpr double kLargestForce = 1e12;
+inline constexpr double kLargestForceInKn = 1e9;
 
 constexpr FieldRow AtRead(std::string_view pattern, unsigned codes, Quantity quantity, std::string_view what,
                           std::string_view reason)

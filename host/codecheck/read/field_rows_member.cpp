@@ -7,7 +7,8 @@ namespace codecheck::rows {
 namespace {
 
 constexpr std::string_view kFreeForce =
-    "a force or moment of the analysis: any value a load may give, held only to 1e12 where it is read";
+    "a force or moment of the analysis: any value a load may give; none of any member reaches 1e12 (a large "
+    "bridge's moments reach 1e9 N·m)";
 constexpr std::string_view kFreeDeflection =
     "a deflection of the analysis scales with the loads: any value, held only to 1e12 where it is read";
 constexpr std::string_view kCode = "a code: held to its codes where it is read";
@@ -91,14 +92,14 @@ constexpr FieldRow kMemberRows[] = {
     // at both ends at least (relation_rows_factors.cpp).
     LengthFactorRow("subjects.*[*].factor", kCom, kEither, "the length factor of any segment",
                     "no buckling over the segment (in steeljp, steelru and steelno: none)", Minus::MinusOne),
-    Free("subjects.*[*].moments.*", kCom, Q::Moment, "N·m", "a moment along the segment", kFreeForce),
+    Free("subjects.*[*].moments.*", kCom, Q::Moment, "N·m", "a moment along the segment", kFreeForce, kLargestForce),
 
     AtRead("points[*].position", kCom, Q::Position, "the point's place",
            "held to at most 1 where it is read; below 0 the host does not know it"),
-    Free("points[*].forces.N", kCom, Q::Force, "N", "a force at the point", kFreeForce),
-    Free("points[*].forces.Vy", kCom, Q::Force, "N", "a force at the point", kFreeForce),
-    Free("points[*].forces.Vz", kCom, Q::Force, "N", "a force at the point", kFreeForce),
-    Free("points[*].forces.*", kCom, Q::Moment, "N·m", "a moment at the point", kFreeForce),
+    Free("points[*].forces.N", kCom, Q::Force, "N", "a force at the point", kFreeForce, kLargestForce),
+    Free("points[*].forces.Vy", kCom, Q::Force, "N", "a force at the point", kFreeForce, kLargestForce),
+    Free("points[*].forces.Vz", kCom, Q::Force, "N", "a force at the point", kFreeForce, kLargestForce),
+    Free("points[*].forces.*", kCom, Q::Moment, "N·m", "a moment at the point", kFreeForce, kLargestForce),
 
     // The frame around the member, in m; its adjoining members' moduli and second moments.
     AtRead("frame.*.aligned", kCom, Q::Code, "whether the planes are aligned", kCode),

@@ -8,7 +8,9 @@ namespace {
 
 constexpr unsigned kNl = kSteelnl;
 constexpr std::string_view kShortCode = "a code: a whole number within a short, held where it is read";
-constexpr std::string_view kFreeForceInKn = "a force or moment of the analysis (kN, kN·m): any value a load may give";
+constexpr std::string_view kFreeForceInKn =
+    "a force or moment of the analysis (kN, kN·m): any value a load may give; none of any member reaches 1e9 (1e12 "
+    "N)";
 constexpr std::string_view kSystemLengthWhy =
     "a shorter piece is a part of a joint, the longest steel chords span about 150 m; -f is f times the reference "
     "length: ÷ 100 of one of 10 m or more is a real spacing, untold";
@@ -44,8 +46,8 @@ constexpr FieldRow kSteelnlRows[] = {
             kLoadLevel, kLoadLevelWhy, "at the shear centre", Minus::Magnitude),
     AtRead("definition.checkCoefficient", kNl, Q::Factor, "the check coefficient",
            "changes no ratio: below 1 the module says so"),
-    Free("definition.axialForceY", kNl, Q::Force, "kN", "an axial force", kFreeForceInKn),
-    Free("definition.axialForceZ", kNl, Q::Force, "kN", "an axial force", kFreeForceInKn),
+    Free("definition.axialForceY", kNl, Q::Force, "kN", "an axial force", kFreeForceInKn, kLargestForceInKn),
+    Free("definition.axialForceZ", kNl, Q::Force, "kN", "an axial force", kFreeForceInKn, kLargestForceInKn),
     AtRead("definition.bucklingTypeY", kNl, Q::Code, "a buckling type", kShortCode),
     AtRead("definition.bucklingTypeZ", kNl, Q::Code, "a buckling type", kShortCode),
     AtRead("definition.latBuckType", kNl, Q::Code, "a lateral-buckling type", kShortCode),
@@ -55,13 +57,13 @@ constexpr FieldRow kSteelnlRows[] = {
     AtRead("definition.option2", kNl, Q::Code, "an option", kShortCode),
     AtRead("definition.codeNumber", kNl, Q::Code, "the code number", kShortCode),
 
-    Free("forces.point.Fx", kNl, Q::Force, "kN", "a force at the point", kFreeForceInKn),
-    Free("forces.point.Fy", kNl, Q::Force, "kN", "a force at the point", kFreeForceInKn),
-    Free("forces.point.Fz", kNl, Q::Force, "kN", "a force at the point", kFreeForceInKn),
-    Free("forces.point.*", kNl, Q::Moment, "kN·m", "a moment at the point", kFreeForceInKn),
-    Free("forces.momentsY.*", kNl, Q::Moment, "kN·m", "a moment along the member", kFreeForceInKn),
-    Free("forces.momentsZ.*", kNl, Q::Moment, "kN·m", "a moment along the member", kFreeForceInKn),
-    Free("forces.verticalLoads.*", kNl, Q::Force, "kN", "a storey's vertical load", kFreeForceInKn),
+    Free("forces.point.Fx", kNl, Q::Force, "kN", "a force at the point", kFreeForceInKn, kLargestForceInKn),
+    Free("forces.point.Fy", kNl, Q::Force, "kN", "a force at the point", kFreeForceInKn, kLargestForceInKn),
+    Free("forces.point.Fz", kNl, Q::Force, "kN", "a force at the point", kFreeForceInKn, kLargestForceInKn),
+    Free("forces.point.*", kNl, Q::Moment, "kN·m", "a moment at the point", kFreeForceInKn, kLargestForceInKn),
+    Free("forces.momentsY.*", kNl, Q::Moment, "kN·m", "a moment along the member", kFreeForceInKn, kLargestForceInKn),
+    Free("forces.momentsZ.*", kNl, Q::Moment, "kN·m", "a moment along the member", kFreeForceInKn, kLargestForceInKn),
+    Free("forces.verticalLoads.*", kNl, Q::Force, "kN", "a storey's vertical load", kFreeForceInKn, kLargestForceInKn),
 
     AtRead("material.kind", kNl, Q::Code, "the material's kind", kShortCode),
     Spanned("material.nu", kNl, kSteel, Q::Factor, "", "the Poisson ratio of any steel", {0.25, 0.35},

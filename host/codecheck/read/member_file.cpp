@@ -1,7 +1,13 @@
 #include "host/codecheck/read/member_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,6 +62,25 @@ std::string CharacterText(std::string_view text, std::size_t at)
     return "the byte " + std::to_string(c);
 }
 
+// A file the user may not read, or in a folder the user may not enter, is said as such: the host's
+// reader would take it for an empty file or for one that is not regular.
+void RefuseUnreadable(const std::string& file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) throw std::runtime_error(file + ": no such file");
+        throw std::runtime_error(file + ": cannot be read: " + std::strerror(error));
+    }
+    if (!S_ISREG(status.st_mode)) return;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        throw std::runtime_error(file + ": cannot be read: " + std::strerror(error));
+    }
+    ::close(fd);
+}
+
 std::string ReadText(const std::string& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -79,9 +104,9 @@ std::string JsonFault(std::string_view text)
 
 host::MemberModel ReadMemberFile(const std::string& file)
 {
+    RefuseUnreadable(file);
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found) throw std::runtime_error(file + ": no such file");
     if (fs::is_regular_file(status) && fs::file_size(file, error) == 0 && !error)
         throw std::runtime_error(file + ": the file is empty");
     try {

@@ -90,6 +90,18 @@ Finding Untrusted(const Judged& j, std::string_view path)
                    false);
 }
 
+// A force or moment beyond any load a member carries: "points[0].forces.My = 2e+12 N·m is beyond
+// what any member carries (-1e+12 to 1e+12 N·m); --trust-units checks it as written".
+Finding BeyondAnyLoad(const FieldRow& row, std::string_view path, double value)
+{
+    const double largest = row.span.highest;
+    if (largest <= 0.0 || !(std::fabs(value) > largest)) return {};
+    const std::string unit = Spaced(row.unit);
+    return Refusal(Format("%s = %g%s is beyond what any member carries (%g to %g%s); %s", std::string(path).c_str(),
+                          value, unit.c_str(), -largest, largest, unit.c_str(), kTrust),
+                   true);
+}
+
 // A value at or below 0 that the row gives no meaning: no unit makes it real, but a module's own
 // defence may be tried with --trust-units (its check of it is not checkable).
 Finding NotAboveZero(const Judged& j, std::string_view path)
@@ -166,6 +178,7 @@ Finding Judge(const FieldRow& row, unsigned materials, std::string_view path, do
         return {Finding::Kind::Warning,
                 Format("%s: %s: %s; it changes nothing", shown.c_str(), std::string(row.what).c_str(),
                        std::string(row.reason).c_str())};
+    if (row.held == Held::Free) return BeyondAnyLoad(row, path, value);
     if (row.held != Held::Spanned || !std::isfinite(value)) return {};
     if (value == 0.0 && !row.zero.empty()) return {};
     if (value >= 0.0) return JudgeAboveZero({row, materials, shown, value}, path);

@@ -2,6 +2,7 @@
 // with the test module, a module of no framework that answers the code object alone.
 #include "host/testing/cli_fixture.h"
 #include "platform/testing/test_paths.h"
+#include "platform/testing/unprivileged_run.h"
 
 namespace {
 
@@ -63,11 +64,12 @@ TEST_F(CodecheckCli, RegistrationErrorsAreNamed)
         std::string message;
     } cases[] = {
         {"register", dir_ / "missing" / "registry.txt", "",
-         "failed: ERROR_PATH_NOT_FOUND\n"},
+         "failed: the registry file '" + (dir_ / "missing" / "registry.txt").string() +
+             "' cannot be written: its lock file '" + (dir_ / "missing" / "registry.txt.lock").string() +
+             "' cannot be taken: No such file or directory (ERROR_PATH_NOT_FOUND)\n"},
         {"unregister", dir_ / "malformed.txt", malformed,
-         "failed: ERROR_BADDB (" +
-             (dir_ / "malformed.txt").string() + ":2: not a key, value or comment line)\n"},
-        {"register", dir_ / "malformed.txt", malformed, "failed: ERROR_BADDB"},
+         "failed: " + (dir_ / "malformed.txt").string() + ":2: not a key, value or comment line (ERROR_BADDB)\n"},
+        {"register", dir_ / "malformed.txt", malformed, "failed: " + (dir_ / "malformed.txt").string() + ":2: "},
     };
     for (const Case& c : cases) {
         registry_ = c.registry;
@@ -95,11 +97,41 @@ TEST_F(CodecheckCli, AFailedRegistrationLeavesTheRegistryAsItWas)
         const std::string before = registeredBefore ? codecheck_test::ReadFile(registry_) : "";
         CliRun run = Codecheck("register '" + copy.string() + "'");
         EXPECT_EQ(run.exitCode, 2) << registeredBefore;
-        EXPECT_EQ(run.err, "codecheck: register '" + copy.string() + "' failed: TYPE_E_CANTLOADLIBRARY\n");
+        EXPECT_EQ(run.err, "codecheck: register '" + copy.string() + "' failed: the type library '" +
+                               (dir_ / "copy.tlb").string() +
+                               "' cannot be read: No such file or directory (TYPE_E_CANTLOADLIBRARY)\n");
         EXPECT_EQ(fs::exists(registry_), registeredBefore);
         if (registeredBefore) {
             EXPECT_EQ(codecheck_test::ReadFile(registry_), before);
         }
+    }
+}
+
+// A registry in a folder the user may not write is said so, naming the file, and nothing is
+// written; the same registration into a folder the user may write goes through.
+TEST_F(CodecheckCli, ARegistryTheUserMayNotWriteIsNamed)
+{
+    fs::create_directories(dir_ / "open");
+    fs::permissions(dir_, fs::perms(0755));
+    fs::permissions(dir_ / "open", fs::perms(0777));
+    const struct {
+        fs::path registry;
+        int exitCode;
+        std::string out;
+    } cases[] = {
+        {dir_ / "registry.txt", 2,
+         "codecheck: register '" + Module() + "' failed: the registry file '" + (dir_ / "registry.txt").string() +
+             "' cannot be written: its lock file '" + (dir_ / "registry.txt.lock").string() +
+             "' cannot be taken: Permission denied (ERROR_ACCESS_DENIED)\n"},
+        {dir_ / "open" / "registry.txt", 0, "registered " + Module() + "\n"},
+    };
+    for (const auto& c : cases) {
+        const unprivileged_run::ChildRun run = unprivileged_run::ShellUnprivileged(
+            "'" + Exe() + "' --registry '" + c.registry.string() + "' register '" + Module() + "' 2>&1");
+        if (!run.ran) GTEST_SKIP() << "root's rights cannot be given up here";
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.registry;
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(fs::exists(c.registry), c.exitCode == 0) << c.registry;
     }
 }
 

@@ -62,6 +62,8 @@ std::string SpanCell(const FieldRow& row)
 // "below 0.1, above 8 h; whatever the user trusts".
 std::string RefusedCell(const FieldRow& row)
 {
+    if (row.held == Held::Free && row.span.highest > 0.0)
+        return "below " + Number(-row.span.highest) + ", above " + Number(row.span.highest) + Spaced(row.unit);
     if (row.held != Held::Spanned) return "–";
     std::string cell;
     if (codecheck::LowestOf(row) != codecheck::kUnbounded && codecheck::LowestOf(row) > 0.0)

@@ -205,6 +205,44 @@ TEST_F(MadeUpValues, ALengthShorterThanAnyMemberIsRefusedUnlessTrusted)
         << trusted.err;
 }
 
+// No member carries a force or moment of 1e12 N or N·m: one beyond, at any point (the last of
+// three too) or along a segment, is refused in every module naming the field and its range, and
+// --trust-units checks it as written (the module's own defence then); a large bridge's 1e9 N·m is
+// checked without a word of it. steelnl's file, in kN and kN·m, is held to the same 1e12 N.
+TEST_F(MadeUpValues, AForceOrMomentBeyond1e12IsRefusedInEveryModule)
+{
+    constexpr const char* kTrust = "; --trust-units checks it as written";
+    for (const ModuleMember& m : codecheck_test::Swept(ComMembers())) {
+        SCOPED_TRACE(m.member + " " + m.code);
+        const std::string moment = "points[0].forces.My = 2e+12 N·m is beyond what any member carries (-1e+12 to "
+                                   "1e+12 N·m)" + std::string(kTrust);
+        ExpectRefused(Check(m, "/points/0/forces/My", 2e12), moment);
+        ExpectRefused(Check(m, "/points/0/forces/N", -1.5e12),
+                      "points[0].forces.N = -1.5e+12 N is beyond what any member carries (-1e+12 to 1e+12 N)");
+        const CliRun trusted = Check(m, "/points/0/forces/My", 2e12, "--trust-units");
+        EXPECT_NE(trusted.exitCode, 2) << trusted.err;
+        EXPECT_NE(trusted.err.find("codecheck: warning: "), std::string::npos) << trusted.err;
+        EXPECT_NE(trusted.err.find(moment), std::string::npos) << trusted.err;
+        const CliRun bridge = Check(m, "/points/0/forces/My", 1e9);
+        EXPECT_NE(bridge.exitCode, 2) << bridge.err;
+        EXPECT_EQ(bridge.err.find("forces"), std::string::npos) << bridge.err;
+    }
+    ExpectRefused(Check(ComMembers()[0], "/points/2/forces/Vz", 3e12),
+                  "points[2].forces.Vz = 3e+12 N is beyond what any member carries (-1e+12 to 1e+12 N)");
+    ExpectRefused(Check(ComMembers()[0], "/subjects/upperFlange/0/moments/mid", 5e12),
+                  "subjects.upperFlange[0].moments.mid = 5e+12 N·m is beyond what any member carries (-1e+12 to "
+                  "1e+12 N·m)");
+
+    const std::string nl = Example("steelnl/ipe300_beam_column_s235");
+    const std::string beyond = ChangedMember<json>(nl, [](json& m) { m["forces"]["momentsY"]["span"] = 2e9; });
+    ExpectRefused(Codecheck("check '" + beyond + "'"),
+                  "forces.momentsY.span = 2e+09 kN·m is beyond what any member carries (-1e+09 to 1e+09 kN·m)");
+    const std::string bridge = ChangedMember<json>(nl, [](json& m) { m["forces"]["momentsY"]["span"] = 1e6; });
+    const CliRun run = Codecheck("check '" + bridge + "'");
+    EXPECT_NE(run.exitCode, 2) << run.err;
+    EXPECT_EQ(run.err.find("forces"), std::string::npos) << run.err;
+}
+
 // steelnl reads its material in kPa, each value above 0.
 TEST_F(MadeUpValues, SteelnlRefusesAStrengthOrModulusAtOrBelow0)
 {

@@ -1,13 +1,76 @@
-// Member files read with their faults in words: where the JSON goes wrong, by line and column, and
-// material values far from any steel or timber.
+// Member files read with their faults in words: where the JSON goes wrong, by line and column, a
+// file the user may not read, and material values far from any steel or timber.
 #include "host/codecheck/read/member_file.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "host/codecheck/read/door.h"
 #include "host/codecheck/tests/section_door_members.h"
+#include "platform/testing/test_paths.h"
+#include "platform/testing/unprivileged_run.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// What reading the file says: its refusal, or "read" for a member read whole.
+std::string ReadingOf(const std::string& file)
+{
+    try {
+        codecheck::ReadMemberFile(file);
+        return "read";
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+// A file the user may not read, and one in a folder the user may not enter, are said as such, not
+// as empty or not regular; the same member readable, an empty file and the folder itself are said
+// as ever.
+TEST(MemberFile, AFileTheUserMayNotReadIsSaidAsSuch)
+{
+    const fs::path dir = test_paths::TestFolder("member_file", "unreadable");
+    fs::remove_all(dir);
+    fs::create_directories(dir / "closed");
+    const fs::path member = test_paths::FromBin(SOURCE_ROOT) + "examples/woodeu/solid_beam_c24.json";
+    for (const char* name : {"open.json", "locked.json", "closed/inside.json"}) fs::copy_file(member, dir / name);
+    std::ofstream(dir / "empty.json").flush();
+    ::chmod(dir.c_str(), 0755);
+    ::chmod((dir / "locked.json").c_str(), 0600);
+    ::chmod((dir / "closed").c_str(), 0700);
+    const struct {
+        const char* name;
+        std::string reading;
+    } cases[] = {
+        {"open.json", "read"},
+        {"empty.json", "the file is empty"},
+        {"locked.json", "cannot be read: Permission denied"},
+        {"closed/inside.json", "cannot be read: Permission denied"},
+        {"closed", "not a regular file, cannot be read"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = (dir / c.name).string();
+        const std::string expected = c.reading == "read" ? c.reading : file + ": " + c.reading;
+        const unprivileged_run::ChildRun run = unprivileged_run::RunUnprivileged([&] {
+            const std::string reading = ReadingOf(file);
+            return std::fwrite(reading.data(), 1, reading.size(), stdout) == reading.size() && std::fflush(stdout) == 0
+                       ? 0
+                       : 1;
+        });
+        if (!run.ran) {
+            fs::remove_all(dir);
+            GTEST_SKIP() << "root's rights cannot be given up here";
+        }
+        EXPECT_EQ(run.out, expected) << c.name;
+    }
+    fs::remove_all(dir);
+}
 
 TEST(JsonFault, LineAndColumnOfTheFirstFault)
 {

@@ -2,7 +2,13 @@
 // back by unrtf, the distribution's RTF reader. Each point's section holds exactly the texts of
 // the blocks its conditions keep, in the template's order, beside the answers the same run
 // prints with --format json --report; no key or placeholder is left in it.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -223,6 +229,51 @@ TEST_F(ReportFileErrors, WhatCannotBeWrittenIsAnErrorNamingIt)
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.find("  report:\n"), std::string::npos);
     EXPECT_TRUE(codecheck_test::ReadFile(out).starts_with("{\\rtf1\\ansi"));
+}
+
+// The shell command line run where no file it writes may grow beyond limit bytes, as on a disk
+// that fills: a write beyond fails (EFBIG), SIGXFSZ ignored. Its exit code.
+int WithFileSizeLimit(const std::string& commandLine, rlim_t limit)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit bytes{limit, limit};
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &bytes) != 0) ::_exit(126);
+        ::execl("/bin/sh", "sh", "-c", commandLine.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A report that cannot be written whole (the disk fills halfway through it) leaves the earlier
+// report of that name byte for byte and no temporary beside it, exit code 2 and one line; the same
+// run on a disk with room replaces it.
+TEST_F(ReportFileErrors, AReportCutShortLeavesTheEarlierOneWhole)
+{
+    RegisterFromBin({"steeljp.dll"});
+    const std::string member = "'" + kReportMembers + "steeljp/beam_column_h300.json'";
+    const std::filesystem::path whole = dir_ / "whole.rtf";
+    ASSERT_EQ(Codecheck("check --report-file '" + whole.string() + "' " + member).exitCode, 0);
+    const std::string report = codecheck_test::ReadFile(whole);
+    ASSERT_GT(report.size(), 4096u);
+
+    const std::filesystem::path out = dir_ / "h300.rtf";
+    const std::string earlier = "{\\rtf1\\ansi the earlier report of this member}\n";
+    std::ofstream(out, std::ios::binary) << earlier;
+    const std::string command = "'" + Exe() + "' --registry '" + registry_.string() + "' check --report-file '" +
+                                out.string() + "' " + member + " >/dev/null 2>'" + Err().string() + "'";
+    EXPECT_EQ(WithFileSizeLimit(command, report.size() / 2), 2);
+    EXPECT_EQ(codecheck_test::ReadFile(Err()), "codecheck: cannot write the report file '" + out.string() +
+                                                   "': File too large\n");
+    EXPECT_EQ(codecheck_test::ReadFile(out), earlier);
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
+
+    EXPECT_EQ(WithFileSizeLimit(command, RLIM_INFINITY), 0) << codecheck_test::ReadFile(Err());
+    EXPECT_EQ(codecheck_test::ReadFile(out), report);
 }
 
 }  // namespace

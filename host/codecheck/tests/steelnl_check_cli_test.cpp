@@ -114,7 +114,9 @@ TEST_F(CodecheckSteelnl, BadInputPrintsTheValidationMessage)
 // module does not check the member but names why.
 TEST_F(CodecheckSteelnl, AValueBeyondTheRangeIsNotCheckableAndPrintedWithoutInf)
 {
-    CliRun run = Codecheck("check '" + ChangedExample([](json& m) { m["forces"]["point"]["Fx"] = 1e308; }) + "'");
+    // --trust-units: a force beyond any member's reaches the module, whose defence this is.
+    CliRun run =
+        Codecheck("check --trust-units '" + ChangedExample([](json& m) { m["forces"]["point"]["Fx"] = 1e308; }) + "'");
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.out.find("forces N = out of range N,"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;

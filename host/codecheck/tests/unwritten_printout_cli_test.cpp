@@ -115,6 +115,28 @@ TEST_F(UnwrittenPrintoutCli, APipeWhoseReaderLeftEndsWithExitCode2AndSaysSo)
     }
 }
 
+// A warning lost on stderr (a full disk) is no success either: the stud, warned of for its load
+// cases, ends with exit code 2 with its stderr on /dev/full, and 0 with its stderr on a file that
+// holds the warning; a member that draws no warning ends 0 with its stderr on /dev/full.
+TEST_F(UnwrittenPrintoutCli, AWarningLostOnStderrEndsWithExitCode2)
+{
+    struct stat device {};
+    if (::stat(kFullDevice, &device) != 0 || !S_ISCHR(device.st_mode)) GTEST_SKIP() << "no /dev/full here";
+    const std::string floorBeam = test_paths::FromBin(EXAMPLES_DIR) + "woodpol/c24_floor_beam_deflections.json";
+    const auto withStderrOn = [&](const std::string& member, const std::string& err) {
+        return Run("'" + Exe() + "' --registry '" + registry_.string() + "' check '" + member + "' >'" +
+                   Out().string() + "' 2>'" + err + "'");
+    };
+    EXPECT_EQ(withStderrOn(kStud, kFullDevice).exitCode, 2);
+    EXPECT_TRUE(codecheck_test::ReadFile(Out()).ends_with("verdict: passed\n"));
+    const CliRun written = withStderrOn(kStud, Err().string());
+    EXPECT_EQ(written.exitCode, 0);
+    EXPECT_NE(written.err.find("codecheck: warning: "), std::string::npos) << written.err;
+    const CliRun unwarned = withStderrOn(floorBeam, Err().string());
+    EXPECT_EQ(unwarned.err, "");
+    EXPECT_EQ(withStderrOn(floorBeam, kFullDevice).exitCode, unwarned.exitCode);
+}
+
 // The report file on /dev/full was refused before: it stays an error of its own, the printout
 // written.
 TEST_F(UnwrittenPrintoutCli, AReportFileOnAFullDeviceStaysAnError)
