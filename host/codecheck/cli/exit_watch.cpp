@@ -8,7 +8,6 @@
 #include <iostream>
 #include <utility>
 
-#include "host/codecheck/cli/descendants.h"
 #include "host/codecheck/cli/exit_codes.h"
 #include "host/codecheck/cli/sanitizer_end.h"
 #include "host/codecheck/cli/standard_output.h"
@@ -85,7 +84,6 @@ int AfterOutput(int code)
         code = AfterOutput(kExitError);
     }
     Flush();
-    EndDescendants();
     ::_exit(code);
 }
 
@@ -106,7 +104,6 @@ void OnQuickExit()
 void WatchExits()
 {
     if (watcher.exchange(::getpid()) != 0) return;
-    AdoptDescendants();
     ::on_exit(OnExit, nullptr);
     std::at_quick_exit(OnQuickExit);
 }
@@ -117,7 +114,6 @@ void EndProcess(int code)
     Flush();
     code = AfterOutput(code);
     decided.store(code);
-    EndDescendants();
     EndSanitizers();
     ::_exit(code);
 }

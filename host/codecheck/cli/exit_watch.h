@@ -5,20 +5,19 @@
 // reads whole (StoppedPrintout). At its own end codecheck runs nothing of any library after it has
 // decided its exit code: no library is unloaded and no destructor or exit handler of one runs,
 // so nothing a library does at teardown changes that code. A printout that could not be written
-// whole (standard_output.h) turns any code into 2, with a line on stderr saying so. Either way
-// every process a module's code started is ended, and none its caller started (descendants.h).
-// What the process cannot see of itself (_exit, a kill) is not watched.
+// whole (standard_output.h) turns any code into 2, with a line on stderr saying so. What the
+// process cannot see of itself (_exit, a signal) is not watched: the reaper ends what the run
+// left either way (reaper.h).
 #pragma once
 
 #include <string>
 
 namespace codecheck {
 
-// From now on, an exit is told unless EndProcess made it, and every process below codecheck stays
-// its own to end.
+// From now on, an exit is told unless EndProcess made it.
 void WatchExits();
 // codecheck's own end, with the exit code it decided: its output flushed (2 when it could not be
-// written), the processes below it ended, the leak check of a sanitizer's made, then _exit.
+// written), the leak check of a sanitizer's made, then _exit.
 [[noreturn]] void EndProcess(int code);
 
 // While it lives, the module codecheck runs and what it does with it ("checking beam.json"), for
