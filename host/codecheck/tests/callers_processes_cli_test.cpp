@@ -69,6 +69,16 @@ protected:
         return "'" + (alone_ / "codecheck").string() + "' --registry '" + registry_.string() + "' " + args;
     }
 
+    // bash starts job in the background, its id written to jobFile, then execs codecheck on the
+    // stud and a steelnl member: exit code 2, as steelnl.dll's copy makes no calculation object.
+    CliRun CheckedAfterAJob(const std::string& job, const std::string& jobFile)
+    {
+        return Run("bash -c \"" + job + " </dev/null >/dev/null 2>&1 & echo \\$! >'" + jobFile + "'; exec " +
+                   Codecheck("check '" + kStud + "' '" + kNen + "' >'" + Out().string() + "' 2>'" + Err().string() +
+                             "'") +
+                   "\"");
+    }
+
     std::string library_;  // the copy whose load forks
 };
 
@@ -78,11 +88,8 @@ TEST_F(CallersProcessesCli, ACallersChildStartedBeforeCodecheckLivesOn)
 {
     library_ = misbehaving_load::Copy(alone_, "steelnl.dll", "fork");
     const std::string pidFile = (dir_ / "sleeper.pid").string();
-    const CliRun run = Run("bash -c \"sleep 120 </dev/null >/dev/null 2>&1 & echo \\$! >'" + pidFile + "'; exec " +
-                           Codecheck("check '" + kStud + "' '" + kNen + "' >'" + Out().string() + "' 2>'" +
-                                     Err().string() + "'") +
-                           "\"");
-    EXPECT_EQ(run.exitCode, 2) << run.err;  // steelnl.dll's copy makes no calculation object
+    const CliRun run = CheckedAfterAJob("sleep 120", pidFile);
+    EXPECT_EQ(run.exitCode, 2) << run.err;
     EXPECT_NE(run.out.find("verdict: passed"), std::string::npos) << run.out;
 
     const std::vector<pid_t> forked = misbehaving_load::ChildPids(library_);
@@ -102,13 +109,9 @@ TEST_F(CallersProcessesCli, ADaemonTheCallerStartedLivesOn)
     ASSERT_EQ(::mkfifo((library_ + ".fifo").c_str(), 0600), 0);
     const std::string helper = test_paths::FromBin(DAEMONIZING_HELPER);
     const std::string daemonFile = (dir_ / "daemon.pid").string();
-    const CliRun run = Run("bash -c \"'" + helper + "' '" + library_ + ".fifo' '" + daemonFile +
-                           "' </dev/null >/dev/null 2>&1 & echo \\$! >'" + (dir_ / "helper.pid").string() +
-                           "'; exec " +
-                           Codecheck("check '" + kStud + "' '" + kNen + "' >'" + Out().string() + "' 2>'" +
-                                     Err().string() + "'") +
-                           "\"");
-    EXPECT_EQ(run.exitCode, 2) << run.err;  // steelnl.dll's copy makes no calculation object
+    const CliRun run =
+        CheckedAfterAJob("'" + helper + "' '" + library_ + ".fifo' '" + daemonFile + "'", (dir_ / "helper.pid").string());
+    EXPECT_EQ(run.exitCode, 2) << run.err;
     EXPECT_NE(run.out.find("verdict: passed"), std::string::npos) << run.out;
     const std::optional<pid_t> daemon = misbehaving_load::PidIn(daemonFile);
     ASSERT_TRUE(daemon) << "the check went on before the daemon was orphaned";
