@@ -42,11 +42,13 @@ protected:
 
     // The codecheck of the folder of its own started on the test's registry with args, its stdout
     // and stderr on the descriptors given, its stdin on /dev/null, every signal at its default and
-    // none blocked; its process id, -1 where it could not be started.
-    pid_t SpawnAlone(const std::vector<std::string>& args, int out, int err) const
+    // none blocked; its process id, -1 where it could not be started. Given a shell line before,
+    // bash runs it, then execs codecheck.
+    pid_t SpawnAlone(const std::vector<std::string>& args, int out, int err, const std::string& before = {}) const
     {
         std::vector<std::string> line = {(alone_ / "codecheck").string(), "--registry", registry_.string()};
         line.insert(line.end(), args.begin(), args.end());
+        if (!before.empty()) line.insert(line.begin(), {"bash", "-c", before + "; exec \"$0\" \"$@\""});
         std::vector<char*> argv;
         for (std::string& arg : line) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -65,7 +67,7 @@ protected:
         ::posix_spawnattr_setsigmask(&attributes, &none);
         ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
         pid_t pid = -1;
-        if (::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ) != 0) pid = -1;
+        if (::posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ) != 0) pid = -1;
         ::posix_spawnattr_destroy(&attributes);
         ::posix_spawn_file_actions_destroy(&actions);
         return pid;
