@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/codefw/calc/check_arithmetic.h"
+#include "common/steelsect/section_groups.h"
 
 namespace steelsect {
 
@@ -10,6 +11,11 @@ FlangePlate SecondFlange(const SectionData& s, SHORT shape)
 {
     if (shape == kUnequalFlangesShape) return {s.b2, s.tf2};
     return {s.b, s.tf};
+}
+
+bool MomentCompressesASide(double My, double Mz)
+{
+    return codefw::IsPresent(My) || codefw::IsPresent(Mz);
 }
 
 std::optional<bool> NearerFibreOnTop(const SectionData& s)
@@ -28,6 +34,14 @@ bool TeeFlangeOnTop(const SectionData& s, SHORT shape)
 double PlateStart(double extent, double nearPlate, double farPlate, double depth)
 {
     return nearPlate + (extent - nearPlate - farPlate - depth) / 2.0;
+}
+
+double PlateStartFromSide(const SectionData& s, SHORT shape, double beside)
+{
+    if (shape == kWeldedIShape || shape == kUnequalFlangesShape) return SecondFlange(s, shape).t + s.tw;
+    const SHORT family = MapShapeToFamily(shape);
+    if (family == 11 || family == 14 || family == 15) return beside + s.r;
+    return s.tf + s.r;
 }
 
 }  // namespace steelsect

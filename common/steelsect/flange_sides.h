@@ -1,7 +1,8 @@
 // The plates of a section by the side they lie on. The first flange (b, tf) lies on the z+ side,
 // at the fibre 18 that a positive My compresses, the second (b2, tf2) on the z- side at the fibre
 // 19; a tee has one flange, on whichever side its file lays it. The checks read each plate by the
-// side the moment compresses, so that one member written either way up gives one ratio.
+// side the moment compresses, so that one member written either way up gives one ratio; under an
+// axial force alone, which compresses no side more, as the section is laid out from its z- side.
 #pragma once
 
 #include <optional>
@@ -11,7 +12,8 @@
 
 namespace steelsect {
 
-// The welded I whose flanges each have a size of their own.
+// The welded I of flanges of one size, and the one whose flanges each have a size of their own.
+inline constexpr SHORT kWeldedIShape = 47;
 inline constexpr SHORT kUnequalFlangesShape = 48;
 
 struct FlangePlate {
@@ -22,6 +24,11 @@ struct FlangePlate {
 // The flange on the z- side: b2 x tf2 of the welded I of unequal flanges; of any other section
 // with two flanges the first's, as both are of one size.
 FlangePlate SecondFlange(const SectionData& s, SHORT shape);
+
+// Whether a moment about either axis is there (above the force cases' zero), so that it
+// compresses one side of the section more than the other: the checks then read each plate by that
+// side; under an axial force alone, which compresses no side more, as the section is laid out.
+bool MomentCompressesASide(double My, double Mz);
 
 // Whether the extreme fibre on the z+ side is the nearer one; none where the fibres do not tell
 // (either not above 0, or both alike).
@@ -37,5 +44,13 @@ bool TeeFlangeOnTop(const SectionData& s, SHORT shape);
 // extent is measured from): midway between its neighbours' inner faces, so that it lies alike
 // from either edge. A web between the flanges' welds or roots begins past them.
 double PlateStart(double extent, double nearPlate, double farPlate, double depth);
+
+// Where a plate begins as the section is laid out from the side its extent is measured from,
+// whatever its depth: a welded I's web past the second flange (of flanges of one size the
+// first's) and a weld as thick as the web; a plate of a box with internal flanges (families 11,
+// 14 and 15) past the plate beside it (`beside` thick) and the root; any other web past the first
+// flange and the root. Where no moment tells which side is compressed (an axial force alone) the
+// checks lay the plate so, from the z- side.
+double PlateStartFromSide(const SectionData& s, SHORT shape, double beside);
 
 }  // namespace steelsect

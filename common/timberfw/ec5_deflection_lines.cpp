@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/modulecore/safe_format.h"
+#include "common/timbercommon/deflection_with_initial.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_cause_cases.h"
 #include "common/timberfw/ec5_check_flags.h"
@@ -160,7 +161,8 @@ std::string CaseText(const EC5_Context& context, const EC5_CalcRecord& record, c
     case DeflectionBasis::Unsearched: return {};
     case DeflectionBasis::NoTerms: break;
     }
-    return context.LoadResText(data.bit == kDeflInstantBit ? kTextDeflNoVariableCase : kTextDeflNoCase);
+    const bool noVariableCase = data.bit == kDeflInstantBit && !HoldsVariableCase(record);
+    return context.LoadResText(noVariableCase ? kTextDeflNoVariableCase : kTextDeflNoCase);
 }
 
 // The causes the record keeps, each with the text that names its field; one that lies in one case
@@ -262,19 +264,25 @@ struct ActiveCheck {
     }
     std::string Plain(double value) const { return context.FormatValueUnit(kKindRatio, value); }
     bool ShownFinite(double value) const { return std::isfinite(value * context.UnitFactor(kKindLength)); }
+    // The line shows the initial deflection where it is switched on and a load case reached the
+    // sum it is added to.
+    bool InitialShown() const
+    {
+        return data.load != nullptr && definition.CodeData.CheckSwitch != 0 &&
+               timbercommon::SumReached(record.Messages.*data.load, record.Messages.*data.caseText);
+    }
     // The ratio can be formed and every length the formula line shows is a number in its unit.
     bool Evaluable() const
     {
-        const bool initial = data.load != nullptr && definition.CodeData.CheckSwitch != 0;
-        const bool initialShown = !initial || (ShownFinite(record.Messages.*data.load) &&
-                                               ShownFinite(definition.CodeData.*data.initial));
-        return RatioValue() && ShownFinite(Value()) && ShownFinite(*limit) && initialShown;
+        const bool initialFinite = !InitialShown() || (ShownFinite(record.Messages.*data.load) &&
+                                                       ShownFinite(definition.CodeData.*data.initial));
+        return RatioValue() && ShownFinite(Value()) && ShownFinite(*limit) && initialFinite;
     }
     std::string Reason() const { return NotEvaluableReason(context, record, definition, data); }
 };
 
 // A check switched on that the deflection search made: one whose governing case was found, one
-// no load case gave a term (its 0 and any initial deflection), and one that has no value or no
+// no load case gave a term (its 0, without any initial deflection), and one that has no value or no
 // limit, which shows as not checkable; and one no search was made for, not checkable either.
 std::optional<ActiveCheck> Active(const EC5_Context& context, int check)
 {
@@ -305,7 +313,7 @@ std::string NotEvaluableLine(const ActiveCheck& c, DeflectionFormats formats)
                       {format.substr(0, format.find(" = ")), c.Reason()});
 }
 
-// The value against L / n, with the initial deflection where it is switched on.
+// The value against L / n, with the initial deflection where the sum holds it.
 std::string ComparisonLine(const ActiveCheck& c, DeflectionFormats formats)
 {
     const std::string unit = c.context.UnitLabel(kKindLength);
@@ -313,7 +321,7 @@ std::string ComparisonLine(const ActiveCheck& c, DeflectionFormats formats)
     const std::string n = c.Plain(c.definition.*c.data.divisor);
     const std::string limit = c.Length(*c.limit);
     const std::string value = c.Length(c.Value());
-    if (c.data.load == nullptr || c.definition.CodeData.CheckSwitch == 0) {
+    if (!c.InitialShown()) {
         const std::string format = c.context.LoadResText(c.data.lineText);
         return FormatText(formats, format, "sscsss", {value, unit, comparison, n, limit, unit});
     }

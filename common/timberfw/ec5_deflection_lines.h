@@ -81,8 +81,8 @@ inline constexpr std::array<UINT, 30> kDeflectionLineTexts = {
 bool IsDeflectionActive(const EC5_Context& context, int check);
 
 // The governing case the record holds for a check; for one no load case gave a term, the text
-// that says so (21780 instantaneous, 21790 final). Empty for another number, and for a check
-// without a ratio.
+// that says so (21780 an instantaneous one of a set without a variable case, else 21790). Empty
+// for another number, and for a check without a ratio.
 std::string DeflectionCaseText(const EC5_Context& context, int check);
 
 // A check as the engine checks it, whatever its case text: asked when it is switched on; its

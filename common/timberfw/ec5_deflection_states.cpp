@@ -11,14 +11,16 @@ namespace {
 
 constexpr int kStateChecks[] = {kCheckFinalY, kCheckFinalZ, kCheckInstY, kCheckInstZ, kCheckDispX, kCheckDispY};
 // The checks without a value in the low byte, those without a term in the next, the causes above
-// them; above those, the mark of a record over which no load cases were searched, and the mark of
-// one whose checks without a value hold the part the load cases gave them whole.
+// them; above those, the mark of a record over which no load cases were searched, the mark of
+// one whose checks without a value hold the part the load cases gave them whole, and the mark of
+// one whose set gave the instantaneous checks a variable case.
 constexpr unsigned kNoTermsShift = 8;
 constexpr unsigned kCausesShift = 16;
 constexpr unsigned kAllCauses = kCauseSimpleCase | kCauseNature | kCauseDurationClass | kCauseCombinationFactors |
                                 kCauseHostRead;
 constexpr unsigned kUnsearchedBit = 1u << 21;
 constexpr unsigned kReadPartBit = 1u << 22;
+constexpr unsigned kVariableCaseBit = 1u << 23;
 
 // The causes that can leave each kind of check without a value.
 unsigned CausesConcerning(int check)
@@ -37,7 +39,8 @@ unsigned CausesConcerning(int check)
 std::optional<unsigned> HeldStates(const EC5_CalcRecord& record)
 {
     const unsigned all = AllDeflectionChecks();
-    const unsigned valid = all | (all << kNoTermsShift) | (kAllCauses << kCausesShift) | kUnsearchedBit | kReadPartBit;
+    const unsigned valid = all | (all << kNoTermsShift) | (kAllCauses << kCausesShift) | kUnsearchedBit | kReadPartBit |
+                           kVariableCaseBit;
     const std::optional<unsigned> held = DeflectionCode(record);
     if (!held || (*held & ~valid) != 0) return std::nullopt;
     return held;
@@ -59,7 +62,8 @@ void StoreDeflectionStates(EC5_CalcRecord& record, const EC5_DeflectionStates& s
     const unsigned all = AllDeflectionChecks();
     const unsigned causes = (states.unfounded & all) != 0 ? states.causes & kAllCauses : 0u;
     SetDeflectionCode(record, (states.unfounded & all) | ((states.noTerms & all) << kNoTermsShift) |
-                                  (causes << kCausesShift) | (states.readPart ? kReadPartBit : 0u));
+                                  (causes << kCausesShift) | (states.readPart ? kReadPartBit : 0u) |
+                                  (states.variableCase ? kVariableCaseBit : 0u));
     if ((states.unfounded & all) != 0) record.CheckFlags |= kFlagDeflectionsUnfounded;
     else record.CheckFlags &= static_cast<SHORT>(~kFlagDeflectionsUnfounded);
 }
@@ -96,6 +100,12 @@ bool HoldsReadPart(const EC5_CalcRecord& record)
 {
     const std::optional<unsigned> held = HeldStates(record);
     return held && (*held & kReadPartBit) != 0 && (*held & kUnsearchedBit) == 0;
+}
+
+bool HoldsVariableCase(const EC5_CalcRecord& record)
+{
+    const std::optional<unsigned> held = HeldStates(record);
+    return held && (*held & kVariableCaseBit) != 0 && (*held & kUnsearchedBit) == 0;
 }
 
 }  // namespace timberfw

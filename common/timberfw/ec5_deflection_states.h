@@ -1,6 +1,6 @@
 // What the load cases gave each deflection and displacement check asked of a member: a value,
-// no term at all (an instantaneous check over permanent cases only: its deflection is 0, and the
-// lines say why), or no value that can be formed (an instantaneous check over a simple case, a
+// no term at all (an instantaneous check over permanent cases only, or a direction every case
+// leaves at 0: its deflection is 0 without any precamber, and the lines say why), or no value that can be formed (an instantaneous check over a simple case, a
 // case of a nature or load-duration class outside the host's codes: not checkable); or no search
 // at all (the host gave no load cases: not checkable either). The engine keeps the states and the
 // causes of those without a value in the results record's codes (ec5_record_codes.h), which stream
@@ -43,12 +43,14 @@ enum EC5_UnfoundedCause : unsigned {
 // Bits of checks: DeflectionCheckBit of each; and the causes of those without a value. readPart:
 // each check without a value holds, as its value and case text, the largest of the combinations
 // that gave it whole (0 and no text where none did), as a search of load cases that ended leaves
-// them; a record without the mark holds no such part.
+// them; a record without the mark holds no such part. variableCase: the set gave an instantaneous
+// check asked a variable case, so one without a term is 0 because every case leaves it so.
 struct EC5_DeflectionStates {
     unsigned unfounded = 0;
     unsigned noTerms = 0;
     unsigned causes = 0;
     bool readPart = false;
+    bool variableCase = false;
 };
 
 // The check's bit; 0 for a number that is no check.
@@ -75,5 +77,9 @@ unsigned UnfoundedCausesOf(const EC5_CalcRecord& record, int check);
 // Whether the record's checks without a value hold the part the load cases gave them whole
 // (EC5_DeflectionStates::readPart).
 bool HoldsReadPart(const EC5_CalcRecord& record);
+
+// Whether the set gave the instantaneous checks a variable case (EC5_DeflectionStates::
+// variableCase); false for a record that does not say.
+bool HoldsVariableCase(const EC5_CalcRecord& record);
 
 }  // namespace timberfw

@@ -143,16 +143,19 @@ bool IsVariable(LONG nature) { return nature >= kNatureVariableFirst && nature <
 unsigned BitOf(const DeflectionSum& sum) { return 1u << static_cast<unsigned>(&sum - kSums); }
 
 // What the set gave each sum asked: a sum some case could not give its value has none; a sum no
-// case gave a term (the instantaneous one of permanent cases only) is 0, and the record says so.
-EC5_DeflectionStates StatesOfSums(const MEMB_Definition& definition, unsigned given, unsigned unfounded,
-                                  unsigned causes)
+// term reached (the instantaneous one of permanent cases only, or one every case leaves at 0) is
+// 0, and the record says so, and whether a variable case was met.
+EC5_DeflectionStates StatesOfSums(const MEMB_Definition& definition, const EC5_Messages& governing, unsigned given,
+                                  unsigned unfounded, unsigned causes)
 {
     EC5_DeflectionStates states;
     states.causes = causes;
+    states.variableCase = (given & kInstantSums) != 0;
     for (const DeflectionSum& sum : kSums) {
         if (!Has(definition, sum.axis, sum.bit)) continue;
         if ((unfounded & BitOf(sum)) != 0) states.unfounded |= DeflectionCheckBit(sum.check);
-        else if ((given & BitOf(sum)) == 0) states.noTerms |= DeflectionCheckBit(sum.check);
+        else if ((given & BitOf(sum)) == 0 || !timbercommon::SumReached(governing.*sum.load, governing.*sum.text))
+            states.noTerms |= DeflectionCheckBit(sum.check);
     }
     return states;
 }
@@ -209,9 +212,8 @@ int EC5_CalcEngine::RecalcForCase()
     for (const DeflectionSum& sum : kSums) {
         const double initialDeflection = sum.axis == Axis::Y ? definition.CodeData.InitDeflY : definition.CodeData.InitDeflZ;
         governing.*sum.load = maxima.*sum.governing;
-        governing.*sum.value =
-            timbercommon::DeflectionWithInitial(maxima.*sum.governing, initial ? initialDeflection : 0.0,
-                                                governing.*sum.text, (sumsUnfounded_ & BitOf(sum)) != 0);
+        governing.*sum.value = timbercommon::DeflectionWithInitial(
+            maxima.*sum.governing, initial ? initialDeflection : 0.0, governing.*sum.text);
         maxima.*sum.base = governing.*sum.value;
     }
     record_.Messages = governing;
@@ -219,7 +221,7 @@ int EC5_CalcEngine::RecalcForCase()
     // The results side reads from the record what the load cases gave each check; only what this
     // run found decides, the strength run's bits are its own. A check without a value never
     // passes (the combinations read whole may fail it), and every other is weighed.
-    EC5_DeflectionStates states = StatesOfSums(definition, sumsGiven_, sumsUnfounded_, unfoundedCauses_);
+    EC5_DeflectionStates states = StatesOfSums(definition, governing, sumsGiven_, sumsUnfounded_, unfoundedCauses_);
     states.readPart = true;
     StoreDeflectionStates(record_, states);
     if (states.unfounded != 0 || !AllAskedCheckable(definition, governing)) return 0;

@@ -1,8 +1,10 @@
 """Steel members as engineers write them: crane runway girders loaded at the rail head, hangers
 below the flange, purlin-braced rafters and chords written as factors and in metres, hollow
 sections with each reading of hw and r, welded columns measured between their welds, welded
-girders and boxes, pairs with gaps, tees, channels, angles, cruciforms, and a limit slenderness of
-0 ("no limit") with the check switched on. Forces in N and N·m, compression positive."""
+girders and boxes, pairs with gaps, tees, channels, angles, cruciforms, a limit slenderness of 0
+("no limit") with the check switched on, and sections as other standards write them (American
+channels, box girders between their plates' centre lines, a gap written 0, Avy = A - d·tw,
+AISC's detailing depth T as hw, a weld's leg as r). Forces in N and N·m, compression positive."""
 import json
 import pathlib
 
@@ -172,6 +174,47 @@ def _welded_and_other_members():
     ]
 
 
+def _standards_members():
+    """Sections as other standards and catalogues write them: American channels with their root
+    radius, box girders measured between their plates' centre lines, a pair's gap written 0 (not
+    known), Avy = A - d·tw, AISC's detailing depth T as hw, a weld's leg as r."""
+    return [
+        {"file": "beam_channel_c15x50", "title": "C 15 x 50 (AISC) beam, 5 m, with its root radius",
+         "section": ("channel_c", "C 15 x 50", "as tables give it"), "length": 5.0,
+         "points": _beam(5.0, 6.0e4, 5.0e4)},
+        {"file": "purlin_channel_c12x20_7", "title": "C 12 x 20.7 (AISC) purlin, 5 m, with its root radius",
+         "section": ("channel_c", "C 12 x 20.7", "as tables give it"), "length": 5.0,
+         "points": _beam(5.0, 3.0e4, 2.4e4)},
+        {"file": "girder_box_2000x1000_centre_lines", "title": "welded box girder 2000 x 1000, flanges 40, webs 20, "
+         "30 m, hw and b8 between the plates' centre lines",
+         "section": ("welded_box", "welded box girder 2000 x 1000, flanges 40, webs 20",
+                     "hw and b8 between the plates' centre lines"), "length": 30.0,
+         "points": _beam(30.0, 2.0e7, 2.7e6)},
+        {"file": "girder_box_1200x600_centre_lines", "title": "welded box girder 1200 x 600, flanges 25, webs 12, "
+         "20 m, hw and b8 between the plates' centre lines",
+         "section": ("welded_box", "welded box girder 1200 x 600, flanges 25, webs 12",
+                     "hw and b8 between the plates' centre lines"), "length": 20.0,
+         "points": _beam(20.0, 4.0e6, 8.0e5)},
+        {"file": "column_box_500x500x25_centre_lines", "title": "welded box column 500 x 500 x 25, 6 m, hw and b8 "
+         "between the plates' centre lines", "section": ("welded_box", "welded box 500 x 500 x 25",
+                                                         "hw and b8 between the plates' centre lines"),
+         "length": 6.0, "points": _column(8.0e6, 3.0e5)},
+        {"file": "column_channel_pair_upn200_gap_not_known", "title": "2 UPN 200 back to back, gap 10 mm written 0 "
+         "(not known), 4 m", "section": ("pair_channels", "2 UPN 200, gap 10", "as tables give it, b14 0 (not known)"),
+         "length": 4.0, "points": _column(5.0e5, 2.0e4)},
+        {"file": "beam_ipe300_avy_a_minus_d_tw", "title": "IPE 300 beam, 6 m, Avy = A - d·tw",
+         "section": ("rolled_ipe", "IPE 300", "as tables give it, Avy = A - d·tw"), "length": 6.0,
+         "points": _beam(6.0, 1.0e5, 6.0e4)},
+        {"file": "column_w14x90_hw_detailing_t", "title": "W 14 x 90 column, 5 m, hw its detailing depth T = 10 in",
+         "section": ("rolled_w", "W 14 x 90", "as tables give it, hw AISC's detailing depth T"), "length": 5.0,
+         "points": _column(2.0e6, 1.0e5)},
+        {"file": "column_welded_500x500x40_weld_leg", "title": "welded column 500 x 500 x 40, 6 m, r its welds' leg "
+         "0.7 tw, A without the welds", "section": ("welded_i", "welded column 500 x 500 x 40",
+                                                    "hw the web plate, r the welds' leg 0.7 tw"),
+         "length": 6.0, "points": _column(8.0e6, 4.0e5)},
+    ]
+
+
 def _section(corpus, family, name, writing):
     for record in corpus[family]:
         if record["name"] == name and record["writing"] == writing:
@@ -201,7 +244,8 @@ def members(sections_folder):
     corpus = {path.stem: json.loads(path.read_text(encoding="utf-8"))["sections"]
               for path in pathlib.Path(sections_folder).glob("*.json")}
     out = []
-    for member in _loaded_members() + _restrained_members() + _hollow_members() + _welded_and_other_members():
+    for member in (_loaded_members() + _restrained_members() + _hollow_members() + _welded_and_other_members() +
+                   _standards_members()):
         record = _section(corpus, *member["section"])
         shape = member.get("shape", record["shapes"][0])
         for module in COM_MODULES:

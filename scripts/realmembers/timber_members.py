@@ -1,7 +1,8 @@
 """Timber members as engineers write them, in each timber module: a 30 m glulam roof beam and a
 40 m one whose purlins hold the compressed edge (written as factors), a 30 m glulam chord held by
-purlins as factors and in metres, a single-tapered beam sloping by 1°, and a limit slenderness of
-0 ("no limit") with the check switched on. Glulam GL24h of EN 14080, N/m²; forces in N and N·m,
+purlins as factors and in metres, a single-tapered beam sloping by 1°, a limit slenderness of 0
+("no limit") with the check switched on, block-glued beams of halls and bridges (A 1.15 to 1.2 m²)
+and a pitched cambered beam of 28°. Glulam GL24h of EN 14080, N/m²; forces in N and N·m,
 compression positive."""
 
 # code name, the definition's own keys of every member, whether the material carries its density.
@@ -66,7 +67,25 @@ MEMBERS = [
     {"file": "column_glulam_no_limit", "title": "GL24h column 140 x 280, 6 m, the slenderness check on with a "
      "limit of 0 (no limit)", "section": rectangle(0.14, 0.28), "length": 6.0, "points": [_point(0.5, n=1.5e5)],
      "keys": {"LaterBuck": NO_LATERAL_BUCKLING}, "limitSlenderness": 0.0},
+    {"file": "hall_beam_block_glued_480x2400", "title": "block-glued GL24h hall beam 480 x 2400 (A 1.152 m²), 36 m, "
+     "purlins holding its compressed edge", "section": rectangle(0.48, 2.4), "length": 36.0,
+     "points": _beam(36.0, 2.5e4), "keys": {"LaterBuck": NO_LATERAL_BUCKLING}},
+    {"file": "bridge_beam_block_glued_600x2000", "title": "block-glued GL24h bridge beam 600 x 2000 (A 1.2 m²), "
+     "40 m", "section": rectangle(0.6, 2.0), "length": 40.0, "points": _beam(40.0, 2.5e4),
+     "keys": {"LaterBuck": NO_LATERAL_BUCKLING}},
+    {"file": "pitched_cambered_beam_28_degrees", "title": "GL24h pitched cambered roof beam 200 x 1600 at its apex, "
+     "24 m, its roof pitched at 28°, r_in 15 m", "section": rectangle(0.2, 1.6), "length": 24.0,
+     "points": _beam(24.0, 8.0e3), "keys": {"LaterBuck": NO_LATERAL_BUCKLING}, "pitchedCambered": True},
 ]
+
+# The pitched cambered beam of 28° (0.488692 rad) on r_in = 15 m, h_ap 1.6 m, b 0.2 m, 24 m long: its
+# curved zone V = b·2α·h_ap·(r_in + h_ap/2) = 0.2·0.977384·1.6·15.8 = 4.94166 m³, below two thirds of
+# the beam, 2/3·0.2·1.6·24 = 5.12 m³, so k_vol = (0.01/4.94166)^0.2 = 0.2892 and V/V0 = 494.17. The
+# Eurocode 5 modules take its keys, woodpol its apex check (apex angle in degrees).
+PITCHED_CAMBERED_KEYS = {"DoVerify": 1, "CurveType": 3, "CurveAngle": 0.488692, "CurveRayon": 15.0, "CurveHap": 1.6,
+                         "CurveLamThick": 0.04, "CurveKvol": 0.2892}
+PITCHED_CAMBERED_APEX = {"type": 3, "Mapd": 5.76e5, "alpha": 28.0, "rin": 15.0, "hap": 1.6, "t": 0.04,
+                         "volumeRatio": 494.17}
 
 
 def _member(module, member):
@@ -75,6 +94,8 @@ def _member(module, member):
     parameters.update(member["keys"])
     if member.get("taper"):
         parameters["CurveAngle"] = ONE_DEGREE[module]
+    if member.get("pitchedCambered") and module != "woodpol":
+        parameters.update(PITCHED_CAMBERED_KEYS)
     definition = {"name": member["title"], "memberLength": member["length"], "memberType": 2}
     if "bucklingLengths" in member:
         definition["bucklingLengthY"], definition["bucklingLengthZ"] = member["bucklingLengths"]
@@ -87,6 +108,8 @@ def _member(module, member):
         document["case"] = {"kind": 1, "integers": {"slendernessCheck": 1},
                             "reals": {"limitSlenderness": member["limitSlenderness"], "admissibleRatio": 1.0}}
     document["points"] = member["points"]
+    if member.get("pitchedCambered") and module == "woodpol":
+        document["detailedChecks"] = {"apex": PITCHED_CAMBERED_APEX}
     return document
 
 

@@ -1,5 +1,5 @@
 """Channels: UPN with tapered flanges (DIN 1026-1), UPE (DIN 1026-2) and PFC (BS 4-1) with
-parallel ones. The web's back lies at the ey2 fibre (right), the flanges' tips at ey1, as steelno
+parallel ones, American Standard channels (AISC C) with flanges sloping 2 in 12. The web's back lies at the ey2 fibre (right), the flanges' tips at ey1, as steelno
 (tips on the y- side, the web at y+) and steeluk (the web's back on side 17, the host's ey2) read
 them; their values are the outline's integrals, drawn with the back at y = 0 and turned."""
 from . import outline, section, tapered
@@ -27,6 +27,25 @@ PFC = [
     ("PFC 150 x 90 x 24", 150, 90, 6.5, 12.0, 12), ("PFC 150 x 75 x 18", 150, 75, 5.5, 10.0, 12),
     ("PFC 125 x 65 x 15", 125, 65, 5.5, 9.5, 12), ("PFC 100 x 50 x 10", 100, 50, 5.0, 8.5, 9),
 ]
+
+
+IN = 25.4
+
+# AISC C: name, d, bf, tw, tf (in), and the AISC Manual's A (in²), Ix, Iy (in⁴) and x̄ (in, the web's
+# back to the centroid). The Manual gives no root radius (ASTM A6 leaves fillets to the mills): r =
+# 0.4 in, toes rounded to r/2, makes the outline agree with the table within 0.6 % of A and Ix, 1.1 %
+# of Iy and 0.4 % of x̄.
+AISC_C = [
+    ("C 15 x 50", 15, 3.716, 0.716, 0.650, 14.7, 404, 11.0, 0.798),
+    ("C 15 x 40", 15, 3.520, 0.520, 0.650, 11.8, 349, 9.23, 0.777),
+    ("C 15 x 33.9", 15, 3.400, 0.400, 0.650, 9.96, 315, 8.13, 0.787),
+    ("C 12 x 30", 12, 3.170, 0.510, 0.501, 8.82, 162, 5.14, 0.674),
+    ("C 12 x 25", 12, 3.047, 0.387, 0.501, 7.35, 144, 4.47, 0.674),
+    ("C 12 x 20.7", 12, 2.942, 0.282, 0.501, 6.09, 129, 3.88, 0.698),
+    ("C 10 x 30", 10, 3.033, 0.673, 0.436, 8.82, 103, 3.94, 0.649),
+    ("C 10 x 25", 10, 2.886, 0.526, 0.436, 7.35, 91.2, 3.36, 0.617),
+]
+AISC_C_ROOT = 0.4  # in
 
 
 def outline_parallel(h, b, tw, tf, r):
@@ -74,6 +93,18 @@ def _check(name, values, area_cm2, e_cm):
     assert abs(values["ey2"] / 10 - e_cm) < 0.02 * e_cm + 0.01, (name, values["ey2"], e_cm)
 
 
+def aisc_channel(name, d, bf, tw, tf, area, ix, iy, xbar):
+    """The Manual's A, Ix, Iy and x̄ as the table prints them; Wply, Wplz, It and Avz of the outline."""
+    h, b, t_w, t_f, r = d * IN, bf * IN, tw * IN, tf * IN, AISC_C_ROOT * IN
+    values = channel_values(tapered.outline_american_channel(h, b, t_w, t_f, r, r / 2), h, b, t_w, t_f, r)
+    printed = {"A": area * IN ** 2, "Iy": ix * IN ** 4, "Iz": iy * IN ** 4, "ey2": xbar * IN, "ey1": b - xbar * IN}
+    for key, room in (("A", 0.006), ("Iy", 0.006), ("Iz", 0.012), ("ey2", 0.004)):
+        assert abs(values[key] / printed[key] - 1) < room, (name, key, values[key], printed[key])
+    values.update(printed)
+    plate_values = {"h": h, "hw": h - 2 * t_f, "b": b, "tw": t_w, "tf": t_f, "r": round(r, 2)}
+    return writings(name, [37], 37, plate_values, values)
+
+
 def families():
     upn, upe, pfc = [], [], []
     for name, h, b, tw, tf, r1, r2, area, e in tapered.UPN:
@@ -97,4 +128,8 @@ def families():
         ("channel_upe.json", family_file("UPE", "European channels, parallel flanges",
                                          "DIN 1026-2: h, b, tw, tf, r" + source, upe)),
         ("channel_pfc.json", family_file("PFC", "Parallel flange channels", "BS 4-1: D, B, t, T, r" + source, pfc)),
+        ("channel_c.json", family_file("C", "American Standard channels, flanges sloping 2 in 12",
+                                       "the AISC Manual: d, bf, tw, tf, A, Ix, Iy, x̄; r 0.4 in and the rest the "
+                                       "integrals of the nominal outline (scripts/sectioncorpus/channels.py)",
+                                       [s for row in AISC_C for s in aisc_channel(*row)])),
     ]

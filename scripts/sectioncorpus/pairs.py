@@ -32,12 +32,16 @@ def _angle_piece(h, b, t, r1, gap):
 
 def _with_gap(name, base, gap, shapes, ways):
     """The pair at each of its host shapes, the gap (mm) in the field that shape reads it from
-    (none where the pieces touch), in each way of writing it (the fields it leaves out)."""
+    (none where the pieces touch), in each way of writing it (the fields it leaves out); a gap
+    written 0 as well, as the host writes a value it has not got."""
     records = []
     for shape, gap_field in shapes:
         properties = dict(base, **{gap_field: round(gap / 1000, 9)}) if gap > 0 else dict(base)
         properties = {k: properties[k] for k in ORDER if k in properties}
         records += [entry(name, writing, [shape], without(properties, *left_out)) for writing, left_out in ways]
+        if gap > 0:
+            records.append(entry(name, f"as tables give it, {gap_field} 0 (not known)", [shape],
+                                 dict(properties, **{gap_field: 0.0})))
     return records
 
 

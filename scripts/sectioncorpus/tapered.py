@@ -57,6 +57,17 @@ def outline_upn(h, b, tw, tf, r1, r2):
     return [(outline.rounded(corners), 1)]
 
 
+def outline_american_channel(h, b, tw, tf, r1, r2):
+    """An American Standard channel (AISC C): the web's back on the left, its flanges sloping 2 in
+    12; tf is their mean thickness, the one halfway along the outstand b - tw."""
+    slope = 2.0 / 12.0
+    middle = tw + (b - tw) / 2
+    inner = lambda y: h / 2 - tf - slope * (middle - y)  # noqa: E731
+    corners = [(0.0, -h / 2, 0), (b, -h / 2, 0), (b, -inner(b), r2), (tw, -inner(tw), r1), (tw, inner(tw), r1),
+               (b, inner(b), r2), (b, h / 2, 0), (0.0, h / 2, 0)]
+    return [(outline.rounded(corners), 1)]
+
+
 def straight_web(h, tw, r1, inner_at_web, slope):
     """The web's straight part between the root fillets (the d of the tables): the fillet meets the
     web r1 / tan(θ/2) below the corner of the web and the sloping face, θ their angle."""

@@ -37,6 +37,9 @@ BOXES = [
     ("welded box 800 x 500, flanges 25, webs 12", 800, 500, 25, 12, 6),
     ("welded box 1000 x 400, flanges 15, webs 8", 1000, 400, 15, 8, 5),
     ("welded box 2000 x 2000 x 100", 2000, 2000, 100, 100, 20),
+    ("welded box 500 x 500 x 25", 500, 500, 25, 25, 10),
+    ("welded box girder 1200 x 600, flanges 25, webs 12", 1200, 600, 25, 12, 6),
+    ("welded box girder 2000 x 1000, flanges 40, webs 20", 2000, 1000, 40, 20, 10),
 ]
 
 # name, h, b, flanges tf, webs tw, the webs' middles b6 apart
@@ -61,8 +64,8 @@ def _plate_torsion(*plates):
 
 def i_writings(name, h, b, tf, b2, tf2, tw, a):
     """hw (and h4) the web plate h - tf - tf2, or between the fillet welds as EN 1993-1-1 Table 5.2
-    measures c, h - tf - tf2 - 2a (or - 2√2·a, the welds' legs); r the weld's size or left out; b8
-    and b9 the flanges' outstands (b - tw)/2."""
+    measures c, h - tf - tf2 - 2a (or - 2√2·a, the welds' legs); r the weld's size, its leg up to
+    0.7 tw or left out; b8 and b9 the flanges' outstands (b - tw)/2."""
     values = section.outline_values(_i_region(h, b, tf, b2, tf2, tw))
     values["It"] = _plate_torsion((b, tf), (b2, tf2), (h - tf - tf2, tw))
     web = h - tf - tf2
@@ -75,7 +78,10 @@ def i_writings(name, h, b, tf, b2, tf2, tw, a):
 
     clear = with_values(base, web_of(web - 2 * a))
     legs = with_values(base, web_of(web - 2 * math.sqrt(2) * a))
+    # The welds' leg at its largest, 0.7 tw, as r beside an area of the plates alone.
+    leg = with_values(base, {"r": round(0.7 * tw / 1000, 9)})
     ways = [("hw the web plate, r the weld", base), ("hw the web plate", without(base, "r")),
+            ("hw the web plate, r the welds' leg 0.7 tw", leg),
             ("hw between the fillet welds, h - 2tf - 2a, r the weld", clear),
             ("hw between the fillet welds, h - 2tf - 2a", without(clear, "r")),
             ("hw between the welds' legs, h - 2tf - 2√2 a, r the weld", legs)]
@@ -85,9 +91,9 @@ def i_writings(name, h, b, tf, b2, tf2, tw, a):
 
 
 def box_writings(name, h, b, tf, tw, a):
-    """hw and b8 the clear spans between the plates, h - 2tf and b - 2tw, or between the fillet
-    welds, less 2a; r the weld's size or left out. It by Bredt, 4 Am²/Σ(s/t) about the plates'
-    middle lines."""
+    """hw and b8 the clear spans between the plates, h - 2tf and b - 2tw, between the fillet welds,
+    less 2a, or between the plates' centre lines, h - tf and b - tw, as box girders are measured; r
+    the weld's size or left out. It by Bredt, 4 Am²/Σ(s/t) about the plates' middle lines."""
     region = [(outline.rectangle(-b / 2, -h / 2, b / 2, h / 2), 1),
               (outline.rectangle(-b / 2 + tw, -h / 2 + tf, b / 2 - tw, h / 2 - tf), -1)]
     values = section.outline_values(region)
@@ -96,10 +102,12 @@ def box_writings(name, h, b, tf, tw, a):
     plates = {"h": h, "hw": h - 2 * tf, "b": b, "b8": b - 2 * tw, "tw": tw, "tf": tf, "tf2": tf, "r": a}
     base = section.file_properties(plates, values, ORDER)
     clear = with_values(base, {"hw": round((h - 2 * tf - 2 * a) / 1000, 9), "b8": round((b - 2 * tw - 2 * a) / 1000, 9)})
+    middles = with_values(base, {"hw": round((h - tf) / 1000, 9), "b8": round((b - tw) / 1000, 9)})
     ways = [("hw and b8 the clear spans between the plates, r the weld", base),
             ("hw and b8 the clear spans between the plates", without(base, "r")),
             ("hw and b8 between the fillet welds, r the weld", clear),
-            ("hw and b8 between the fillet welds", without(clear, "r"))]
+            ("hw and b8 between the fillet welds", without(clear, "r")),
+            ("hw and b8 between the plates' centre lines", without(middles, "r"))]
     return [entry(name, writing, [16], properties, 47) for writing, properties in ways]
 
 

@@ -71,4 +71,28 @@ TEST(SteelFlangeSides, PlateBeginsMidwayBetweenItsNeighbours)
         EXPECT_NEAR(steelsect::PlateStart(c.extent, c.nearPlate, c.farPlate, c.depth), c.start, 1e-12) << c.depth;
 }
 
+// Laid from one side whatever the plate's depth: the girder's web past its 30 mm second flange
+// and a 10 mm weld (written with one flange size, 47, past the 20 mm first one); a welded box's
+// plate (42) and a hot-finished hollow box's (31, its 9 mm root) past the 8 mm plate beside it; a
+// rolled I's web past its 10.7 mm flange and 15 mm root.
+TEST(SteelFlangeSides, PlateStartFromSideFollowsTheLayout)
+{
+    const SectionData girder{.b = 0.35, .b2 = 0.5, .tw = 0.01, .tf = 0.02, .tf2 = 0.03};
+    const SectionData box{.tw = 0.008, .tf = 0.008};
+    const SectionData hollow{.tw = 0.008, .tf = 0.008, .r = 0.009};
+    const SectionData rolled{.tw = 0.0071, .tf = 0.0107, .r = 0.015};
+    const struct {
+        const char* what;
+        const SectionData& s;
+        SHORT shape;
+        double start;
+    } cases[] = {
+        {"unequal flanges", girder, 48, 0.04}, {"one flange size", girder, 47, 0.03},
+        {"welded box", box, 42, 0.008},        {"hollow box", hollow, 31, 0.017},
+        {"rolled I", rolled, 10, 0.0257},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(steelsect::PlateStartFromSide(c.s, c.shape, 0.008), c.start, 1e-12) << c.what;
+}
+
 }  // namespace

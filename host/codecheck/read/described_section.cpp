@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <span>
 
 #include "host/codecheck/read/plate_model.h"
 #include "host/codecheck/read/section_plates.h"
@@ -13,24 +14,40 @@ namespace {
 
 // What real sections of a family take where the file leaves it out. Root radii of rolled I, tees
 // and channels up to 3 times their thinner plate and 35 mm (HE 100 AA: r 12 mm of a 4.2 mm web;
-// HE 1000 B 30 mm), flanges tapered up to 14 % (IPN; UPN 8 %); an angle's root up to twice its
-// leg (L 30 x 3: 5 mm); a weld up to a fillet of the thinner plate; a hollow section's outer corner
-// radius from 0 (welded) over 1.5·t (hot-finished, inner t) to 3.6·t (cold-formed, inner 2.6·t).
+// HE 1000 B 30 mm), flanges tapered up to 14 % (IPN) and a channel's up to 16⅔ % (UPN 8 %); an
+// angle's root up to twice its leg (L 30 x 3: 5 mm); a weld up to a fillet of the thinner plate; a
+// hollow section's outer corner radius from 0 (welded) over 1.5·t (hot-finished, inner t) to 3.6·t
+// (cold-formed, inner 2.6·t).
 constexpr double kRootPerPlate = 3.0;
 constexpr double kLargestRoot = 0.035;
-constexpr double kITaper = 0.14;
-constexpr double kChannelTaper = 0.08;
-// Their toes rounded: an IPN's to 0.6 of its root radius, a UPN's to half of it.
-constexpr double kIToe = 0.6;
-constexpr double kChannelToe = 0.5;
 constexpr double kAngleRootPerLeg = 2.0;
 constexpr double kLargestAngleRoot = 0.03;
 
-// Up to eight readings: the ends of each span, each with the others'.
+// A family's tapered flanges: their slope, where its tables give tf (European tables an IPN's b/4
+// from the edge, a UPN's b/2 from the web's back; American ones the outstand's mean thickness) and
+// the toe's radius per root radius (an IPN's 0.6, a channel's half).
+struct Taper {
+    double slope;
+    bool meanThickness;
+    double toePerRoot;
+};
+
+constexpr Taper kITapers[] = {{0.14, false, 0.6}};
+// UPN 8 %; American Standard channels (AISC C) 2 in 12.
+constexpr Taper kChannelTapers[] = {{0.08, false, 0.5}, {2.0 / 12.0, true, 0.5}};
+
+// Up to twelve readings: the ends of each span, each with the others' (a pair of channels without
+// r or gap takes them all). More than that describe nothing (overflowed), never fewer readings than
+// were given.
 struct Variants {
-    std::array<Variant, 8> each{};
+    std::array<Variant, 12> each{};
     std::size_t count = 0;
-    void Add(const Variant& v) { if (count < each.size()) each[count++] = v; }
+    bool overflowed = false;
+    void Add(const Variant& v)
+    {
+        if (count == each.size()) overflowed = true;
+        else each[count++] = v;
+    }
 };
 
 // The low and high of each property over the readings.
@@ -63,23 +80,32 @@ private:
 };
 
 // Each family's readings of what the file leaves out, and the words that say so.
-const char* RolledVariants(const SectionPlates& p, double taper, double toePerRoot, Variants& out)
+const char* RolledVariants(const SectionPlates& p, std::span<const Taper> tapers, Variants& out)
 {
     const double high = std::min(kRootPerPlate * std::min(p.tw, p.tf), kLargestRoot);
-    const auto tapered = [&](double r) { return Variant{r, false, taper, 0.0, 0.0, 0.0, toePerRoot * r}; };
+    const auto withTapers = [&](double r) {
+        out.Add({r});
+        for (const Taper& taper : tapers) {
+            Variant tapered{r, false, taper.slope, 0.0, 0.0, 0.0, taper.toePerRoot * r};
+            tapered.meanThickness = taper.meanThickness;
+            out.Add(tapered);
+        }
+    };
     if (p.r > 0.0) {
-        out.Add({p.r}), out.Add(tapered(p.r));
+        withTapers(p.r);
         return "its flanges parallel or tapered as rolled";
     }
-    out.Add({0.0}), out.Add(tapered(0.0)), out.Add({high}), out.Add(tapered(high));
+    withTapers(0.0), withTapers(high);
     return "r left out: the root radii and flange tapers of rolled sections";
 }
 
+// A given r is the welds' leg, their metal in the area or left out of it as tables of welded
+// sections leave it (a leg up to 0.7·tw beside an area of the plates alone).
 const char* WeldedVariants(const SectionPlates& p, Variants& out)
 {
     if (p.r > 0.0) {
-        out.Add({p.r});
-        return "";
+        out.Add({0.0}), out.Add({p.r}), out.Add({p.r, true});
+        return "r its welds' leg, their metal in the area or left out";
     }
     out.Add({0.0}), out.Add({std::min({p.tw, p.tf, p.tf2}), true});
     return "r left out: welds up to a fillet of its thinner plate";
@@ -127,6 +153,7 @@ const char* OverhangingVariants(const SectionPlates& p, Variants& out)
 template <typename Build>
 bool SpanOf(const Variants& variants, Build build, Spans& spans)
 {
+    if (variants.overflowed) return false;
     for (std::size_t i = 0; i < variants.count; ++i) {
         PlateModel model;
         if (!build(variants.each[i], model)) return false;
@@ -137,10 +164,16 @@ bool SpanOf(const Variants& variants, Build build, Spans& spans)
     return spans.Taken();
 }
 
-void Name(DescribedSection& d, const SectionView& view, std::initializer_list<std::size_t> quantities)
+// The plates the section is described from, as the view gives them; false where they are more
+// than the section has room to name (none is left unnamed).
+bool Name(DescribedSection& d, const SectionView& view, std::initializer_list<std::size_t> quantities)
 {
-    for (std::size_t q : quantities)
-        if (Usable(view.values[q]) && *view.names[q] != '\0' && d.plateCount < d.plates.size()) d.plates[d.plateCount++] = q;
+    for (std::size_t q : quantities) {
+        if (!Usable(view.values[q]) || *view.names[q] == '\0') continue;
+        if (d.plateCount == d.plates.size()) return false;
+        d.plates[d.plateCount++] = q;
+    }
+    return true;
 }
 
 bool AllGiven(const SectionView& view, std::initializer_list<std::size_t> quantities)
@@ -161,17 +194,19 @@ SectionPlates SectionPlatesOf(const SectionView& view)
     return p;
 }
 
-// A pair's gap, b14 or the host's 32 where given (a pair side by side may give 0); left out, from
-// none to the 20 mm of the widest gusset plates between the pieces of a built-up chord.
+// A pair's gap, b14 or the host's 32 where given; left out or 0 (the host writes 0 for a value it
+// has not got), from none to the 20 mm of the widest gusset plates between the pieces of a built-up
+// chord, pieces side by side among them.
 constexpr double kWidestGap = 0.02;
 
 Variants WithGaps(const SectionView& view, const Variants& variants)
 {
+    const bool gapGiven = Usable(view.values[kB14]) || Usable(view.values[kP32]);
     Variants gapped;
     for (std::size_t i = 0; i < variants.count; ++i) {
         Variant v = variants.each[i];
-        if (view.written[kB14] || view.written[kP32]) {
-            v.gap = view.written[kB14] ? std::max(view.values[kB14], 0.0) : std::max(view.values[kP32], 0.0);
+        if (gapGiven) {
+            v.gap = Usable(view.values[kB14]) ? view.values[kB14] : view.values[kP32];
             gapped.Add(v);
             continue;
         }
@@ -190,7 +225,7 @@ bool DescribePair(const SectionView& view, const SectionPlates& p, DescribedSect
     const bool angles = view.kind.family == Family::AnglePairAsTee;
     const Side side = view.kind.side;
     Variants variants;
-    d.spanWords = angles ? AngleVariants(p, variants) : RolledVariants(p, kChannelTaper, kChannelToe, variants);
+    d.spanWords = angles ? AngleVariants(p, variants) : RolledVariants(p, kChannelTapers, variants);
     variants = WithGaps(view, variants);
     Spans spans;
     const bool built = SpanOf(variants, [&](const Variant& v, PlateModel& m) {
@@ -199,8 +234,7 @@ bool DescribePair(const SectionView& view, const SectionPlates& p, DescribedSect
     if (!built) return false;
     spans.Into(d, true, true);
     d.setAlongZ = angles && side == Side::Either;
-    Name(d, view, {kH, kB, kTw, kTf, kTf2, kR, kB14, kP32});
-    return true;
+    return Name(d, view, {kH, kB, kTw, kTf, kTf2, kR, kB14, kP32});
 }
 
 // An I, a tee, a channel: of h, b, tw and tf, a second flange and r where given.
@@ -216,21 +250,20 @@ bool DescribeOpen(const SectionView& view, const SectionPlates& p, DescribedSect
         d.spanWords = WeldedVariants(p, variants);
         built = SpanOf(variants, [&](const Variant& v, PlateModel& m) { return BuildI(p, v, m); }, spans);
     } else if (family == Family::RolledI) {
-        d.spanWords = RolledVariants(p, kITaper, kIToe, variants);
+        d.spanWords = RolledVariants(p, kITapers, variants);
         built = SpanOf(variants, [&](const Variant& v, PlateModel& m) { return BuildI(p, v, m); }, spans);
     } else if (family == Family::Tee) {
-        d.spanWords = RolledVariants(p, kITaper, kIToe, variants);
+        d.spanWords = RolledVariants(p, kITapers, variants);
         built = SpanOf(variants, [&](const Variant& v, PlateModel& m) { return BuildTee(p, side, v, m); }, spans);
         d.setAlongZ = side == Side::Either;
     } else {
-        d.spanWords = RolledVariants(p, kChannelTaper, kChannelToe, variants);
+        d.spanWords = RolledVariants(p, kChannelTapers, variants);
         built = SpanOf(variants, [&](const Variant& v, PlateModel& m) { return BuildChannel(p, side, v, m); }, spans);
         d.setAlongY = side == Side::Either;
     }
     if (!built) return false;
     spans.Into(d, true, true);
-    Name(d, view, {kH, kB, kB2, kTw, kTf, kTf2, kR});
-    return true;
+    return Name(d, view, {kH, kB, kB2, kTw, kTf, kTf2, kR});
 }
 
 bool DescribeAngle(const SectionView& view, SectionPlates p, DescribedSection& d)
@@ -243,8 +276,7 @@ bool DescribeAngle(const SectionView& view, SectionPlates p, DescribedSection& d
     if (!SpanOf(variants, [&](const Variant& v, PlateModel& m) { return BuildAngle(p, v, m); }, spans)) return false;
     spans.Into(d, view.kind.legsOnAxes, false);
     d.setAlongY = d.setAlongZ = view.kind.side == Side::Either;
-    Name(d, view, {kH, kB, kTw, kTf, kR});
-    return true;
+    return Name(d, view, {kH, kB, kTw, kTf, kR});
 }
 
 bool DescribeBox(const SectionView& view, const SectionPlates& p, DescribedSection& d)
@@ -260,8 +292,7 @@ bool DescribeBox(const SectionView& view, const SectionPlates& p, DescribedSecti
     if (!built) return false;
     spans.Into(d, true, true);
     d.setAlongY = d.setAlongZ = true;
-    Name(d, view, {kH, kB, kTw, kTf, kT12, kTf2, kR, kB6});
-    return true;
+    return Name(d, view, {kH, kB, kTw, kTf, kT12, kTf2, kR, kB6});
 }
 
 bool DescribeTube(const SectionView& view, SectionPlates p, DescribedSection& d)
@@ -274,8 +305,7 @@ bool DescribeTube(const SectionView& view, SectionPlates p, DescribedSection& d)
     Spans spans;
     spans.Take(*q);
     spans.Into(d, true, true);
-    Name(d, view, {kH, kB, Usable(view.values[kTw]) ? kTw : kTf});
-    return true;
+    return Name(d, view, {kH, kB, Usable(view.values[kTw]) ? kTw : kTf});
 }
 
 // An H (web 32 × 36, flanges 33 × 37) and two tees (stems 34 × 38, flanges 35 × 39): its area,
@@ -291,8 +321,7 @@ bool DescribeCruciform(const SectionView& view, DescribedSection& d)
     if (!std::isfinite(area + fillets)) return false;
     d.area = Interval{area, area + fillets};
     d.spanWords = "its fillets up to the root radii of rolled sections";
-    Name(d, view, {kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39});
-    return true;
+    return Name(d, view, {kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39});
 }
 
 }  // namespace

@@ -30,19 +30,20 @@ struct DescribedSection {
     std::array<std::optional<Interval>, 4> fibres;
     bool setAlongY = false;
     bool setAlongZ = false;
-    // The plates it is described from, as the view gives them, in the order a refusal names them.
-    std::array<std::size_t, 14> plates{};
+    // The plates it is described from, as the view gives them, in the order a refusal names them:
+    // room for every quantity.
+    std::array<std::size_t, kQuantityCount> plates{};
     std::size_t plateCount = 0;
     // How what the file leaves out was taken: "r left out: the root radii and flange tapers of
     // rolled sections"; empty where the plates are all it takes.
     const char* spanWords = "";
 
     bool Described() const { return plateCount > 0; }
+    // The span of a fibre distance, by its quantity (kY1, kY2, kZ1, kZ2).
+    const std::optional<Interval>& Fibre(std::size_t quantity) const { return fibres[quantity - kY1]; }
 };
+static_assert(kY2 == kY1 + 1 && kZ1 == kY1 + 2 && kZ2 == kY1 + 3, "the fibres in the order of their quantities");
 
 DescribedSection Describe(const SectionView& view);
-
-// Fibre quantities by index of DescribedSection::fibres: kY1, kY2, kZ1, kZ2.
-inline constexpr std::size_t kFibreQuantities[4] = {kY1, kY2, kZ1, kZ2};
 
 }  // namespace codecheck

@@ -56,8 +56,12 @@ constexpr FieldRow kKeyRows[] = {
           "NS 3472 takes γM1 1.1 and γM2 1.25, the Eurocode annexes 1.0 to 1.25"),
     Exact("definition.parameters.gammaM2", kSteelno, "", "a partial factor γM2", 1.0, 2.0,
           "NS 3472 takes γM1 1.1 and γM2 1.25, the Eurocode annexes 1.0 to 1.25"),
-    Exact("definition.parameters.SystemCoeff", kEc5Codes, "", "a system strength factor k_ls", 1.0, 2.0,
-          "k_ls is 1.0 for a member alone and 1.1 for load-sharing members (up to about 1.3 for laminated decks)"),
+    // Beyond 1.2 warned, not refused: a partial factor swapped in (k_ls 1.3 beside γM 1.0) is said.
+    {"definition.parameters.SystemCoeff", kEc5Codes, kEither, Q::Factor, "", "a system strength factor k_ls",
+     Held::Spanned, Span{1.0, 1.2, 1.0, 2.0}, {}, Minus::Below,
+     "k_ls (k_sys of EN 1995-1-1 6.6) is 1.0 for a member alone, 1.1 for load-sharing members and up to 1.2 for "
+     "laminated decks (its Figure 6.12); above it, a partial factor swapped in",
+     false},
     Exact("definition.parameters.CurveKvol", kEc5Codes, "", "a volume factor k_vol", 0.2, 2.52,
           "k_vol = (V0/V)^0.2 is 2.51 for the smallest apex zone (V/V0 0.01), 0.2 for 32 m³, beyond any beam's",
           "a single tapered beam"),
@@ -102,12 +106,13 @@ constexpr FieldRow kKeyRows[] = {
             "the level of a load in half-depths", kLoadLevel, kLoadLevelWhy, "at the shear centre", Minus::Magnitude),
 
     // A tapered, curved or pitched cambered beam of glulam.
+    // One span of the angle in every timber module: 1° to 30°, as woodpol's apex check takes it.
     Spanned("definition.parameters.CurveAngle", kEc5Codes, kEither, Q::Angle, "rad", "the taper or apex angle of any beam",
-            {0.017, 0.35}, "tapered and pitched glulam beams slope by 1° (0.01745 rad) to 20° (0.35 rad); 10 "
-            "degrees written as 10 lies beyond", "no slope"),
+            {0.017, 0.524}, "tapered, double-tapered and pitched cambered glulam beams slope by 1° (0.01745 rad) to "
+            "30° (0.5236 rad), the roofs of halls; 10 degrees written as 10 lies beyond", "no slope"),
     Spanned("definition.parameters.CurveAngle", kWoodpol, kEither, Q::Angle, "°", "the taper angle of any beam",
-            {1.0, 10.0, 0.5, 45.0}, "tapered beams slope by 1 to 10° (the check takes a larger angle as 10°); an "
-            "angle in radians lies below", "no slope"),
+            {1.0, 30.0, 0.5, 60.0}, "tapered beams slope by 1 to 30°, the roofs of halls (the check takes an angle "
+            "above 10° as 10°); an angle in radians lies below", "no slope"),
     Spanned("definition.parameters.CurveHap", kEc5Codes, kEither, Q::Length, "m", "the apex depth of any beam",
             kApexDepth, kApexDepthWhy, kApexZero),
     Spanned("definition.parameters.CurveRayon", kEc5Codes, kEither, Q::Length, "m", "the inner radius of any beam",

@@ -4,6 +4,7 @@
 // sections typed in cm lie above the largest in m. The proportions hold what a span cannot (a
 // value ÷ 100 of a large section).
 #include "host/codecheck/read/field_rows.h"
+#include "host/codecheck/read/section_quantities.h"
 
 namespace codecheck::rows {
 namespace {
@@ -47,13 +48,14 @@ constexpr std::string_view kSteelRadiusWhy =
     "rolled root radii up to 30 mm (HE 1000); cold-formed corners up to 3.6 t, 90 mm at 25 mm walls (SHS 300 x "
     "300 x 16: 48 mm)";
 
-// Timber: from a 19 x 38 batten to a glulam beam 3 m deep and 0.3 m wide (block-glued beams twice
-// as wide); a 38 x 63 stud typed in cm has 23.9 "m²", above 5 m².
-constexpr Span kTimberArea{5e-4, 0.9, 0.0, 5.0};
+// Timber: from a 19 x 38 batten to a glulam beam 3 m deep and 0.3 m wide and block-glued beams of
+// halls and bridges (480 x 2400 and 600 x 2000: 1.15 and 1.2 m²; 600 x 3000 1.8 m²); a 38 x 63 stud
+// typed in cm has 23.9 "m²", above 5 m².
+constexpr Span kTimberArea{5e-4, 1.8, 0.0, 5.0};
 constexpr std::string_view kTimberAreaWhy =
-    "a 19 x 38 batten has 7.2e-4 m², a glulam beam 3000 x 300 0.9 m²; a 38 x 63 stud typed in cm has 23.9 "
-    "\"m²\", above 5 m²";
-constexpr Span kTimberShearArea{2e-4, 0.9, 0.0, 5.0};
+    "a 19 x 38 batten has 7.2e-4 m², block-glued glulam 600 x 2000 1.2 m² (600 x 3000: 1.8 m²); a 38 x 63 stud "
+    "typed in cm has 23.9 \"m²\", above 5 m²";
+constexpr Span kTimberShearArea{2e-4, 1.8, 0.0, 5.0};
 constexpr Span kTimberSecondMoment{1e-8, 2.0};
 constexpr std::string_view kTimberSecondMomentWhy =
     "a 19 x 38 batten has 2.2e-8 m⁴ about its weak axis, a glulam beam 3000 x 300 0.68 m⁴ and block-glued "
@@ -70,84 +72,86 @@ constexpr Span kTimberPart{1e-3, 3.0, 0.0, 10.0};
 constexpr std::string_view kTimberPartWhy =
     "a part of a timber section (a web of an I-joist, the gap between two pieces) lies within its depth";
 
+// A quantity's row of the section, its field, quantity and unit its row's of section_quantities.h.
+constexpr FieldRow QuantityRowOf(std::string_view field, unsigned codes, unsigned materials, SectionQuantity quantity,
+                                 std::string_view what, Span span, std::string_view reason)
+{
+    constexpr Quantity kByPower[] = {Q::Length, Q::Length, Q::Area, Q::Modulus, Q::SecondMoment};
+    constexpr std::string_view kUnits[] = {"", "m", "m²", "m³", "m⁴"};
+    const int power = kQuantities[quantity].power;
+    return Spanned(field, codes, materials, kByPower[power], kUnits[power], what, span, reason, kLeftOut);
+}
+
+// Of steelnl's profile, in m: steel.
+constexpr FieldRow ProfileRow(SectionQuantity quantity, std::string_view what, Span span, std::string_view reason)
+{
+    return QuantityRowOf(kQuantities[quantity].profile, kSteelnl, kSteel, quantity, what, span, reason);
+}
+
 // One property of steel and of timber.
-#define SECTION_ROWS(name, quantity, unit, what, steelSpan, steelWhy, timberSpan, timberWhy)                 \
-    Spanned("section.properties." name, kCom, kSteel, quantity, unit, what, steelSpan, steelWhy, kLeftOut), \
-        Spanned("section.properties." name, kCom, kTimber, quantity, unit, what, timberSpan, timberWhy, kLeftOut)
+#define SECTION_ROWS(quantity, what, steelSpan, steelWhy, timberSpan, timberWhy)                             \
+    QuantityRowOf(kQuantities[quantity].property, kCom, kSteel, quantity, what, steelSpan, steelWhy),     \
+        QuantityRowOf(kQuantities[quantity].property, kCom, kTimber, quantity, what, timberSpan, timberWhy)
 
 constexpr FieldRow kSectionRows[] = {
-    SECTION_ROWS("A", Q::Area, "m²", "the area of any %s section", kSteelArea, kSteelAreaWhy, kTimberArea,
-                 kTimberAreaWhy),
-    SECTION_ROWS("Avy", Q::Area, "m²", "the shear area of any %s section", kSteelShearArea, kShearAreaWhy,
-                 kTimberShearArea, kShearAreaWhy),
-    SECTION_ROWS("Avz", Q::Area, "m²", "the shear area of any %s section", kSteelShearArea, kShearAreaWhy,
-                 kTimberShearArea, kShearAreaWhy),
-    SECTION_ROWS("Iy", Q::SecondMoment, "m⁴", "the second moment of any %s section", kSteelSecondMoment,
-                 kSteelSecondMomentWhy, kTimberSecondMoment, kTimberSecondMomentWhy),
-    SECTION_ROWS("Iz", Q::SecondMoment, "m⁴", "the second moment of any %s section", kSteelSecondMoment,
-                 kSteelSecondMomentWhy, kTimberSecondMoment, kTimberSecondMomentWhy),
-    SECTION_ROWS("It", Q::SecondMoment, "m⁴", "the torsion constant of any %s section", kSteelTorsion,
-                 kSteelTorsionWhy, kTimberSecondMoment, kTimberSecondMomentWhy),
-    SECTION_ROWS("Wply", Q::Modulus, "m³", "the plastic modulus of any %s section", kSteelPlasticModulus,
-                 kSteelPlasticModulusWhy, kTimberPlasticModulus, kTimberPlasticModulusWhy),
-    SECTION_ROWS("Wplz", Q::Modulus, "m³", "the plastic modulus of any %s section", kSteelPlasticModulus,
-                 kSteelPlasticModulusWhy, kTimberPlasticModulus, kTimberPlasticModulusWhy),
-    SECTION_ROWS("ey1", Q::Length, "m", "the fibre distance of any %s section", kSteelFibre, kSteelFibreWhy,
-                 kTimberFibre, kTimberFibreWhy),
-    SECTION_ROWS("ey2", Q::Length, "m", "the fibre distance of any %s section", kSteelFibre, kSteelFibreWhy,
-                 kTimberFibre, kTimberFibreWhy),
-    SECTION_ROWS("ez1", Q::Length, "m", "the fibre distance of any %s section", kSteelFibre, kSteelFibreWhy,
-                 kTimberFibre, kTimberFibreWhy),
-    SECTION_ROWS("ez2", Q::Length, "m", "the fibre distance of any %s section", kSteelFibre, kSteelFibreWhy,
-                 kTimberFibre, kTimberFibreWhy),
-    SECTION_ROWS("h", Q::Length, "m", "the depth of any %s section", kSteelSize, kSteelSizeWhy, kTimberSize,
-                 kTimberSizeWhy),
-    SECTION_ROWS("b", Q::Length, "m", "the width of any %s section", kSteelSize, kSteelSizeWhy, kTimberSize,
-                 kTimberSizeWhy),
+    SECTION_ROWS(kArea, "the area of any %s section", kSteelArea, kSteelAreaWhy, kTimberArea, kTimberAreaWhy),
+    SECTION_ROWS(kAvy, "the shear area of any %s section", kSteelShearArea, kShearAreaWhy, kTimberShearArea,
+                 kShearAreaWhy),
+    SECTION_ROWS(kAvz, "the shear area of any %s section", kSteelShearArea, kShearAreaWhy, kTimberShearArea,
+                 kShearAreaWhy),
+    SECTION_ROWS(kIy, "the second moment of any %s section", kSteelSecondMoment, kSteelSecondMomentWhy,
+                 kTimberSecondMoment, kTimberSecondMomentWhy),
+    SECTION_ROWS(kIz, "the second moment of any %s section", kSteelSecondMoment, kSteelSecondMomentWhy,
+                 kTimberSecondMoment, kTimberSecondMomentWhy),
+    SECTION_ROWS(kIt, "the torsion constant of any %s section", kSteelTorsion, kSteelTorsionWhy, kTimberSecondMoment,
+                 kTimberSecondMomentWhy),
+    SECTION_ROWS(kWply, "the plastic modulus of any %s section", kSteelPlasticModulus, kSteelPlasticModulusWhy,
+                 kTimberPlasticModulus, kTimberPlasticModulusWhy),
+    SECTION_ROWS(kWplz, "the plastic modulus of any %s section", kSteelPlasticModulus, kSteelPlasticModulusWhy,
+                 kTimberPlasticModulus, kTimberPlasticModulusWhy),
+    SECTION_ROWS(kY1, "the fibre distance of any %s section", kSteelFibre, kSteelFibreWhy, kTimberFibre,
+                 kTimberFibreWhy),
+    SECTION_ROWS(kY2, "the fibre distance of any %s section", kSteelFibre, kSteelFibreWhy, kTimberFibre,
+                 kTimberFibreWhy),
+    SECTION_ROWS(kZ1, "the fibre distance of any %s section", kSteelFibre, kSteelFibreWhy, kTimberFibre,
+                 kTimberFibreWhy),
+    SECTION_ROWS(kZ2, "the fibre distance of any %s section", kSteelFibre, kSteelFibreWhy, kTimberFibre,
+                 kTimberFibreWhy),
+    SECTION_ROWS(kH, "the depth of any %s section", kSteelSize, kSteelSizeWhy, kTimberSize, kTimberSizeWhy),
+    SECTION_ROWS(kB, "the width of any %s section", kSteelSize, kSteelSizeWhy, kTimberSize, kTimberSizeWhy),
     // Depths and widths of a section's plates and pieces: a web's (hw, h4), the second flange's
     // (b2), a piece's or a stiffener's (b6, b8, b9, b14).
-    SECTION_ROWS("hw", Q::Length, "m", "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart,
+    SECTION_ROWS(kHw, "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart, kTimberPartWhy),
+    SECTION_ROWS(kH4, "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart, kTimberPartWhy),
+    SECTION_ROWS(kB2, "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart, kTimberPartWhy),
+    SECTION_ROWS(kB6, "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart, kTimberPartWhy),
+    SECTION_ROWS(kB8, "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart, kTimberPartWhy),
+    SECTION_ROWS(kB9, "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart, kTimberPartWhy),
+    SECTION_ROWS(kB14, "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart, kTimberPartWhy),
+    SECTION_ROWS(kTw, "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy, kTimberPart,
                  kTimberPartWhy),
-    SECTION_ROWS("h4", Q::Length, "m", "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart,
+    SECTION_ROWS(kTf, "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy, kTimberPart,
                  kTimberPartWhy),
-    SECTION_ROWS("b2", Q::Length, "m", "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart,
+    SECTION_ROWS(kT12, "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy, kTimberPart,
                  kTimberPartWhy),
-    SECTION_ROWS("b6", Q::Length, "m", "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart,
+    SECTION_ROWS(kTf2, "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy, kTimberPart,
                  kTimberPartWhy),
-    SECTION_ROWS("b8", Q::Length, "m", "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart,
+    SECTION_ROWS(kR, "the root or corner radius of any %s section", kSteelRadius, kSteelRadiusWhy, kTimberPart,
                  kTimberPartWhy),
-    SECTION_ROWS("b9", Q::Length, "m", "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart,
-                 kTimberPartWhy),
-    SECTION_ROWS("b14", Q::Length, "m", "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart,
-                 kTimberPartWhy),
-    SECTION_ROWS("tw", Q::Length, "m", "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy,
-                 kTimberPart, kTimberPartWhy),
-    SECTION_ROWS("tf", Q::Length, "m", "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy,
-                 kTimberPart, kTimberPartWhy),
-    SECTION_ROWS("t12", Q::Length, "m", "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy,
-                 kTimberPart, kTimberPartWhy),
-    SECTION_ROWS("tf2", Q::Length, "m", "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy,
-                 kTimberPart, kTimberPartWhy),
-    SECTION_ROWS("r", Q::Length, "m", "the root or corner radius of any %s section", kSteelRadius, kSteelRadiusWhy,
-                 kTimberPart, kTimberPartWhy),
     // The host's codes without a name that the modules read: the gaps of a pair (32, 33) and the
     // plates of a section of four plates (34 to 39).
-    SECTION_ROWS("32", Q::Length, "m", "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart,
+    SECTION_ROWS(kP32, "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart, kTimberPartWhy),
+    SECTION_ROWS(kP33, "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart, kTimberPartWhy),
+    SECTION_ROWS(kP34, "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart, kTimberPartWhy),
+    SECTION_ROWS(kP35, "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart, kTimberPartWhy),
+    SECTION_ROWS(kP36, "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy, kTimberPart,
                  kTimberPartWhy),
-    SECTION_ROWS("33", Q::Length, "m", "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart,
+    SECTION_ROWS(kP37, "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy, kTimberPart,
                  kTimberPartWhy),
-    SECTION_ROWS("34", Q::Length, "m", "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart,
+    SECTION_ROWS(kP38, "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy, kTimberPart,
                  kTimberPartWhy),
-    SECTION_ROWS("35", Q::Length, "m", "a plate size of any %s section", kSteelSize, kSteelSizeWhy, kTimberPart,
+    SECTION_ROWS(kP39, "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy, kTimberPart,
                  kTimberPartWhy),
-    SECTION_ROWS("36", Q::Length, "m", "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy,
-                 kTimberPart, kTimberPartWhy),
-    SECTION_ROWS("37", Q::Length, "m", "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy,
-                 kTimberPart, kTimberPartWhy),
-    SECTION_ROWS("38", Q::Length, "m", "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy,
-                 kTimberPart, kTimberPartWhy),
-    SECTION_ROWS("39", Q::Length, "m", "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy,
-                 kTimberPart, kTimberPartWhy),
     Unread("section.properties.*", kCom, Q::Length, "a section property the host gives no meaning",
            "no module reads a host code but 1 to 14, 16 to 27 and 32 to 39"),
     AtRead("section.shapeIndex", kCom, Q::Code, "the host's shape index",
@@ -155,43 +159,25 @@ constexpr FieldRow kSectionRows[] = {
     AtRead("section.kind", kCom, Q::Code, "constant or variable section", "a code of the host"),
 
     // steelnl's profile, in m: steel.
-    Spanned("profile.area", kSteelnl, kSteel, Q::Area, "m²", "the area of any %s section", kSteelArea, kSteelAreaWhy, kLeftOut),
-    Spanned("profile.Iy", kSteelnl, kSteel, Q::SecondMoment, "m⁴", "the second moment of any %s section",
-            kSteelSecondMoment, kSteelSecondMomentWhy, kLeftOut),
-    Spanned("profile.Iz", kSteelnl, kSteel, Q::SecondMoment, "m⁴", "the second moment of any %s section",
-            kSteelSecondMoment, kSteelSecondMomentWhy, kLeftOut),
-    Spanned("profile.It", kSteelnl, kSteel, Q::SecondMoment, "m⁴", "the torsion constant of any %s section",
-            kSteelTorsion, kSteelTorsionWhy, kLeftOut),
-    Spanned("profile.wplY", kSteelnl, kSteel, Q::Modulus, "m³", "the plastic modulus of any %s section",
-            kSteelPlasticModulus, kSteelPlasticModulusWhy, kLeftOut),
-    Spanned("profile.wplZ", kSteelnl, kSteel, Q::Modulus, "m³", "the plastic modulus of any %s section",
-            kSteelPlasticModulus, kSteelPlasticModulusWhy, kLeftOut),
-    Spanned("profile.fibreY1", kSteelnl, kSteel, Q::Length, "m", "the fibre distance of any %s section", kSteelFibre,
-            kSteelFibreWhy, kLeftOut),
-    Spanned("profile.fibreY2", kSteelnl, kSteel, Q::Length, "m", "the fibre distance of any %s section", kSteelFibre,
-            kSteelFibreWhy, kLeftOut),
-    Spanned("profile.fibreZ1", kSteelnl, kSteel, Q::Length, "m", "the fibre distance of any %s section", kSteelFibre,
-            kSteelFibreWhy, kLeftOut),
-    Spanned("profile.fibreZ2", kSteelnl, kSteel, Q::Length, "m", "the fibre distance of any %s section", kSteelFibre,
-            kSteelFibreWhy, kLeftOut),
-    Spanned("profile.depth", kSteelnl, kSteel, Q::Length, "m", "the depth of any %s section", kSteelSize,
-            kSteelSizeWhy, kLeftOut),
-    Spanned("profile.webDepth", kSteelnl, kSteel, Q::Length, "m", "a plate size of any %s section", kSteelSize,
-            kSteelSizeWhy, kLeftOut),
-    Spanned("profile.width", kSteelnl, kSteel, Q::Length, "m", "the width of any %s section", kSteelSize,
-            kSteelSizeWhy, kLeftOut),
-    Spanned("profile.width2", kSteelnl, kSteel, Q::Length, "m", "a plate size of any %s section", kSteelSize,
-            kSteelSizeWhy, kLeftOut),
-    Spanned("profile.webThickness", kSteelnl, kSteel, Q::Length, "m", "the plate thickness of any %s section",
-            kSteelPlate, kSteelPlateWhy, kLeftOut),
-    Spanned("profile.flangeThickness", kSteelnl, kSteel, Q::Length, "m", "the plate thickness of any %s section",
-            kSteelPlate, kSteelPlateWhy, kLeftOut),
-    Spanned("profile.flangeThickness2", kSteelnl, kSteel, Q::Length, "m", "the plate thickness of any %s section",
-            kSteelPlate, kSteelPlateWhy, kLeftOut),
-    Spanned("profile.radius", kSteelnl, kSteel, Q::Length, "m", "the root or corner radius of any %s section",
-            kSteelRadius, kSteelRadiusWhy, kLeftOut),
-    Spanned("profile.radius2", kSteelnl, kSteel, Q::Length, "m", "the root or corner radius of any %s section",
-            kSteelRadius, kSteelRadiusWhy, kLeftOut),
+    ProfileRow(kArea, "the area of any %s section", kSteelArea, kSteelAreaWhy),
+    ProfileRow(kIy, "the second moment of any %s section", kSteelSecondMoment, kSteelSecondMomentWhy),
+    ProfileRow(kIz, "the second moment of any %s section", kSteelSecondMoment, kSteelSecondMomentWhy),
+    ProfileRow(kIt, "the torsion constant of any %s section", kSteelTorsion, kSteelTorsionWhy),
+    ProfileRow(kWply, "the plastic modulus of any %s section", kSteelPlasticModulus, kSteelPlasticModulusWhy),
+    ProfileRow(kWplz, "the plastic modulus of any %s section", kSteelPlasticModulus, kSteelPlasticModulusWhy),
+    ProfileRow(kZ1, "the fibre distance of any %s section", kSteelFibre, kSteelFibreWhy),
+    ProfileRow(kZ2, "the fibre distance of any %s section", kSteelFibre, kSteelFibreWhy),
+    ProfileRow(kY1, "the fibre distance of any %s section", kSteelFibre, kSteelFibreWhy),
+    ProfileRow(kY2, "the fibre distance of any %s section", kSteelFibre, kSteelFibreWhy),
+    ProfileRow(kH, "the depth of any %s section", kSteelSize, kSteelSizeWhy),
+    ProfileRow(kHw, "a plate size of any %s section", kSteelSize, kSteelSizeWhy),
+    ProfileRow(kB, "the width of any %s section", kSteelSize, kSteelSizeWhy),
+    ProfileRow(kB2, "a plate size of any %s section", kSteelSize, kSteelSizeWhy),
+    ProfileRow(kTw, "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy),
+    ProfileRow(kTf, "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy),
+    ProfileRow(kTf2, "the plate thickness of any %s section", kSteelPlate, kSteelPlateWhy),
+    ProfileRow(kR, "the root or corner radius of any %s section", kSteelRadius, kSteelRadiusWhy),
+    ProfileRow(kR2, "the root or corner radius of any %s section", kSteelRadius, kSteelRadiusWhy),
     Spanned("profile.unitWeight", kSteelnl, kSteel, Q::UnitWeight, "kN/m³", "the unit weight of any %s", {75.0, 80.0},
             "steel weighs 77 (stainless) to 78.5 kN/m³; in N/m³ it is 1000 times more", kLeftOut),
     AtRead("profile.shapeCode", kSteelnl, Q::Code, "the host's shape code",

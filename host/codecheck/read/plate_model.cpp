@@ -21,18 +21,30 @@ double SecondMoment(double a, double b, double c) { return (Cube(b - c) - Cube(a
 
 }  // namespace
 
+// A piece of no width or depth, and a spot of no area, add nothing.
 void PlateModel::Push(const Rect& rect, double sign)
 {
-    if (pieceCount_ < pieces_.size() && rect.y1 > rect.y0 && rect.z1 > rect.z0) pieces_[pieceCount_++] = {rect, sign};
+    if (!(rect.y1 > rect.y0 && rect.z1 > rect.z0)) return;
+    if (pieceCount_ == pieces_.size()) {
+        overflowed_ = true;
+        return;
+    }
+    pieces_[pieceCount_++] = {rect, sign};
 }
 
 void PlateModel::AddSpot(const Spot& spot)
 {
-    if (spotCount_ < spots_.size() && spot.area != 0.0) spots_[spotCount_++] = spot;
+    if (spot.area == 0.0) return;
+    if (spotCount_ == spots_.size()) {
+        overflowed_ = true;
+        return;
+    }
+    spots_[spotCount_++] = spot;
 }
 
 std::optional<PlateProperties> PlateModel::Properties() const
 {
+    if (overflowed_) return std::nullopt;
     double area = 0.0, firstY = 0.0, firstZ = 0.0;
     double low[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     double high[2] = {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};

@@ -3,7 +3,8 @@
 // centroid's place (so the four fibre distances), the second moments and the plastic moduli's
 // bound. y runs along the width, its + side the ey2 fibre's; z along the depth, its + side the
 // ez1 fibre's (host/codecheck/read/shape_kinds.h). Fixed room, no allocation: the door describes
-// every member's section.
+// every member's section. A model given more than its room describes nothing, never a section of
+// fewer pieces than it was given.
 #pragma once
 
 #include <array>
@@ -48,8 +49,10 @@ public:
     void Add(const Rect& rect) { Push(rect, 1.0); }
     void Take(const Rect& rect) { Push(rect, -1.0); }
     void AddSpot(const Spot& spot);
-    // None where the plates have no area or give a value that is not finite.
+    // None where the plates have no area or give a value that is not finite, or where more pieces
+    // or spots were given than the model has room for.
     std::optional<PlateProperties> Properties() const;
+    bool Overflowed() const { return overflowed_; }
 
 private:
     struct Piece {
@@ -61,6 +64,7 @@ private:
     std::size_t pieceCount_ = 0;
     std::array<Spot, 16> spots_{};
     std::size_t spotCount_ = 0;
+    bool overflowed_ = false;
 };
 
 }  // namespace codecheck

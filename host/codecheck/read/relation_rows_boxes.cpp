@@ -71,25 +71,26 @@ bool AddClearBreach(const SectionView& view, const ClearPlate& plate, double roo
     return true;
 }
 
-// At most the span between the plates that bound it: a web no deeper than the box between its
-// flanges (h − tf − tf2), a flange no wider than the box between its webs (b − tw − t12). A box
-// whose web is written as its whole depth, or its depth and a flange width swapped, lies beyond.
+// At most the span between the centre lines of the plates that bound it: a web no deeper than the
+// box between its flanges' middles (h − (tf + tf2)/2), a flange no wider than the box between its
+// webs' middles (b − (tw + t12)/2), as a welded box girder's are measured. A box whose web is
+// written as its whole depth, or its depth and a flange width swapped, lies beyond.
 bool AddBeyondBreach(const SectionView& view, const ClearPlate& plate, double room, std::vector<Breach>* breaches)
 {
     const auto& v = view.values;
     const char* const* n = view.names;
     const double value = v[plate.value];
     if (*n[plate.value] == '\0' || !Usable(value) || !Usable(v[plate.extent]) || !Usable(v[plate.first])) return false;
-    const double span = v[plate.extent] - v[plate.first] - ValueOr(view, plate.second, v[plate.first]);
+    const double span = v[plate.extent] - (v[plate.first] + ValueOr(view, plate.second, v[plate.first])) / 2.0;
     if (!std::isfinite(span) || !(span > 0.0) || value <= span * room) return false;
     if (!breaches) return true;
     const bool second = Usable(v[plate.second]);
     std::vector<std::size_t> named{plate.extent, plate.first};
     if (second) named.push_back(plate.second);
-    const std::string formula = second ? Format("%s − %s − %s", n[plate.extent], n[plate.first], n[plate.second])
-                                       : Format("%s − 2·%s", n[plate.extent], n[plate.first]);
-    breaches->push_back({Format("%s cannot belong with %s: no steel box has %s (%s) beyond the span between %s, "
-                                "%s = %g m",
+    const std::string formula = second ? Format("%s − (%s + %s)/2", n[plate.extent], n[plate.first], n[plate.second])
+                                       : Format("%s − %s", n[plate.extent], n[plate.first]);
+    breaches->push_back({Format("%s cannot belong with %s: no steel box has %s (%s) beyond the span between the "
+                                "centre lines of %s, %s = %g m",
                                 ValueText(view, plate.value).c_str(), ValuesText(view, named).c_str(), plate.what,
                                 n[plate.value], plate.between, formula.c_str(), span)});
     return true;
@@ -255,19 +256,20 @@ bool CheckCruciformShear(const RelationInput& in, const RelationRow& row, std::v
 constexpr RelationRow kBoxRelations[] = {
     {"hw, b8 of a box ≥ its clear spans", Bit(Family::Box), kNotTimber, kRounding,
      "hw ≥ h − tf − tf2 − 2·r, b8 ≥ b − tw − t12 − 2·r; r left out, a cold-formed corner's 2.6·t inside",
-     "cold-formed SHS 30 × 30 × 3, r its inner radius, hw its flat: at the bound", CheckClearPlates},
-    {"hw ≤ h − tf − tf2, b8 ≤ b − tw − t12 of a box", Bit(Family::Box), kNotTimber, kPrinted,
-     "a box's web stands between its flanges, its flange between its webs",
-     "welded box 180 × 175, flanges 10, webs 4, hw and b8 the clear spans: at the bound", CheckPlatesWithinSpans},
+     "cold-formed SHS 30 × 30 × 3, r its inner radius, hw its flat: at the bound", OwnCheck{CheckClearPlates}},
+    {"hw ≤ h − (tf + tf2)/2, b8 ≤ b − (tw + t12)/2 of a box", Bit(Family::Box), kNotTimber, kPrinted,
+     "a box's web stands between its flanges, its flange between its webs, measured at most to their centre lines",
+     "welded box girder 2000 × 1000, flanges 40, webs 20, hw and b8 between the plates' centre lines: at the bound",
+     OwnCheck{CheckPlatesWithinSpans}},
     {"b − tw − t12 ≤ b6 + 2·b8 ≤ b", Bit(Family::OverhangingBox), kNotTimber, kRounding,
      "the flange's part between the webs and its two overhangs, to the webs' middles or clear of them",
-     "flanges 250, webs 9 mm: 0.232 (clear) to 0.25 m", CheckOverhangs},
+     "flanges 250, webs 9 mm: 0.232 (clear) to 0.25 m", OwnCheck{CheckOverhangs}},
     {"32 + 2·37 and 2·34 + 36 + 2·39 each an extent", Bit(Family::Cruciform), kNotTimber, kRounding,
      "the H's depth along its web, the tees' span across it", "an H and two tees of HE 300 A: 3.5 %",
-     CheckCruciformSums},
+     OwnCheck{CheckCruciformSums}},
     {"Avz ≤ A − 2·33·37 − 2·34·38, Avy ≤ A − 32·36 − 2·35·39", Bit(Family::Cruciform), kNotTimber, kRounding,
      "the plates lying across a shear carry none of it",
-     "welded 650 × 650: Avz 0.013816, Avy 0.010036 m², the bounds themselves", CheckCruciformShear},
+     "welded 650 × 650: Avz 0.013816, Avy 0.010036 m², the bounds themselves", OwnCheck{CheckCruciformShear}},
 };
 
 

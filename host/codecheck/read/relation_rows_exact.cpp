@@ -6,10 +6,8 @@
 // cm² where the file takes m⁴ or m², a fibre distance ÷ 100, an axis pair swapped (ey ↔ ez, Iy ↔
 // Iz, depth ↔ width) breaks one by orders of magnitude or by more than its room.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
-#include <tuple>
 
 #include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/read/unit_guess.h"
@@ -20,94 +18,31 @@ namespace {
 
 using platform::text::Format;
 
-// A factor of a bound: a quantity, or the sum of two, to a power.
-struct Term {
-    std::size_t first = kNone;
-    std::size_t second = kNone;
-    int power = 1;
-};
-
-// value ≤ scale · (the product of the terms), for every cross-section.
-struct SectionBound {
-    SectionQuantity value;
-    const char* what;
-    double scale;
-    std::array<Term, 3> terms;
-};
-
-constexpr Term kWidth{kY1, kY2, 1};
-constexpr Term kDepth{kZ1, kZ2, 1};
-constexpr Term kArea1{kArea, kNone, 1};
-
-// By the rows' items, in the rows' order: an area refused is named before the values it bounds.
-constexpr SectionBound kBounds[] = {
-    {kArea, "an area", 1.0, {kWidth, kDepth}},
-    {kIy, "a second moment about y", 1.0, {kArea1, Term{kZ1}, Term{kZ2}}},
-    {kIz, "a second moment about z", 1.0, {kArea1, Term{kY1}, Term{kY2}}},
-    {kWply, "a plastic modulus about y", 0.5, {kArea1, kDepth}},
-    {kWplz, "a plastic modulus about z", 0.5, {kArea1, kWidth}},
-    {kIt, "a torsion constant", 1.0, {Term{kIy, kIz, 1}}},
-    {kAvy, "a shear area", 1.0, {kArea1}},
-    {kAvz, "a shear area", 1.0, {kArea1}},
-    {kHw, "a web depth", 1.0, {Term{kH}}},
-    {kH4, "a web depth", 1.0, {Term{kH}}},
-    {kH, "a depth", 1.0, {kDepth}},
-    {kB, "a width", 1.0, {kWidth}},
-    {kB2, "a width", 1.0, {kWidth}},
-};
+// The quantity a term reads: its first, or orElse where the file does not give the first.
+std::size_t ReadOf(const SectionView& view, const Term& term)
+{
+    return term.orElse != kNone && !Usable(view.values[term.first]) ? term.orElse : term.first;
+}
 
 bool TermGiven(const SectionView& view, const Term& term)
 {
-    return Usable(view.values[term.first]) && (term.second == kNone || Usable(view.values[term.second]));
+    return Usable(view.values[ReadOf(view, term)]) && (term.second == kNone || Usable(view.values[term.second]));
 }
 
-std::size_t TermCount(const SectionBound& bound)
+std::size_t TermCount(const Product& product)
 {
     std::size_t count = 0;
-    while (count < bound.terms.size() && bound.terms[count].first != kNone) ++count;
+    while (count < product.terms.size() && product.terms[count].first != kNone) ++count;
     return count;
 }
 
-std::optional<double> BoundOf(const SectionView& view, const SectionBound& bound)
+// A scale in a formula: "/2" after it of one that divides, "3·" before it of another, none of 1.
+std::string ScaleText(double scale, bool after)
 {
-    double product = bound.scale;
-    for (std::size_t i = 0; i < TermCount(bound); ++i) {
-        const Term& term = bound.terms[i];
-        if (!TermGiven(view, term)) return std::nullopt;
-        const double base = view.values[term.first] + (term.second == kNone ? 0.0 : view.values[term.second]);
-        for (int power = 0; power < term.power; ++power) product *= base;
-    }
-    if (!std::isfinite(product)) return std::nullopt;
-    return product;
-}
-
-// "A·ez1·ez2", "(ey1 + ey2)·(ez1 + ez2)", "Iy + Iz", "A·(ez1 + ez2)/2", "ez1 + ez2".
-std::string Formula(const SectionView& view, const SectionBound& bound)
-{
-    std::string formula;
-    for (std::size_t i = 0; i < TermCount(bound); ++i) {
-        const Term& term = bound.terms[i];
-        if (i > 0) formula += "·";
-        if (term.second == kNone) {
-            formula += view.names[term.first];
-        } else {
-            const bool alone = TermCount(bound) == 1 && term.power == 1;
-            const std::string sum = std::string(view.names[term.first]) + " + " + view.names[term.second];
-            formula += alone ? sum : "(" + sum + ")";
-        }
-        if (term.power > 1) formula += PowerSign(term.power);
-    }
-    if (bound.scale == 0.5) formula += "/2";
-    return formula;
-}
-
-std::vector<std::size_t> ValuesRead(const SectionBound& bound)
-{
-    std::vector<std::size_t> read;
-    for (std::size_t i = 0; i < TermCount(bound); ++i)
-        for (std::size_t quantity : {bound.terms[i].first, bound.terms[i].second})
-            if (quantity != kNone) read.push_back(quantity);
-    return read;
+    if (scale == 1.0) return {};
+    const double divisor = 1.0 / scale;
+    if (divisor == std::floor(divisor)) return after ? Format("/%g", divisor) : std::string();
+    return after ? std::string() : Format("%g·", scale);
 }
 
 // "written in mm⁴? 7.21e+07 mm⁴ is 7.21e-05 m⁴; " for a value far beyond its bound that a smaller
@@ -118,37 +53,69 @@ std::string SlipGuess(double value, double bound, double room, std::size_t quant
     return UnitGuess(value, PowerOfMetre(quantity), 0.0, bound * room, 1);
 }
 
-bool CheckBound(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+}  // namespace
+
+std::optional<double> ProductValue(const SectionView& view, const Product& product)
+{
+    double value = product.scale;
+    for (std::size_t i = 0; i < TermCount(product); ++i) {
+        const Term& term = product.terms[i];
+        if (!TermGiven(view, term)) return std::nullopt;
+        const double base = view.values[ReadOf(view, term)] + (term.second == kNone ? 0.0 : view.values[term.second]);
+        for (int power = 0; power < term.power; ++power) value *= base;
+    }
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string ProductFormula(const SectionView& view, const Product& product)
+{
+    std::string formula = ScaleText(product.scale, false);
+    for (std::size_t i = 0; i < TermCount(product); ++i) {
+        const Term& term = product.terms[i];
+        if (i > 0) formula += "·";
+        if (term.second == kNone) {
+            formula += view.names[ReadOf(view, term)];
+        } else {
+            const bool alone = TermCount(product) == 1 && term.power == 1;
+            const std::string sum = std::string(view.names[term.first]) + " + " + view.names[term.second];
+            formula += alone ? sum : "(" + sum + ")";
+        }
+        if (term.power > 1) formula += PowerSign(term.power);
+    }
+    return formula + ScaleText(product.scale, true);
+}
+
+std::vector<std::size_t> ProductValues(const SectionView& view, const Product& product)
+{
+    std::vector<std::size_t> read;
+    for (std::size_t i = 0; i < TermCount(product); ++i)
+        for (std::size_t quantity : {ReadOf(view, product.terms[i]), product.terms[i].second})
+            if (quantity != kNone && std::find(read.begin(), read.end(), quantity) == read.end())
+                read.push_back(quantity);
+    return read;
+}
+
+bool Breaks(const ProductBound& kind, const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
 {
     const SectionView& view = in.view;
-    const SectionBound& bound = kBounds[row.item];
-    const double value = view.values[bound.value];
-    const std::optional<double> most = BoundOf(view, bound);
+    const double value = view.values[kind.value];
+    const std::optional<double> most = ProductValue(view, kind.bound);
     const double room = 1.0 + row.margin;
     if (!Usable(value) || !most || value <= *most * room) return false;
     if (breaches)
         breaches->push_back({Format("%s cannot belong with %s: no cross-section has %s above %s = %g %s",
-                                    ValueText(view, bound.value).c_str(), ValuesText(view, ValuesRead(bound)).c_str(),
-                                    bound.what, Formula(view, bound).c_str(), *most, Unit("m", bound.value).c_str()),
-                             SlipGuess(value, *most, room, bound.value)});
+                                    ValueText(view, kind.value).c_str(),
+                                    ValuesText(view, ProductValues(view, kind.bound)).c_str(), kind.what,
+                                    ProductFormula(view, kind.bound).c_str(), *most, Unit("m", kind.value).c_str()),
+                             SlipGuess(value, *most, room, kind.value)});
     return true;
 }
 
 // Wpl ≥ Wel: the plastic moment is never below the elastic one, Wpl ≥ I / (the farther fibre).
-struct ElasticBound {
-    std::size_t plastic;
-    std::size_t second;
-    std::size_t fibre1;
-    std::size_t fibre2;
-    const char* about;
-};
-
-constexpr ElasticBound kElastic[] = {{kWply, kIy, kZ1, kZ2, "y"}, {kWplz, kIz, kY1, kY2, "z"}};
-
-bool CheckElastic(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+bool Breaks(const ElasticBound& e, const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
 {
     const SectionView& view = in.view;
-    const ElasticBound& e = kElastic[row.item];
     const auto& v = view.values;
     for (std::size_t q : {e.plastic, e.second, e.fibre1, e.fibre2})
         if (!Usable(v[q])) return false;
@@ -169,23 +136,26 @@ bool CheckElastic(const RelationInput& in, const RelationRow& row, std::vector<B
 // No section a module checks reaches 10 m across either axis, as no depth or width does (the
 // table's rows of h and b): a sum of two fibre distances beyond it is a slip, though each alone
 // lies within its own bound.
-constexpr std::tuple<std::size_t, std::size_t, std::size_t> kExtentsAcross[] = {{kZ1, kZ2, kH}, {kY1, kY2, kB}};
-
-bool CheckExtent(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+bool Breaks(const ExtentAcross& kind, const RelationInput& in, const RelationRow&, std::vector<Breach>* breaches)
 {
-    const auto& [first, second, across] = kExtentsAcross[row.item];
     const auto& v = in.view.values;
-    const RealSpan span = RealSpanOf(across, in.material);
-    if (!Usable(v[first]) || !Usable(v[second]) || span.largest <= 0.0) return false;
-    const double extent = v[first] + v[second];
+    const RealSpan span = RealSpanOf(kind.across, in.material);
+    if (!Usable(v[kind.first]) || !Usable(v[kind.second]) || span.largest <= 0.0) return false;
+    const double extent = v[kind.first] + v[kind.second];
     if (!std::isfinite(extent) || extent <= span.largest) return false;
     if (breaches)
         breaches->push_back({Format("%s is above the extent of any %s section (%g m at most)",
-                                    SumText(in.view, first, second, extent).c_str(), host::MaterialWord(in.material),
-                                    span.largest),
+                                    SumText(in.view, kind.first, kind.second, extent).c_str(),
+                                    host::MaterialWord(in.material), span.largest),
                              UnitGuess(extent, 1, span.smallest, span.largest)});
     return true;
 }
+
+namespace {
+
+constexpr Term kWidth{kY1, kY2, 1};
+constexpr Term kDepth{kZ1, kZ2, 1};
+constexpr Term kArea1{kArea, kNone, 1};
 
 // "I or H", "tee", "channel or angle": a shape of plates; null for another.
 const char* PlatesWord(const SectionView& view)
@@ -232,50 +202,60 @@ bool CheckZero(const RelationInput& in, const RelationRow&, std::vector<Breach>*
 constexpr RelationRow kExactRelations[] = {
     {"Iy, Iz, ez1, ez2, ey1, ey2 above 0", kAllFamilies, kOfSteel, 0.0,
      "a steel section with an extent along both axes (an I, a tee, a channel, an angle, or any whose file gives "
-     "h and b) has them", "–", CheckZero},
+     "h and b) has them", "–", OwnCheck{CheckZero}},
+    // An area refused is named before the values it bounds.
     {"A ≤ (ey1 + ey2)·(ez1 + ez2)", kAllFamilies, kOfAny, kRounding,
      "the section lies within the rectangle of its extreme fibres", "a flat or a timber rectangle fills it",
-     CheckBound, 0},
+     ProductBound{kArea, "an area", {1.0, {kWidth, kDepth}}}},
     {"Iy ≤ A·ez1·ez2", kAllFamilies, kOfAny, kRounding,
      "(z + ez1)(ez2 − z) ≥ 0 between the extreme fibres and ∫ z dA = 0, so ∫ z² dA ≤ A·ez1·ez2; two flanges "
      "without a web reach it",
-     "welded girder 4500 deep, flanges 1200 × 120, web 30: Iy 1.575 against 2.105 m⁴", CheckBound, 1},
+     "welded girder 4500 deep, flanges 1200 × 120, web 30: Iy 1.575 against 2.105 m⁴",
+     ProductBound{kIy, "a second moment about y", {1.0, {kArea1, Term{kZ1}, Term{kZ2}}}}},
     {"Iz ≤ A·ey1·ey2", kAllFamilies, kOfAny, kRounding, "as Iy, across z",
-     "welded box 2000 × 2000 × 100: Iz 0.4585 against 0.76 m⁴", CheckBound, 2},
+     "welded box 2000 × 2000 × 100: Iz 0.4585 against 0.76 m⁴",
+     ProductBound{kIz, "a second moment about z", {1.0, {kArea1, Term{kY1}, Term{kY2}}}}},
     {"Wply ≤ A·(ez1 + ez2)/2", kAllFamilies, kOfAny, kRounding,
      "the plastic neutral axis halves the area, the halves' centroids at most ez1 + ez2 apart",
-     "welded girder 4500 deep, flanges 1200 × 120, web 30: Wply 0.767 against 0.936 m³", CheckBound, 3},
+     "welded girder 4500 deep, flanges 1200 × 120, web 30: Wply 0.767 against 0.936 m³",
+     ProductBound{kWply, "a plastic modulus about y", {0.5, {kArea1, kDepth}}}},
     {"Wplz ≤ A·(ey1 + ey2)/2", kAllFamilies, kOfAny, kRounding, "as Wply, across z",
-     "welded box 2000 × 2000 × 100: Wplz 0.542 against 0.76 m³", CheckBound, 4},
+     "welded box 2000 × 2000 × 100: Wplz 0.542 against 0.76 m³",
+     ProductBound{kWplz, "a plastic modulus about z", {0.5, {kArea1, kWidth}}}},
     {"It ≤ Iy + Iz", kAllFamilies, kOfAny, kRounding,
      "Saint-Venant: It = Ip − ∫ |∇ω|² dA is never above the polar moment",
-     "a round bar or a tube reaches it (CHS 168.3 × 6.3: 0.05 % over, rounded)", CheckBound, 5},
+     "a round bar or a tube reaches it (CHS 168.3 × 6.3: 0.05 % over, rounded)",
+     ProductBound{kIt, "a torsion constant", {1.0, {Term{kIy, kIz, 1}}}}},
     {"Avy ≤ A", kAllFamilies, kOfAny, kRounding, "a shear area is a part of the area", "a flat's own area",
-     CheckBound, 6},
+     ProductBound{kAvy, "a shear area", {1.0, {kArea1}}}},
     {"Avz ≤ A", kAllFamilies, kOfAny, kRounding, "a shear area is a part of the area", "a flat's own area",
-     CheckBound, 7},
+     ProductBound{kAvz, "a shear area", {1.0, {kArea1}}}},
     {"hw ≤ h", kAllFamilies, kOfAny, kRounding, "a web lies within the depth", "a web over the whole depth",
-     CheckBound, 8},
+     ProductBound{kHw, "a web depth", {1.0, {Term{kH}}}}},
     {"h4 ≤ h", kAllFamilies, kOfAny, kRounding, "a web lies within the depth", "a web over the whole depth",
-     CheckBound, 9},
+     ProductBound{kH4, "a web depth", {1.0, {Term{kH}}}}},
     {"h ≤ ez1 + ez2", kFlanged, kOfAny, kRounding, "an I's or a tee's depth lies across y; swapped with the width, "
-     "it breaks it", "every I reaches it (UC 254 × 254 × 73: 0.04 % over, rounded)", CheckBound, 10},
-    {"b ≤ ey1 + ey2", kFlanged, kOfAny, kRounding, "as h, across z", "every I: b = ey1 + ey2", CheckBound, 11},
-    {"b2 ≤ ey1 + ey2", kFlanged, kOfAny, kRounding, "as h, across z", "a welded I's wider flange", CheckBound, 12},
+     "it breaks it", "every I reaches it (UC 254 × 254 × 73: 0.04 % over, rounded)",
+     ProductBound{kH, "a depth", {1.0, {kDepth}}}},
+    {"b ≤ ey1 + ey2", kFlanged, kOfAny, kRounding, "as h, across z", "every I: b = ey1 + ey2",
+     ProductBound{kB, "a width", {1.0, {kWidth}}}},
+    {"b2 ≤ ey1 + ey2", kFlanged, kOfAny, kRounding, "as h, across z", "a welded I's wider flange",
+     ProductBound{kB2, "a width", {1.0, {kWidth}}}},
     {"ez1 + ez2 ≤ 10 m", kAllFamilies, kOfAny, 0.0,
      "no section reaches 10 m across either axis, as no depth does (the rows of h and b)",
-     "welded girder 4.5 m deep", CheckExtent, 0},
+     "welded girder 4.5 m deep", ExtentAcross{kZ1, kZ2, kH}},
     {"ey1 + ey2 ≤ 10 m", kAllFamilies, kOfAny, 0.0, "as ez1 + ez2, across z", "welded box column 2 m wide",
-     CheckExtent, 1},
+     ExtentAcross{kY1, kY2, kB}},
 };
 
 // Read after the described section's rows, which name the value slipped of a section of plates.
 constexpr RelationRow kElasticRows[] = {
     {"Wply ≥ Iy/max(ez1, ez2)", kAllFamilies, kOfAny, kRounding,
      "the plastic moment is never below the elastic one: no shape factor is below 1",
-     "welded girder 4500 deep, flanges 1200 × 120, web 30: Wply 0.767 against 0.700 m³", CheckElastic, 0},
+     "welded girder 4500 deep, flanges 1200 × 120, web 30: Wply 0.767 against 0.700 m³",
+     ElasticBound{kWply, kIy, kZ1, kZ2, "y"}},
     {"Wplz ≥ Iz/max(ey1, ey2)", kAllFamilies, kOfAny, kRounding, "as Wply, about z",
-     "welded box 2000 × 2000 × 100: Wplz 0.542 against 0.459 m³", CheckElastic, 1},
+     "welded box 2000 × 2000 × 100: Wplz 0.542 against 0.459 m³", ElasticBound{kWplz, kIz, kY1, kY2, "z"}},
 };
 
 }  // namespace

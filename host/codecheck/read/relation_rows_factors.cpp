@@ -187,11 +187,11 @@ constexpr RelationRow kFactorRelations[] = {
     MemberRow("CoefY, CoefZ, UppFlangeCoef, LowFlangeCoef × their length ≥ 0.1 m",
               "a factor is held by the length it gives: CoefY/Z × the system length, a flange's × the member "
               "(steelno: the system length about z)",
-              "a 60 m chord held every 0.3 m: CoefZ 0.005", CheckKeyFactors, kComCodes),
+              "a 60 m chord held every 0.3 m: CoefZ 0.005", MemberOwnCheck{CheckKeyFactors}, kComCodes),
     MemberRow("a segment's factor × its segment ≥ 0.1 m, or half a segment under 0.2 m",
               "a segment held at both ends buckles over half its length; a short segment is real (a column face)",
-              "a restraint 0.15 m from the end of a 6 m beam: factor 0.5 over 0.15 m, 0.075 m", CheckSegmentFactors,
-              kComCodes),
+              "a restraint 0.15 m from the end of a 6 m beam: factor 0.5 over 0.15 m, 0.075 m",
+              MemberOwnCheck{CheckSegmentFactors}, kComCodes),
 };
 
 }  // namespace

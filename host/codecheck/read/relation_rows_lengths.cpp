@@ -142,13 +142,13 @@ bool CheckReferenceLengths(const MemberInput& in, const RelationRow&, std::vecto
 constexpr RelationRow kLengthRelations[] = {
     MemberRow("a length −f: f × memberLength (steelnl: referenceLength), 0.1 to 2000 m",
               "no member buckles over less than 0.1 m (a part of a joint) or a few times the longest, 200 m",
-              "a 60 m chord held every 0.3 m: −0.005, 0.3 m", CheckRelativeLengths),
+              "a 60 m chord held every 0.3 m: −0.005, 0.3 m", MemberOwnCheck{CheckRelativeLengths}),
     MemberRow("|bucklingCoef| × system length ≥ 0.1 m",
               "no member buckles over less than 0.1 m; an axis of type 11 has no buckling",
-              "a 60 m chord held every 0.3 m: 0.005 × 60 m", CheckSteelnlBucklingLengths, kSteelnl),
+              "a 60 m chord held every 0.3 m: 0.005 × 60 m", MemberOwnCheck{CheckSteelnlBucklingLengths}, kSteelnl),
     MemberRow("ltbCoefA, ltbCoefB × lengthZ, 0.1 to 500 m",
               "a reference length is at most a few times its member's, the longest steel spanning about 150 m",
-              "a 60 m chord braced every 1.2 m: 0.02 × 60 m", CheckReferenceLengths, kSteelnl),
+              "a 60 m chord braced every 1.2 m: 0.02 × 60 m", MemberOwnCheck{CheckReferenceLengths}, kSteelnl),
 };
 
 }  // namespace

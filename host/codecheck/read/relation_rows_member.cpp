@@ -3,7 +3,9 @@
 // against its beam, and forces that all read as kN written as N.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "host/codecheck/read/relation_table.h"
@@ -54,29 +56,17 @@ bool CheckLengthAgainstSection(const MemberInput& in, const RelationRow&, std::v
     return false;
 }
 
-// Two material values of which the first is never below the second, by host code; by the rows'
-// items.
-struct Order {
-    LONG higher;
-    LONG lower;
-    const char* why;
-};
-
-constexpr Order kOrders[] = {
-    {7, 4, "no steel has an ultimate strength below its yield strength"},
-    {2, 11, "no timber has a fifth-percentile modulus E0,05 above its mean modulus E0,mean"},
-};
-
 std::string PathOf(const host::MaterialValues& material, LONG code)
 {
     const auto named = material.realNames.find(code);
     return "material.reals." + (named == material.realNames.end() ? std::to_string(code) : named->second);
 }
 
-bool CheckOrder(const MemberInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+}  // namespace
+
+bool Breaks(const MaterialOrder& order, const MemberInput& in, const RelationRow&, std::vector<Breach>* breaches)
 {
     const host::MaterialValues& material = in.model.material;
-    const Order& order = kOrders[row.item];
     const auto higher = material.reals.find(order.higher);
     const auto lower = material.reals.find(order.lower);
     if (higher == material.reals.end() || lower == material.reals.end() || !(higher->second < lower->second))
@@ -87,6 +77,8 @@ bool CheckOrder(const MemberInput& in, const RelationRow& row, std::vector<Breac
                              "", false});
     return true;
 }
+
+namespace {
 
 // The stressed volume of an apex zone, V = volumeRatio·V0 (V0 = 0.01 m³), against the beam's b
 // and h_ap: a double-tapered apex stresses b·hap²·(1 − tan α/4), at least 0.75·b·hap²; a curved
@@ -150,6 +142,136 @@ bool CheckApexVolume(const MemberInput& in, const RelationRow&, std::vector<Brea
     });
 }
 
+// The number the file hands a key of the definition: its value, or of values given by type the
+// first of the channel the key reads (a code's longs, a number's doubles); none where it gives none.
+std::optional<double> KeyValue(const host::DefinitionValues& definition, std::string_view key, bool code = false)
+{
+    for (const host::DefinitionParameter& parameter : definition.parameters) {
+        if (parameter.key != key) continue;
+        if (!parameter.typed) return parameter.value;
+        if (code && !parameter.typed->longs.empty()) return static_cast<double>(parameter.typed->longs.front());
+        if (!code && !parameter.typed->doubles.empty()) return parameter.typed->doubles.front();
+    }
+    return std::nullopt;
+}
+
+// The key's number where the file gives it above 0; 0 where it does not.
+double KeyAboveZero(const host::DefinitionValues& definition, std::string_view key)
+{
+    const std::optional<double> value = KeyValue(definition, key);
+    return value && *value > 0.0 ? *value : 0.0;
+}
+
+// The largest depth the views of the section give; 0 where none does.
+double LargestDepth(const host::MemberModel& model)
+{
+    double largest = 0.0;
+    for (const SectionView& view : SectionViews(model))
+        if (Usable(view.values[kH])) largest = std::max(largest, view.values[kH]);
+    return largest;
+}
+
+// k_vol = (V0/V)^0.2 (V0 = 0.01 m³) of a double-tapered (CurveType 1), pitched cambered (3) or
+// curved beam's apex, held to the stressed volumes V its geometry gives: V at least a tenth of
+// b·hap², as an apex zone's volume above (the largest k_vol); at most the apex zone of its type, a
+// double-tapered beam's b·hap²·(1 − tan α/4) ≤ b·hap², a pitched cambered one's curved zone over 2α,
+// b·2α·hap·(r_in + hap/2), and two thirds of the beam, b·h·L (the smallest k_vol).
+struct ApexVolumes {
+    double least = 0.0;
+    double most = 0.0;     // 0: none the file gives
+    std::string mostText;  // how the most was taken
+};
+
+ApexVolumes ApexVolumesOf(const host::MemberModel& model, double b, double hap, double type)
+{
+    const host::DefinitionValues& d = model.definition;
+    ApexVolumes volumes;
+    volumes.least = kLeastApexShare * b * hap * hap;
+    const auto take = [&](double volume, std::string text) {
+        if (!(volume > 0.0) || !std::isfinite(volume) || (volumes.most > 0.0 && volume >= volumes.most)) return;
+        volumes.most = volume;
+        volumes.mostText = std::move(text);
+    };
+    if (type == 1.0) take(b * hap * hap, Format("the double-tapered apex b·hap² = %g m³", b * hap * hap));
+    const double alpha = KeyAboveZero(d, "CurveAngle");
+    const double rin = KeyAboveZero(d, "CurveRayon");
+    if (type == 3.0 && alpha > 0.0 && rin > 0.0) {
+        const double curved = b * 2.0 * alpha * hap * (rin + hap / 2.0);
+        take(curved, Format("the curved zone b·2α·hap·(r_in + hap/2) = %g m³", curved));
+    }
+    const double depth = std::max(hap, LargestDepth(model));
+    if (d.memberLength > 0.0) {
+        const double beam = 2.0 / 3.0 * b * depth * d.memberLength;
+        take(beam, Format("two thirds of the beam, 2/3·b·h·L = %g m³", beam));
+    }
+    return volumes;
+}
+
+double VolumeFactor(double volume) { return std::pow(kReferenceVolume / volume, 0.2); }
+
+bool CheckVolumeFactor(const MemberInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+{
+    const host::DefinitionValues& d = in.model.definition;
+    if (!RowOf("definition.parameters.CurveKvol", in.codeBit, kEitherMaterial)) return false;
+    const std::optional<double> type = KeyValue(d, "CurveType", true);
+    const double kvol = KeyAboveZero(d, "CurveKvol");
+    const double hap = KeyAboveZero(d, "CurveHap");
+    const std::pair<double, std::string> width = SectionWidth(in.model);
+    if (!type || *type == 0.0 || !(kvol > 0.0) || !(hap > 0.0) || !(width.first > 0.0)) return false;
+    const ApexVolumes volumes = ApexVolumesOf(in.model, width.first, hap, *type);
+    const double room = 1.0 + row.margin;
+    const double largest = VolumeFactor(volumes.least);
+    const bool above = kvol > largest * room;
+    const bool below = volumes.most > 0.0 && kvol * room < VolumeFactor(volumes.most);
+    if (!above && !below) return false;
+    if (!breaches) return true;
+    const std::string given = Format("definition.parameters.CurveKvol = %g", kvol);
+    if (above)
+        breaches->push_back({Format("%s is above the volume factor k_vol = (V0/V)^0.2 of any apex zone of %s and "
+                                    "definition.parameters.CurveHap = %g m: %g at most, V0 = 0.01 m³ and V at least a "
+                                    "tenth of b·hap² = %g m³; a k_vol of 1, or (V/V0)^0.2 in its place, raises the "
+                                    "strength across the grain",
+                                    given.c_str(), width.second.c_str(), hap, largest, volumes.least),
+                             "", false});
+    else
+        breaches->push_back({Format("%s is below the volume factor k_vol = (V0/V)^0.2 of the largest apex zone of "
+                                    "%s and definition.parameters.CurveHap = %g m, %g with V0 = 0.01 m³ and V at most "
+                                    "%s: checked as written",
+                                    given.c_str(), width.second.c_str(), hap, VolumeFactor(volumes.most),
+                                    volumes.mostText.c_str()),
+                             "", true, true});
+    return true;
+}
+
+// γM of every timber strength outside fire design (whose design values take 1.0 of their own): no
+// ultimate limit state divides by less than 1.1 (EN 1995-1-1 Table 2.3: 1.2 to 1.3; PN-B-03150
+// 1.3); 1.0 is that of fire and accidental design, or another factor swapped in (k_ls 1.3 beside γM
+// 1.0), which is warned of.
+constexpr double kLeastUltimatePartialFactor = 1.1;
+constexpr LONG kFireDesignInteger = 3;
+
+bool InFireDesign(const host::MemberModel& model)
+{
+    if (!model.calcParams) return false;
+    const auto fire = model.calcParams->integers.find(kFireDesignInteger);
+    return fire != model.calcParams->integers.end() && fire->second == 1;
+}
+
+bool CheckPartialFactor(const MemberInput& in, const RelationRow&, std::vector<Breach>* breaches)
+{
+    if ((in.codeBit & kTimberCodes) == 0 || InFireDesign(in.model)) return false;
+    const double gamma = KeyAboveZero(in.model.definition, "gammaM0");
+    if (!(gamma > 0.0) || gamma >= kLeastUltimatePartialFactor) return false;
+    if (breaches)
+        breaches->push_back({Format("definition.parameters.gammaM0 = %g is below the partial factor γM of any "
+                                    "ultimate limit state (%g at least) outside fire design (case.integers.fireDesign "
+                                    "0): 1.0 is that of fire and accidental design; another factor swapped in? "
+                                    "checked as written",
+                                    gamma, kLeastUltimatePartialFactor),
+                             "", true, true});
+    return true;
+}
+
 // A member whose every force lies below this (N) and every moment below it (N·m) most likely
 // gives them in kN and kN·m.
 constexpr double kSmallForce = 1000.0;
@@ -189,19 +311,35 @@ bool CheckSmallForces(const MemberInput& in, const RelationRow&, std::vector<Bre
 constexpr RelationRow kMemberRelations[] = {
     MemberRow("a member under 1 m long ≥ half its larger h or b",
               "a shorter piece is a part of a joint (a stiffener, a bracket), not a member",
-              "a bracket of IPE 600, 0.3 m long: half its depth", CheckLengthAgainstSection),
+              "a bracket of IPE 600, 0.3 m long: half its depth", MemberOwnCheck{CheckLengthAgainstSection}),
     MemberRow("fu ≥ fy",
               "no steel has an ultimate strength below its yield strength",
-              "S 960 Q: fu 980 against fy 960 N/mm²", CheckOrder, kComCodes),
+              "S 960 Q: fu 980 against fy 960 N/mm²",
+              // fu (host code 7) and fy (4).
+              MaterialOrder{7, 4, "no steel has an ultimate strength below its yield strength"}, kComCodes),
     MemberRow("E0,05 ≤ E0,mean",
               "a fifth percentile is below the mean",
-              "glulam GL 24h: E0,05 9.6 against E0,mean 11.5 kN/mm²", CheckOrder, kComCodes, 1),
+              "glulam GL 24h: E0,05 9.6 against E0,mean 11.5 kN/mm²",
+              // E0,mean (host code 2) and E0,05 (11).
+              MaterialOrder{2, 11, "no timber has a fifth-percentile modulus E0,05 above its mean modulus E0,mean"},
+              kComCodes),
     MemberRow("an apex zone's V ≥ b·hap²/10",
               "a double-tapered apex stresses 0.75·b·hap² at least, a curved one b·β·hap·(r_in + hap/2)",
-              "a curve of 5° on r_in = hap: 0.13·b·hap²", CheckApexVolume, kComCodes),
+              "a curve of 5° on r_in = hap: 0.13·b·hap²", MemberOwnCheck{CheckApexVolume}, kComCodes),
+    {"k_vol = (V0/V)^0.2 within the apex zones its beam's geometry gives, else refused above, warned below",
+     kTheMember, kOfAny, kRounding,
+     "V at least b·hap²/10 (as an apex zone's V above); at most a double-tapered apex's b·hap², a pitched cambered "
+     "one's curved zone b·2α·hap·(r_in + hap/2) and 2/3 of the beam b·h·L",
+     "pitched cambered GL24h 160 × 1200, 8° on r_in 9 m: k_vol 0.4547 of its curved zone 0.515 m³, at the lower "
+     "bound", MemberOwnCheck{CheckVolumeFactor}, kComCodes},
+    MemberRow("γM ≥ 1.1 of a timber member outside fire design, else warned",
+              "no ultimate limit state divides a timber strength by less (EN 1995-1-1 Table 2.3: 1.2 to 1.3; "
+              "PN-B-03150: 1.3); 1.0 is fire and accidental design's, or a factor swapped in",
+              "LVL, plywood and OSB: γM 1.2", MemberOwnCheck{CheckPartialFactor}, kComCodes),
     MemberRow("a force ≥ 1000 N or a moment ≥ 1000 N·m, else warned",
               "forces in kN written as N; a light member may carry them, so it is warned of, not refused",
-              "a 38 × 63 batten of 1.2 m under 0.5 kN/m: V 300 N, M 90 N·m, warned", CheckSmallForces, kComCodes),
+              "a 38 × 63 batten of 1.2 m under 0.5 kN/m: V 300 N, M 90 N·m, warned",
+              MemberOwnCheck{CheckSmallForces}, kComCodes),
 };
 
 }  // namespace

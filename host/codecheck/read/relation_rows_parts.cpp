@@ -33,17 +33,28 @@ struct StraightWeb {
     double depth = 0.0;
     bool twoFlanges = false;   // of an I
     bool secondPlate = false;  // tf2 given (a tee's with a plate b2 × tf2 at its stem's tip)
-    double root = 0.0;         // r, or where left out the largest of the family
+    double root = 0.0;         // the root radius taken at each flange
 };
 
-std::optional<StraightWeb> StraightWebOf(const SectionView& view)
+// r, or where left out the largest root of the family: the roots tables take.
+double TableRoot(const SectionView& view) { return Usable(view.values[kR]) ? view.values[kR] : LargestRoot(view); }
+
+// A rolled I's web may be measured to the largest fillet the mills roll, whatever its r (a
+// detailing depth, AISC's T = d − 2·kdet: ASTM A6 leaves fillet radii to the mills).
+double DetailingRoot(const SectionView& view)
+{
+    const double root = TableRoot(view);
+    return view.Is(Bit(Family::RolledI)) ? std::max(root, LargestRoot(view)) : root;
+}
+
+std::optional<StraightWeb> StraightWebOf(const SectionView& view, double root)
 {
     const auto& v = view.values;
     if (!Usable(v[kH]) || !Usable(v[kTf])) return std::nullopt;
     StraightWeb web;
     web.twoFlanges = view.Is(kIFamilies);
     web.secondPlate = Usable(v[kTf2]) && (web.twoFlanges || Usable(v[kB2]));
-    web.root = Usable(v[kR]) ? v[kR] : LargestRoot(view);
+    web.root = root;
     const double roots = web.twoFlanges ? 2.0 : 1.0;
     web.depth = v[kH] - v[kTf] - (web.secondPlate ? v[kTf2] : web.twoFlanges ? v[kTf] : 0.0) - roots * web.root;
     // Flanges deeper than the section are the plate bounds' to refuse.
@@ -69,10 +80,16 @@ WebWords WordsOf(const SectionView& view, const StraightWeb& web)
         words.formula = std::string(n[kH]) + " − 2·" + n[kTf];
     }
     const char* times = web.twoFlanges ? " − 2·" : " − ";
-    if (Usable(view.values[kR])) {
+    const bool given = Usable(view.values[kR]);
+    if (given && web.root == view.values[kR]) {
         words.formula += times + std::string(n[kR]);
         words.named.push_back(kR);
         words.roots = " and root radii";
+    } else if (given) {
+        words.formula += Format("%s%g", times, web.root);
+        words.named.push_back(kTw);
+        words.named.push_back(kR);
+        words.roots = Format(" and its roots (measured to the largest fillet the mills roll, up to %g m)", web.root);
     } else if (web.root > 0.0) {
         words.formula += Format("%s%g", times, web.root);
         words.named.push_back(kTw);
@@ -116,7 +133,7 @@ const char* WebbedWord(const SectionView& view)
 bool CheckWebDepth(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
 {
     const SectionView& view = in.view;
-    const std::optional<StraightWeb> web = StraightWebOf(view);
+    const std::optional<StraightWeb> web = StraightWebOf(view, DetailingRoot(view));
     if (!web) return false;
     const double room = 1.0 + row.margin;
     bool broken = false;
@@ -135,52 +152,51 @@ bool CheckWebDepth(const RelationInput& in, const RelationRow& row, std::vector<
     return broken;
 }
 
-// A part of a flange the shear checks take the first moment of, |c − b8/2|·tf·b8 about the web:
-// between a quarter and a half of its flange.
-struct FlangePart {
-    std::size_t part;
-    std::size_t flange;
-};
-
-const char* PartWord(const SectionView& view)
+// The words of the first of subjects whose families hold the view.
+const char* SubjectOf(const std::array<FamilyWords, 3>& subjects, const SectionView& view)
 {
-    if (view.Is(kIFamilies)) return "steel I has the part of a flange on one side of its web";
-    if (view.Is(Bit(Family::Tee))) return "steel tee has the part of its flange on one side of its stem";
-    return "pair of angles laid as a tee has a leg along its width";
+    for (const FamilyWords& subject : subjects)
+        if (view.Is(subject.families)) return subject.words;
+    return "section";
 }
 
-bool AddPartBreach(const SectionView& view, FlangePart fp, double room, std::vector<Breach>* breaches)
+bool BreaksBetween(const Between& bound, const BetweenBounds& kind, const SectionView& view, double room,
+                   std::vector<Breach>* breaches)
 {
-    const auto& v = view.values;
-    const double value = v[fp.part];
-    if (*view.names[fp.part] == '\0' || !Usable(value) || !Usable(v[fp.flange])) return false;
-    const double least = 0.25 * v[fp.flange];
-    const double most = 0.5 * v[fp.flange];
-    if (value * room >= least && value <= most * room) return false;
-    const char* flange = view.names[fp.flange];
-    if (breaches)
-        breaches->push_back({Format("%s cannot belong with %s: no %s below %s/4 = %g m or above %s/2 = %g m",
-                                    ValueText(view, fp.part).c_str(), ValueText(view, fp.flange).c_str(),
-                                    PartWord(view), flange, least, flange, most)});
+    const double value = view.values[bound.value];
+    if (!view.Is(bound.families) || *view.names[bound.value] == '\0' || !Usable(value)) return false;
+    const std::optional<double> least = ProductValue(view, bound.low);
+    const std::optional<double> most = ProductValue(view, bound.high);
+    if (!least || !most || (value * room >= *least && value <= *most * room)) return false;
+    if (!breaches) return true;
+    std::vector<std::size_t> named = ProductValues(view, bound.low);
+    for (std::size_t read : ProductValues(view, bound.high))
+        if (std::find(named.begin(), named.end(), read) == named.end()) named.push_back(read);
+    const std::string unit = Unit("m", bound.value);
+    breaches->push_back({Format("%s cannot belong with %s: no %s below %s = %g %s or above %s = %g %s",
+                                ValueText(view, bound.value).c_str(), ValuesText(view, named).c_str(),
+                                SubjectOf(kind.subjects, view), ProductFormula(view, bound.low).c_str(), *least,
+                                unit.c_str(), ProductFormula(view, bound.high).c_str(), *most, unit.c_str())});
     return true;
 }
 
-bool CheckFlangeParts(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+}  // namespace
+
+bool Breaks(const BetweenBounds& kind, const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
 {
-    const double room = 1.0 + row.margin;
-    bool broken = AddPartBreach(in.view, {kB8, kB}, room, breaches);
-    if (broken && !breaches) return true;
-    // An I's second flange is b2 where given, else the first's.
-    if (in.view.Is(kIFamilies))
-        broken |= AddPartBreach(in.view, {kB9, Usable(in.view.values[kB2]) ? kB2 : kB}, room, breaches);
-    return broken;
+    return AnyBreaks(kind.bounds, breaches, [&](const Between& bound) {
+        return BreaksBetween(bound, kind, in.view, 1.0 + row.margin, breaches);
+    });
 }
+
+namespace {
 
 // The shear areas of an I or a tee: Avz (of Vz, along the web) at most the largest of h·tw, the
 // rolled form A − Σ b·tf + (tw + 2r)·Σ tf/2 and η·hw·tw with η up to 1.2; Avy (of Vy, along the
-// flanges) at most A − hw·tw.
+// flanges) at most A − d·tw, d the web's straight part (EN 1993-1-1 6.2.6 takes A − Σ hw·tw; tables
+// of rolled sections take the web between the root radii off).
 struct ShearBounds {
-    double depthWeb, rolled, welded, alongWeb, alongFlanges;
+    double depthWeb, rolled, welded, alongWeb, straightWeb, alongFlanges;
 };
 
 std::optional<ShearBounds> ShearBoundsOf(const SectionView& view)
@@ -203,7 +219,9 @@ std::optional<ShearBounds> ShearBoundsOf(const SectionView& view)
     b.rolled = v[kArea] - flangeArea + (v[kTw] + 2.0 * r) * flangeThickness / 2.0;
     b.welded = 1.2 * hw * v[kTw];
     b.alongWeb = std::max({b.depthWeb, b.rolled, b.welded});
-    b.alongFlanges = v[kArea] - hw * v[kTw];
+    const std::optional<StraightWeb> straight = StraightWebOf(view, TableRoot(view));
+    b.straightWeb = straight ? std::min(straight->depth, hw) : hw;
+    b.alongFlanges = v[kArea] - b.straightWeb * v[kTw];
     if (!std::isfinite(b.alongWeb) || !std::isfinite(b.alongFlanges)) return std::nullopt;
     return b;
 }
@@ -225,9 +243,9 @@ bool CheckShearAreas(const RelationInput& in, const RelationRow& row, std::vecto
                       "1.2·hw·tw = %g m² (hw = h − Σ tf, the web between the flanges)",
                       b->alongWeb, b->depthWeb, b->rolled, b->welded);
     if (flanges)
-        text += Format("%s along its flanges (Avy, of Vy) above A − hw·tw = %g m² (the area less the web between the "
-                       "flanges)",
-                       text.empty() ? "no I or tee has a shear area" : ", nor one", b->alongFlanges);
+        text += Format("%s along its flanges (Avy, of Vy) above A − d·tw = %g m² (the area less the web's straight "
+                       "part, d = %g m)",
+                       text.empty() ? "no I or tee has a shear area" : ", nor one", b->alongFlanges, b->straightWeb);
     std::vector<std::size_t> named{kArea, kH, kB, kTw, kTf};
     for (std::size_t taken : GivenOf(view, {kB2, kTf2, kR})) named.push_back(taken);
     breaches->push_back({Format("%s cannot belong with %s: %s", ValuesText(view, GivenOf(view, {kAvy, kAvz})).c_str(),
@@ -239,15 +257,25 @@ bool CheckShearAreas(const RelationInput& in, const RelationRow& row, std::vecto
 constexpr RelationRow kPartRelations[] = {
     {"Avz, Avy of an I or a tee within its web's and its flanges' parts", kFlanged, kOfAny, kRounding,
      "Avz at most the largest of h·tw, the rolled form A − Σ b·tf + (tw + 2r)·Σ tf/2 and 1.2·hw·tw; Avy at most "
-     "A − hw·tw",
-     "HE 260 A written without r: Avz 1.3 % above", CheckShearAreas},
+     "A − d·tw, d the web's straight part (EN 1993-1-1 6.2.6: A − Σ hw·tw)",
+     "HE 260 A written without r: Avz 1.3 % above; IPE 300, Avy = A − d·tw: at the bound", OwnCheck{CheckShearAreas}},
     {"hw, h4 ≥ the web's straight part", kWebbed, kNotTimber, kRounding,
-     "h − tf − tf2 − 2·r of an I, h − tf − r of a tee, r where left out the largest of its family",
-     "welded column 500 × 500 × 40, hw between its welds' legs: 2.6 % below", CheckWebDepth},
+     "h − tf − tf2 − 2·r of an I, h − tf − r of a tee, r where left out the largest of its family; a rolled I's "
+     "roots up to the largest of its family whatever its r, as a detailing depth (AISC's T) measures them",
+     "welded column 500 × 500 × 40, hw between its welds' legs: 2.6 % below; W 14 x 90, hw its T = 10 in: 0.6 % "
+     "above", OwnCheck{CheckWebDepth}},
+    // A part of a flange the shear checks take the first moment of, |c − b8/2|·tf·b8 about the web:
+    // between a quarter and a half of its flange.
     {"b/4 ≤ b8 ≤ b/2, b2/4 ≤ b9 ≤ b2/2", kWebbed, kNotTimber, kRounding,
      "the part of a flange on one side of the web: b/2 rolled, the outstand (b − tw)/2 welded, clear of the "
      "root radius above two thirds of b/2",
-     "HD 400 × 1299: (b − tw)/2 − r = 149.5 of 227 mm", CheckFlangeParts},
+     "HD 400 × 1299: (b − tw)/2 − r = 149.5 of 227 mm",
+     BetweenBounds{{Between{kAllFamilies, kB8, {0.25, {Term{kB}}}, {0.5, {Term{kB}}}},
+                    // An I's second flange is b2 where given, else the first's.
+                    Between{kIFamilies, kB9, {0.25, {Term{kB2, kNone, 1, kB}}}, {0.5, {Term{kB2, kNone, 1, kB}}}}},
+                   {FamilyWords{kIFamilies, "steel I has the part of a flange on one side of its web"},
+                    FamilyWords{Bit(Family::Tee), "steel tee has the part of its flange on one side of its stem"},
+                    FamilyWords{kAllFamilies, "pair of angles laid as a tee has a leg along its width"}}}},
 };
 
 }  // namespace

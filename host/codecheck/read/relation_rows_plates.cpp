@@ -54,68 +54,55 @@ std::string Hint(double value, const Interval& span, std::size_t quantity)
     return "the file takes " + Unit("m", quantity) + "; ";
 }
 
-// A value of the file within its described span, with the row's room.
-struct HeldValue {
-    std::size_t quantity;
-    const std::optional<Interval> DescribedSection::*span;
-    const char* what;
-};
-
-constexpr HeldValue kHeld[] = {
-    {kArea, &DescribedSection::area, "an area"},
-    {kIy, &DescribedSection::iy, "a second moment about y"},
-    {kIz, &DescribedSection::iz, "a second moment about z"},
-};
-
-bool CheckHeld(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+// "Iy + Iz (0.01 m⁴, the same about any axes through its centroid)": what a row holds, and the value
+// it works out where the row says it.
+std::string WhatText(const DescribedBound& kind, double value)
 {
-    const HeldValue& held = kHeld[row.item];
-    const std::optional<Interval>& span = in.described.*held.span;
-    const double value = in.view.values[held.quantity];
-    if (!span || !Usable(value) || WithinSpan(value, *span, row.margin)) return false;
-    if (breaches)
-        breaches->push_back({Format("%s cannot belong with %s: no %s has %s outside %s with %g %% room%s",
-                                    ValueText(in.view, held.quantity).c_str(),
-                                    ValuesText(in.view, PlatesOf(in.described)).c_str(), Described(in).c_str(),
-                                    held.what, SpanText(*span, Unit("m", held.quantity)).c_str(), row.margin * 100.0,
-                                    SpanWords(in).c_str()),
-                             Hint(value, *span, held.quantity)});
-    return true;
+    if (!kind.note) return kind.what;
+    return Format("%s (%g %s, %s)", kind.what, value, Unit("m", kind.value).c_str(), kind.note);
 }
 
-// Iy + Iz, the polar moment about the centroid, is the same about any pair of axes through it.
-bool CheckPolar(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+// "outside 0.0052 to 0.0056 m²", "above ∫ |z − zc| dA about its centroid, 0.1 m³,".
+std::string RelationText(const DescribedBound& kind, const Interval& span)
 {
-    const std::optional<Interval>& span = in.described.polar;
+    const std::string unit = Unit("m", kind.value);
+    if (kind.above) return Format("above %s, %g %s,", kind.above, span.high, unit.c_str());
+    return "outside " + SpanText(span, unit);
+}
+
+}  // namespace
+
+bool Breaks(const DescribedBound& kind, const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+{
+    const std::optional<Interval>& span = in.described.*kind.span;
     const auto& v = in.view.values;
-    if (!span || !Usable(v[kIy]) || !Usable(v[kIz])) return false;
-    const double polar = v[kIy] + v[kIz];
-    if (!std::isfinite(polar) || WithinSpan(polar, *span, row.margin)) return false;
-    if (breaches)
-        breaches->push_back({Format("%s cannot belong with %s: no %s has Iy + Iz (%g m⁴, the same about any axes "
-                                    "through its centroid) outside %s with %g %% room%s",
-                                    ValuesText(in.view, {kIy, kIz}).c_str(),
-                                    ValuesText(in.view, PlatesOf(in.described)).c_str(), Described(in).c_str(), polar,
-                                    SpanText(*span, "m⁴").c_str(), row.margin * 100.0, SpanWords(in).c_str()),
-                             Hint(polar, *span, kIy)});
+    if (!span || !Usable(v[kind.value]) || (kind.plus != kNone && !Usable(v[kind.plus]))) return false;
+    const double value = v[kind.value] + (kind.plus == kNone ? 0.0 : v[kind.plus]);
+    if (!std::isfinite(value)) return false;
+    if (kind.above ? value <= span->high * (1.0 + row.margin) : WithinSpan(value, *span, row.margin)) return false;
+    if (breaches) {
+        const std::vector<std::size_t> named =
+            kind.plus == kNone ? std::vector<std::size_t>{kind.value} : std::vector<std::size_t>{kind.value, kind.plus};
+        breaches->push_back({Format("%s cannot belong with %s: no %s has %s %s with %g %% room%s",
+                                    ValuesText(in.view, named).c_str(),
+                                    ValuesText(in.view, PlatesOf(in.described)).c_str(), Described(in).c_str(),
+                                    WhatText(kind, value).c_str(), RelationText(kind, *span).c_str(),
+                                    row.margin * 100.0, SpanWords(in).c_str()),
+                             Hint(value, *span, kind.value)});
+    }
     return true;
 }
 
-// The fibre distances along one axis: y (ey1, ey2) or z (ez1, ez2).
-struct FibreAxis {
-    std::size_t first;  // index of DescribedSection::fibres
-    bool DescribedSection::*set;
-    const char* axis;
-};
+namespace {
 
-constexpr FibreAxis kAxes[] = {{0, &DescribedSection::setAlongY, "y"}, {2, &DescribedSection::setAlongZ, "z"}};
-
-// Each given fibre within its described span, the room a share of the section's extent.
-bool FibresFit(const SectionView& view, const DescribedSection& d, std::size_t first, bool crossed, double room)
+// Each given fibre within its described span (crossed: the other's), the room a share of the
+// section's extent.
+bool FibresFit(const SectionView& view, const DescribedSection& d, const FibreAxis& axis, bool crossed, double room)
 {
+    const std::size_t fibres[] = {axis.first, axis.second};
     for (std::size_t i = 0; i < 2; ++i) {
-        const double value = view.values[kFibreQuantities[first + i]];
-        const Interval& span = *d.fibres[first + (crossed ? 1 - i : i)];
+        const double value = view.values[fibres[i]];
+        const Interval& span = *d.Fibre(fibres[crossed ? 1 - i : i]);
         if (Usable(value) && (value < span.low - room || value > span.high + room)) return false;
     }
     return true;
@@ -135,19 +122,19 @@ std::string SideWords(const SectionView& view, bool set)
     }
 }
 
-bool CheckFibres(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+}  // namespace
+
+bool Breaks(const FibreAxis& axis, const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
 {
-    const FibreAxis& axis = kAxes[row.item];
     const DescribedSection& d = in.described;
-    if (!d.fibres[axis.first] || !d.fibres[axis.first + 1]) return false;
-    const std::size_t q1 = kFibreQuantities[axis.first], q2 = kFibreQuantities[axis.first + 1];
+    if (!d.Fibre(axis.first) || !d.Fibre(axis.second)) return false;
+    const std::size_t q1 = axis.first, q2 = axis.second;
     if (!Usable(in.view.values[q1]) && !Usable(in.view.values[q2])) return false;
-    const Interval& f1 = *d.fibres[axis.first];
-    const Interval& f2 = *d.fibres[axis.first + 1];
+    const Interval& f1 = *d.Fibre(q1);
+    const Interval& f2 = *d.Fibre(q2);
     const double room = row.margin * (f1.high + f2.high);
     const bool set = d.*axis.set;
-    if (FibresFit(in.view, d, axis.first, false, room) || (set && FibresFit(in.view, d, axis.first, true, room)))
-        return false;
+    if (FibresFit(in.view, d, axis, false, room) || (set && FibresFit(in.view, d, axis, true, room))) return false;
     if (breaches) {
         const char* const* n = in.view.names;
         breaches->push_back(
@@ -161,31 +148,7 @@ bool CheckFibres(const RelationInput& in, const RelationRow& row, std::vector<Br
     return true;
 }
 
-// No plastic modulus lies above ∫ |z − zc| dA about the centroid of its plates.
-struct PlasticBound {
-    std::size_t quantity;
-    const std::optional<Interval> DescribedSection::*span;
-    const char* axis;
-};
-
-constexpr PlasticBound kPlastic[] = {{kWply, &DescribedSection::wplyBound, "z"},
-                                     {kWplz, &DescribedSection::wplzBound, "y"}};
-
-bool CheckPlastic(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
-{
-    const PlasticBound& bound = kPlastic[row.item];
-    const std::optional<Interval>& span = in.described.*bound.span;
-    const double value = in.view.values[bound.quantity];
-    if (!span || !Usable(value) || value <= span->high * (1.0 + row.margin)) return false;
-    if (breaches)
-        breaches->push_back({Format("%s cannot belong with %s: no %s has a plastic modulus above ∫ |%s − %sc| dA "
-                                    "about its centroid, %g m³, with %g %% room%s",
-                                    ValueText(in.view, bound.quantity).c_str(),
-                                    ValuesText(in.view, PlatesOf(in.described)).c_str(), Described(in).c_str(),
-                                    bound.axis, bound.axis, span->high, row.margin * 100.0, SpanWords(in).c_str()),
-                             Hint(value, *span, bound.quantity)});
-    return true;
-}
+namespace {
 
 // Plates that fit their section: an I's, a channel's or a tee's flanges thinner together than it
 // is deep, its web than it is wide, an angle's legs than each other's length; a box's walls and a
@@ -253,28 +216,38 @@ constexpr RelationRow kPlateRelations[] = {
     {"its plates within its depth and width", kDescribed, kNotTimber, 0.0,
      "flanges together thinner than the section is deep, webs than it is wide, an angle's legs than each other, "
      "a tube's walls than its diameter",
-     "a solid rectangle is no I", CheckFit},
+     "a solid rectangle is no I", OwnCheck{CheckFit}},
     {"A within the plates' area", kDescribed, kNotTimber, 0.02,
      "its plates, with the root radii, tapers, welds or corners real sections of the family take where r is "
      "left out",
-     "HE 260 A written without r: 0.7 % beyond its plates'", CheckHeld, 0},
+     "HE 260 A written without r: 0.7 % beyond its plates'",
+     DescribedBound{kArea, kNone, &DescribedSection::area, "an area"}},
     {"ez1, ez2 of the plates' centroid", kDescribed, kNotTimber, 0.02,
      "the centroid of its plates; a flange, stem or web back on its side where the modules read one",
-     "T 30 × 30 × 4 (EN 10055): 0.4 % of its depth from its plates'", CheckFibres, 1},
+     "T 30 × 30 × 4 (EN 10055): 0.4 % of its depth from its plates'",
+     FibreAxis{kZ1, kZ2, &DescribedSection::setAlongZ, "z"}},
     {"ey1, ey2 of the plates' centroid", kDescribed, kNotTimber, 0.02, "as ez1, ez2, along y",
-     "UPN 200, its web's back at ey2: within 0.03 % of its width", CheckFibres, 0},
+     "C 15 × 33.9 (AISC), its web's back at ey2: 0.15 % of its width",
+     FibreAxis{kY1, kY2, &DescribedSection::setAlongY, "y"}},
     {"Iy within the plates'", kAxesDescribed, kNotTimber, 0.045, "the second moment of its plates",
-     "T 30 × 30 × 4 (EN 10055): 2.9 % beyond its plates'", CheckHeld, 1},
+     "T 30 × 30 × 4 (EN 10055): 2.9 % beyond its plates'",
+     DescribedBound{kIy, kNone, &DescribedSection::iy, "a second moment about y"}},
     {"Iz within the plates'", kAxesDescribed, kNotTimber, 0.045,
-     "the second moment of its plates; tapered flanges lower it",
-     "cold-formed RHS 40 × 20 × 3, its largest corner radius: 1.1 %", CheckHeld, 2},
+     "the second moment of its plates; tapered flanges lower it (a channel's up to 2 in 12)",
+     "C 15 × 50 (AISC Manual's Iy, r 0.4 in): 1.5 %",
+     DescribedBound{kIz, kNone, &DescribedSection::iz, "a second moment about z"}},
     {"Iy + Iz of an angle within its plates'", Bit(Family::Angle), kNotTimber, 0.03,
-     "the polar moment, the same about any axes through the centroid", "L 30 × 30 × 3: 0.04 %", CheckPolar},
+     "the polar moment, the same about any axes through the centroid", "L 30 × 30 × 3: 0.04 %",
+     DescribedBound{kIy, kIz, &DescribedSection::polar, "Iy + Iz", nullptr,
+                    "the same about any axes through its centroid"}},
     {"Wply ≤ ∫ |z − zc| dA of the plates", kAxesDescribed, kNotTimber, 0.03,
      "the plastic neutral axis is where ∫ |z − a| dA is least", "HE 260 A written without r: 0.7 %",
-     CheckPlastic, 0},
+     DescribedBound{kWply, kNone, &DescribedSection::wplyBound, "a plastic modulus",
+                    "∫ |z − zc| dA about its centroid"}},
     {"Wplz ≤ ∫ |y − yc| dA of the plates", kAxesDescribed, kNotTimber, 0.03, "as Wply, about z",
-     "welded box 400 × 400, its welds: 0.3 %", CheckPlastic, 1},
+     "welded box 400 × 400, its welds: 0.3 %",
+     DescribedBound{kWplz, kNone, &DescribedSection::wplzBound, "a plastic modulus",
+                    "∫ |y − yc| dA about its centroid"}},
 };
 
 }  // namespace

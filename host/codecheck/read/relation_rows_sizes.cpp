@@ -84,7 +84,7 @@ bool CheckDiagonal(const RelationInput& in, const RelationRow& row, std::vector<
     if (!std::isfinite(diagonal)) return false;
     const double most = diagonal * (1.0 + row.margin);
     bool broken = false;
-    for (std::size_t plate : PlateSizes()) {
+    for (std::size_t plate : kPlateSizes) {
         if (!Usable(v[plate]) || v[plate] <= most) continue;
         broken = true;
         if (!breaches) break;
@@ -217,23 +217,23 @@ bool CheckTubeWall(const RelationInput& in, const RelationRow& row, std::vector<
 constexpr RelationRow kSizeRelations[] = {
     {"It ≤ 2·A·t²/3, t the thickest plate", kOpenFamilies | Bit(Family::ChannelPair), kOfAny, 1.0,
      "It = Σ b·t³/3 ≤ A·t²/3 of plates b × t; twice that for fillets and roots",
-     "a tee of HE 260 A: It 1.2·A·t²/3", CheckOpenTorsion},
+     "a tee of HE 260 A: It 1.2·A·t²/3", OwnCheck{CheckOpenTorsion}},
     {"A ≤ 4·h·b", kAllFamilies, kOfAny, kRounding,
      "no section has more than four pieces (a laced column's angles), each within h × b",
-     "an I's h·b is 5 to 10 times its area", CheckAreaOfPieces},
+     "an I's h·b is 5 to 10 times its area", OwnCheck{CheckAreaOfPieces}},
     {"every plate size ≤ √((ey1 + ey2)² + (ez1 + ez2)²)", kAllFamilies, kOfAny, kRounding,
      "every length within the section lies within the rectangle of its extreme fibres",
-     "a square bar's diagonal", CheckDiagonal},
+     "a square bar's diagonal", OwnCheck{CheckDiagonal}},
     {"A of a solid steel bar ≤ 0.3 m²", kAllFamilies, kOfSteel, 0.0,
      "a section filling 3/4 of its extents is a solid bar, the largest 600 mm round (0.283 m²); the smallest "
      "typed in cm lie above (a 10 mm bar: 0.785 \"m²\")",
-     "round bar 600: 0.283 m², 6 % under", CheckSolidArea},
+     "round bar 600: 0.283 m², 6 % under", OwnCheck{CheckSolidArea}},
     {"a steel flat ≤ 0.15 m thick", kAllFamilies, kOfSteel, 0.0,
      "wide flats are up to 80 mm thick, a plate hanger 150 mm; every flat of 2 mm typed in cm lies above",
-     "plate hanger 150 mm thick", CheckFlat},
+     "plate hanger 150 mm thick", OwnCheck{CheckFlat}},
     {"a steel tube's wall ≤ 0.15 m", kAllFamilies, kOfSteel, kRounding,
      "offshore cans have walls up to 120 to 150 mm; every wall of 1.6 mm typed in cm lies above",
-     "CHS 2032 × 120", CheckTubeWall},
+     "CHS 2032 × 120", OwnCheck{CheckTubeWall}},
 };
 
 }  // namespace

@@ -20,41 +20,6 @@ namespace {
 
 using platform::text::Format;
 
-// scale times a quantity, plus a second quantity (an extent: two fibre distances; two pieces'
-// width and their gap).
-struct Factor {
-    std::size_t first = kNone;
-    std::size_t second = kNone;
-    double scale = 1.0;
-};
-
-// left = right within the row's room: scale times the product of the left's factors.
-struct Agreement {
-    std::array<Factor, 2> left;
-    Factor right;
-    double scale = 1.0;
-    const char* scaleText = "";  // "π/4·"
-};
-
-struct TimberFamily {
-    const char* what;
-    std::array<Agreement, 3> agreements;
-};
-
-// By the rows' items: a rectangle of one piece, two pieces side by side tw apart, a round section.
-constexpr TimberFamily kFamilies[] = {
-    {"a timber rectangle of one piece",
-     {{{{Factor{kB}, Factor{kH}}, Factor{kArea}}, {{Factor{kB}}, Factor{kY1, kY2}}, {{Factor{kH}}, Factor{kZ1, kZ2}}}}},
-    {"a timber section of two pieces b x h, tw apart,",
-     {{{{Factor{kB, kNone, 2.0}, Factor{kH}}, Factor{kArea}},
-       {{Factor{kB, kTw, 2.0}}, Factor{kY1, kY2}},
-       {{Factor{kH}}, Factor{kZ1, kZ2}}}}},
-    {"a round timber section",
-     {{{{Factor{kB}, Factor{kH}}, Factor{kArea}, std::numbers::pi / 4.0, "π/4·"},
-       {{Factor{kB}}, Factor{kY1, kY2}},
-       {{Factor{kH}}, Factor{kZ1, kZ2}}}}},
-};
-
 bool Present(const Factor& factor) { return factor.first != kNone; }
 
 std::optional<double> ValueOf(const SectionView& view, const Factor& factor)
@@ -143,7 +108,7 @@ std::string AgreementSlipGuess(const SectionView& view, const Agreement& agreeme
     return "the file takes m; ";
 }
 
-Breach BreachOf(const SectionView& view, const TimberFamily& family, const Agreement& agreement, const Sides& sides,
+Breach BreachOf(const SectionView& view, const TimberAgreements& family, const Agreement& agreement, const Sides& sides,
                 double margin)
 {
     const std::string left =
@@ -159,9 +124,11 @@ Breach BreachOf(const SectionView& view, const TimberFamily& family, const Agree
             AgreementSlipGuess(view, agreement, sides, 1.0 + margin)};
 }
 
-bool CheckAgreements(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+}  // namespace
+
+bool Breaks(const TimberAgreements& family, const RelationInput& in, const RelationRow& row,
+            std::vector<Breach>* breaches)
 {
-    const TimberFamily& family = kFamilies[row.item];
     bool broken = false;
     for (const Agreement& agreement : family.agreements) {
         const std::optional<Sides> sides = SidesOf(in.view, agreement);
@@ -172,6 +139,8 @@ bool CheckAgreements(const RelationInput& in, const RelationRow& row, std::vecto
     }
     return broken;
 }
+
+namespace {
 
 // Two pieces are checked by their pieces (torsion, fire, the pieces of a built-up column): a
 // piece's b and h above 0, whatever unit (no unit gives one left out).
@@ -226,37 +195,14 @@ bool CheckGap(const RelationInput& in, const RelationRow&, std::vector<Breach>* 
     return true;
 }
 
+}  // namespace
+
 // A timber section's second moment as its b and h give it: scale·across·along³ (a rectangle's Iy
 // b·h³/12, its Iz h·b³/12). A file that writes one in the other's place, or the torsion constant
 // in either's, is far from it: Iy and Iz of a rectangle differ by (h/b)², its It from Iz by 2.5
 // at least.
-struct MomentFormula {
-    SectionQuantity moment;
-    SectionQuantity across;
-    SectionQuantity along;
-    double scale;
-    const char* formula;
-};
-
-struct MomentFamily {
-    const char* what;
-    std::array<std::optional<MomentFormula>, 2> moments;
-};
-
-// By the rows' items: a rectangle of one piece; two pieces side by side, whose Iz rests on how
-// they are joined and is left to the module; a round section, b = h = d.
-constexpr MomentFamily kMomentFamilies[] = {
-    {"a timber rectangle of one piece",
-     {MomentFormula{kIy, kB, kH, 1.0 / 12.0, "b·h³/12"}, MomentFormula{kIz, kH, kB, 1.0 / 12.0, "h·b³/12"}}},
-    {"a timber section of two pieces b x h, tw apart,", {MomentFormula{kIy, kB, kH, 2.0 / 12.0, "2·b·h³/12"}}},
-    {"a round timber section",
-     {MomentFormula{kIy, kB, kH, std::numbers::pi / 64.0, "π·b·h³/64"},
-      MomentFormula{kIz, kH, kB, std::numbers::pi / 64.0, "π·h·b³/64"}}},
-};
-
-bool CheckSecondMoments(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+bool Breaks(const TimberMoments& family, const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
 {
-    const MomentFamily& family = kMomentFamilies[row.item];
     const SectionView& view = in.view;
     bool broken = false;
     for (const std::optional<MomentFormula>& moment : family.moments) {
@@ -279,25 +225,48 @@ bool CheckSecondMoments(const RelationInput& in, const RelationRow& row, std::ve
     return broken;
 }
 
+namespace {
+
 constexpr RelationRow kTimberRelations[] = {
     {"b·h = A, b = ey1 + ey2, h = ez1 + ez2", Bit(Family::TimberRectangle), kOfTimber, kRounding,
-     "a rectangle of one piece is its b and h", "every sawn and glued rectangle", CheckAgreements, 0},
+     "a rectangle of one piece is its b and h", "every sawn and glued rectangle",
+     TimberAgreements{"a timber rectangle of one piece",
+                      {{{{{Factor{kB}, Factor{kH}}}, Factor{kArea}},
+                        {{{Factor{kB}}}, Factor{kY1, kY2}},
+                        {{{Factor{kH}}}, Factor{kZ1, kZ2}}}}}},
     {"2·b·h = A, 2·b + tw = ey1 + ey2, h = ez1 + ez2", Bit(Family::TimberTwoPieces), kOfTimber, kRounding,
-     "two pieces b × h side by side, tw apart", "two 50 × 200 pieces 60 mm apart", CheckAgreements, 1},
+     "two pieces b × h side by side, tw apart", "two 50 × 200 pieces 60 mm apart",
+     TimberAgreements{"a timber section of two pieces b x h, tw apart,",
+                      {{{{{Factor{kB, kNone, 2.0}, Factor{kH}}}, Factor{kArea}},
+                        {{{Factor{kB, kTw, 2.0}}}, Factor{kY1, kY2}},
+                        {{{Factor{kH}}}, Factor{kZ1, kZ2}}}}}},
     {"π/4·b·h = A, b = ey1 + ey2, h = ez1 + ez2", Bit(Family::TimberRound), kOfTimber, kRounding,
-     "a round section of diameter h = b", "a round post", CheckAgreements, 2},
+     "a round section of diameter h = b", "a round post",
+     TimberAgreements{"a round timber section",
+                      {{{{{Factor{kB}, Factor{kH}}}, Factor{kArea}, std::numbers::pi / 4.0, "π/4·"},
+                        {{{Factor{kB}}}, Factor{kY1, kY2}},
+                        {{{Factor{kH}}}, Factor{kZ1, kZ2}}}}}},
     {"Iy = b·h³/12, Iz = h·b³/12", Bit(Family::TimberRectangle), kOfTimber, kRounding,
-     "a rectangle's second moments are its b and h", "every sawn and glued rectangle", CheckSecondMoments, 0},
+     "a rectangle's second moments are its b and h", "every sawn and glued rectangle",
+     TimberMoments{"a timber rectangle of one piece",
+                   {MomentFormula{kIy, kB, kH, 1.0 / 12.0, "b·h³/12"},
+                    MomentFormula{kIz, kH, kB, 1.0 / 12.0, "h·b³/12"}}}},
+    // Two pieces' Iz rests on how they are joined: it is left to the module.
     {"Iy = 2·b·h³/12", Bit(Family::TimberTwoPieces), kOfTimber, kRounding,
      "two pieces b × h side by side bend about y as two rectangles", "two 50 × 200 pieces 60 mm apart",
-     CheckSecondMoments, 1},
+     TimberMoments{"a timber section of two pieces b x h, tw apart,",
+                   {MomentFormula{kIy, kB, kH, 2.0 / 12.0, "2·b·h³/12"}}}},
+    // b = h = d.
     {"Iy = Iz = π·d⁴/64", Bit(Family::TimberRound), kOfTimber, kRounding, "a round section's second moments are its d",
-     "a round post", CheckSecondMoments, 2},
+     "a round post",
+     TimberMoments{"a round timber section",
+                   {MomentFormula{kIy, kB, kH, std::numbers::pi / 64.0, "π·b·h³/64"},
+                    MomentFormula{kIz, kH, kB, std::numbers::pi / 64.0, "π·h·b³/64"}}}},
     {"b, h of two pieces above 0", Bit(Family::TimberTwoPieces), kOfTimber, 0.0,
-     "two pieces are checked by their pieces; no unit gives a piece left out", "–", CheckPiecesGiven},
+     "two pieces are checked by their pieces; no unit gives a piece left out", "–", OwnCheck{CheckPiecesGiven}},
     {"tw of two pieces ≤ 12·b", Bit(Family::TimberTwoPieces), kOfTimber, 0.0,
      "the shafts of a spaced column lie at most 6·b apart (gussets; 3·b with packs)",
-     "a spaced column with gussets: 6·b", CheckGap},
+     "a spaced column with gussets: 6·b", OwnCheck{CheckGap}},
 };
 
 }  // namespace

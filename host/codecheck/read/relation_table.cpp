@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <variant>
 
 namespace codecheck {
 namespace {
@@ -26,35 +27,22 @@ unsigned MaterialBitOf(SectionMaterial material)
 
 bool Applies(const RelationRow& row, const SectionView& view, SectionMaterial material)
 {
-    return row.check && view.Is(row.families) && (row.materials & MaterialBitOf(material)) != 0;
+    return !OfTheMember(row) && view.Is(row.families) && (row.materials & MaterialBitOf(material)) != 0;
 }
 
 // Whether the view breaks any row; each breach said where breaches is given.
-bool Breaks(const SectionView& view, SectionMaterial material, std::vector<Breach>* breaches)
+bool ViewBreaks(const SectionView& view, SectionMaterial material, std::vector<Breach>* breaches)
 {
     const DescribedSection described = Describe(view);
     const RelationInput in{view, described, material};
     bool broken = false;
     for (const RelationRow& row : RelationRows()) {
-        if (!Applies(row, view, material) || !row.check(in, row, breaches)) continue;
+        if (!Applies(row, view, material) || !BreaksRow(row, in, breaches)) continue;
         broken = true;
         if (!breaches) return true;
     }
     return broken;
 }
-
-// The quantities a user may write one for another, the section's values before its plates: areas,
-// second moments, plastic moduli, fibre distances, plate thicknesses, sizes across the section
-// (depths, widths, parts), root radii; a torsion constant among the second moments (m⁴ too).
-constexpr std::size_t kFibres[] = {kY1, kY2, kZ1, kZ2};
-constexpr std::size_t kThicknesses[] = {kTw, kTf, kT12, kTf2, kP36, kP37, kP38, kP39};
-constexpr std::size_t kSizes[] = {kH, kB, kB2, kHw, kH4, kB6, kB8, kB9, kB14, kP32, kP33, kP34, kP35};
-constexpr std::size_t kRadii[] = {kR, kR2};
-constexpr std::size_t kAreas[] = {kArea, kAvy, kAvz};
-constexpr std::size_t kSeconds[] = {kIy, kIz, kIt};
-constexpr std::size_t kModuli[] = {kWply, kWplz};
-constexpr std::span<const std::size_t> kSwapClasses[] = {kAreas,       kSeconds, kModuli, kFibres,
-                                                         kThicknesses, kSizes,   kRadii};
 
 bool GivenAndNamed(const SectionView& view, std::size_t quantity)
 {
@@ -66,24 +54,37 @@ bool GivenAndNamed(const SectionView& view, std::size_t quantity)
 bool Mends(SectionView& swapped, std::size_t first, std::size_t second, bool described, SectionMaterial material)
 {
     std::swap(swapped.values[first], swapped.values[second]);
-    const bool mends = (!described || Describe(swapped).Described()) && !Breaks(swapped, material, nullptr);
+    const bool mends = (!described || Describe(swapped).Described()) && !ViewBreaks(swapped, material, nullptr);
     std::swap(swapped.values[first], swapped.values[second]);
     return mends;
 }
 
-// Two given values of one quantity whose swap back makes every row hold.
-std::optional<std::pair<std::size_t, std::size_t>> MendingSwap(const SectionView& view, SectionMaterial material)
+using QuantityPair = std::pair<std::size_t, std::size_t>;
+
+// Every two quantities a user may write one for another (section_quantities.h), class by class,
+// each in the table's order.
+std::vector<QuantityPair> SwapPairs()
 {
+    std::vector<QuantityPair> pairs;
+    for (int swaps = static_cast<int>(SwapClass::None) + 1; swaps < static_cast<int>(SwapClass::Count); ++swaps)
+        for (std::size_t first = 0; first < kQuantityCount; ++first)
+            for (std::size_t second = first + 1; second < kQuantityCount; ++second)
+                if (kQuantities[first].swaps == SwapClass(swaps) && kQuantities[second].swaps == SwapClass(swaps))
+                    pairs.emplace_back(first, second);
+    return pairs;
+}
+
+// Two given values of one quantity whose swap back makes every row hold.
+std::optional<QuantityPair> MendingSwap(const SectionView& view, SectionMaterial material)
+{
+    static const std::vector<QuantityPair> pairs = SwapPairs();
     SectionView swapped = view;
     const bool described = Describe(view).Described();
-    for (std::span<const std::size_t> quantities : kSwapClasses)
-        for (std::size_t i = 0; i < quantities.size(); ++i)
-            for (std::size_t j = i + 1; j < quantities.size(); ++j) {
-                const std::size_t first = quantities[i], second = quantities[j];
-                if (!GivenAndNamed(view, first) || !GivenAndNamed(view, second)) continue;
-                if (view.values[first] == view.values[second]) continue;
-                if (Mends(swapped, first, second, described, material)) return std::pair{first, second};
-            }
+    for (const auto& [first, second] : pairs) {
+        if (!GivenAndNamed(view, first) || !GivenAndNamed(view, second)) continue;
+        if (view.values[first] == view.values[second]) continue;
+        if (Mends(swapped, first, second, described, material)) return QuantityPair{first, second};
+    }
     return std::nullopt;
 }
 
@@ -94,7 +95,56 @@ Finding FindingOf(Breach breach)
     return {Finding::Kind::Refusal, breach.head + "; " + breach.hint + "--trust-units checks it as written", true};
 }
 
+// Whether the input breaks the row's kind, where the kind checks that input.
+template <typename Input>
+bool KindBreaks(const RelationRow& row, const Input& in, std::vector<Breach>* breaches)
+{
+    return std::visit(
+        [&](const auto& kind) {
+            if constexpr (requires { Breaks(kind, in, row, breaches); })
+                return Breaks(kind, in, row, breaches);
+            else
+                return false;
+        },
+        row.kind);
+}
+
 }  // namespace
+
+namespace relation_rows {
+
+bool Breaks(const OwnCheck& kind, const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+{
+    return kind.check(in, row, breaches);
+}
+
+bool Breaks(const MemberOwnCheck& kind, const MemberInput& in, const RelationRow& row, std::vector<Breach>* breaches)
+{
+    return kind.check(in, row, breaches);
+}
+
+}  // namespace relation_rows
+
+bool OfTheMember(const RelationRow& row)
+{
+    return std::visit(
+        [](const auto& kind) {
+            return requires(const MemberInput& in, const RelationRow& of, std::vector<Breach>* breaches) {
+                Breaks(kind, in, of, breaches);
+            };
+        },
+        row.kind);
+}
+
+bool BreaksRow(const RelationRow& row, const RelationInput& in, std::vector<Breach>* breaches)
+{
+    return KindBreaks(row, in, breaches);
+}
+
+bool BreaksRow(const RelationRow& row, const MemberInput& in, std::vector<Breach>* breaches)
+{
+    return KindBreaks(row, in, breaches);
+}
 
 std::span<const RelationRow> RelationRows()
 {
@@ -107,7 +157,7 @@ std::vector<Finding> SectionFindings(const host::MemberModel& model, SectionMate
     std::vector<Finding> findings;
     for (const SectionView& view : SectionViews(model, material, codeBit)) {
         std::vector<Breach> breaches;
-        if (!Breaks(view, material, &breaches)) continue;
+        if (!ViewBreaks(view, material, &breaches)) continue;
         // A swap explains every breach at once: the first is said with it, in place of its hint.
         if (const auto swap = MendingSwap(view, material); swap && breaches.front().trusted) {
             const auto [first, second] = *swap;
@@ -127,9 +177,9 @@ std::vector<Finding> RelationFindings(const host::MemberModel& model, SectionMat
     const unsigned format = model.calcMember ? kSteelnl : kComCodes;
     const MemberInput in{model, codeBit};
     for (const RelationRow& row : RelationRows()) {
-        if (!row.memberCheck || (row.codes & format) == 0) continue;
+        if (!OfTheMember(row) || (row.codes & format) == 0) continue;
         std::vector<Breach> breaches;
-        row.memberCheck(in, row, &breaches);
+        BreaksRow(row, in, &breaches);
         for (Breach& breach : breaches) findings.push_back(FindingOf(std::move(breach)));
     }
     return findings;

@@ -8,7 +8,8 @@
 // names both and asks whether they were swapped.
 //
 // A row of the section reads a RelationInput (a view), a row of the member a MemberInput (the
-// model and its code): its lengths, length factors, material, apex zone and forces.
+// model and its code): its lengths, length factors, material, apex zone and forces. What a row
+// holds is its kind, with its data, written in the row (relation_kinds.h).
 #pragma once
 
 #include <span>
@@ -18,6 +19,7 @@
 
 #include "host/codecheck/read/described_section.h"
 #include "host/codecheck/read/field_table.h"
+#include "host/codecheck/read/relation_kinds.h"
 #include "host/codecheck/read/section_view.h"
 #include "host/codecheck/read/shape_kinds.h"
 #include "host/codecheck/read/span_judge.h"
@@ -35,35 +37,6 @@ enum RelationMaterials : unsigned {
     kOfAny = kOfSteel | kOfTimber | kOfUnknown,
 };
 
-struct RelationInput {
-    const SectionView& view;
-    const DescribedSection& described;
-    SectionMaterial material;
-};
-
-// The member whose values a row of the member reads, and the code it is checked to (CodeBits).
-struct MemberInput {
-    const host::MemberModel& model;
-    unsigned codeBit;
-};
-
-// A relation broken, said as "HEAD; HINT--trust-units checks it as written"; one that no unit
-// explains (trusted false) as HEAD alone, refused whatever the user trusts; one a real member may
-// break (warned) as HEAD alone, warned of and checked as written.
-struct Breach {
-    std::string head;
-    std::string hint = "the file takes m; ";
-    bool trusted = true;
-    bool warned = false;
-};
-
-struct RelationRow;
-
-// Whether the input breaks the row; each breach said into breaches where it is given (a check
-// that only asks whether the rows hold gives none).
-using RelationCheck = bool (*)(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches);
-using MemberCheck = bool (*)(const MemberInput& in, const RelationRow& row, std::vector<Breach>* breaches);
-
 // The families of a row read once for the member, not over its section's views: no view is of it.
 inline constexpr FamilySet kTheMember = FamilySet{1} << 31;
 static_assert((kAllFamilies & kTheMember) == 0);
@@ -75,13 +48,19 @@ struct RelationRow {
     double margin;              // the room beyond its bound: 0.05 is 5 %
     std::string_view reason;    // why no real section or member breaks it
     std::string_view nearest;   // the real section or member nearest its bound, with its values
-    RelationCheck check;        // of a view of the section; null for a row of the member
-    std::size_t item = 0;       // which of its check's own bounds the row is
-    MemberCheck memberCheck = nullptr;  // of the member (families kTheMember), once
+    relation_rows::RelationKind kind;  // what it holds, with its data (relation_kinds.h)
     // A row of the member: the member files it holds, kComCodes those of the COM path, kSteelnl
     // steelnl's own.
     unsigned codes = kComCodes | kSteelnl;
 };
+
+// Whether the row's kind checks the member, once, rather than each view of its section.
+bool OfTheMember(const RelationRow& row);
+
+// Whether the input breaks the row, each breach said into breaches where it is given: a view of
+// the section a row of the section, the member a row of the member (a row of the other holds).
+bool BreaksRow(const RelationRow& row, const RelationInput& in, std::vector<Breach>* breaches);
+bool BreaksRow(const RelationRow& row, const MemberInput& in, std::vector<Breach>* breaches);
 
 // Every row, in the order the door reads them: the section's, then the member's.
 std::span<const RelationRow> RelationRows();
@@ -126,11 +105,11 @@ inline constexpr FamilySet kFlanged = kIFamilies | Bit(Family::Tee);
 inline constexpr double kSlipExcess = 100.0;
 
 // A row of the member, read once whatever its material, its bound exact: codes the member files it
-// holds, item which of its check's own bounds it is.
+// holds.
 constexpr RelationRow MemberRow(std::string_view name, std::string_view reason, std::string_view nearest,
-                                MemberCheck check, unsigned codes = kComCodes | kSteelnl, std::size_t item = 0)
+                                RelationKind kind, unsigned codes = kComCodes | kSteelnl)
 {
-    return {name, kTheMember, kOfAny, 0.0, reason, nearest, nullptr, item, check, codes};
+    return {name, kTheMember, kOfAny, 0.0, reason, nearest, kind, codes};
 }
 
 // Whether any of the items breaks its bound, each said where breaches is given; the first enough

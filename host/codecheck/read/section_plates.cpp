@@ -19,8 +19,8 @@ void AddRoot(PlateModel& model, double y, double z, double dy, double dz, const 
 
 // A flange outstand from its root (a web's face) at y along dy (±1), c long, its outer face at z,
 // inwards along dz: thickness t at ref from its root, growing by slope towards the root (an IPN's
-// tf is given b/4 from the flange's edge, a UPN's b/2 from the web's back), its tip's inner corner
-// rounded to toe.
+// tf is given b/4 from the flange's edge, a UPN's b/2 from the web's back, an American one's at the
+// outstand's middle), its tip's inner corner rounded to toe.
 struct Outstand {
     double y, dy, c, z, dz, t, ref, slope, toe;
 
@@ -49,7 +49,7 @@ double AddOutstand(PlateModel& model, const Outstand& o)
 double AddCentredFlange(PlateModel& model, double b, double t, double tw, double z, double dz, const Variant& v)
 {
     const double c = (b - tw) / 2.0;
-    const double ref = std::max(b / 4.0 - tw / 2.0, 0.0);
+    const double ref = v.meanThickness ? c / 2.0 : std::max(b / 4.0 - tw / 2.0, 0.0);
     const double root = AddOutstand(model, {tw / 2.0, 1.0, c, z, dz, t, ref, v.slope, v.toe});
     AddOutstand(model, {-tw / 2.0, -1.0, c, z, dz, t, ref, v.slope, v.toe});
     model.Add({-tw / 2.0, tw / 2.0, std::min(z, z + dz * root), std::max(z, z + dz * root)});
@@ -79,7 +79,7 @@ void AddChannel(PlateModel& model, const SectionPlates& p, const Variant& v, dou
     const double root = back + dy * p.tw;
     model.Add({std::min(back, root), std::max(back, root), 0.0, p.h});
     const double c = b - p.tw;
-    const double ref = std::max(b / 2.0 - p.tw, 0.0);
+    const double ref = v.meanThickness ? c / 2.0 : std::max(b / 2.0 - p.tw, 0.0);
     const double top = AddOutstand(model, {root, dy, c, p.h, -1.0, p.tf, ref, v.slope, v.toe});
     const double bottom = AddOutstand(model, {root, dy, c, 0.0, 1.0, p.tf2, ref, v.slope, v.toe});
     AddRoot(model, root, p.h - top, dy, -1.0, v);

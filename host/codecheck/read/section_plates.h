@@ -28,6 +28,9 @@ struct Variant {
     double webs = 0.0;
     double toe = 0.0;  // a tapered flange's toe radius
     double gap = 0.0;
+    // tf of a tapered flange is its outstand's mean thickness, as American tables give it (else
+    // where European ones do: an IPN's b/4 from the edge, a UPN's b/2 from the web's back).
+    bool meanThickness = false;
 };
 
 // Each family's plates in the model; false where they do not fit together (flanges deeper than the

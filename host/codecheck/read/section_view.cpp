@@ -10,31 +10,19 @@
 namespace codecheck {
 namespace {
 
-constexpr int kPowersOfMetre[kQuantityCount] = {2, 4, 4, 4, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                                                1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2};
-
 constexpr const char* kPowerSigns[] = {"", "", "²", "³", "⁴"};
 
-// The COM path's property names (host::SectionPropertyNames, or the code's number where the host
-// gives it none), and steelnl's profile fields, by quantity.
-constexpr const char* kPropertyNames[kQuantityCount] = {
-    "A",  "Iy", "Iz", "It", "Wply", "Wplz", "ey1", "ey2", "ez1", "ez2", "h",  "b",  "tw", "tf", "r",  "hw", "h4", "b2",
-    "b6", "b8", "b9", "b14", "t12", "tf2", "",   "32",  "33",  "34",  "35",  "36", "37", "38", "39", "Avy", "Avz"};
-constexpr const char* kProfileNames[kQuantityCount] = {
-    "area", "Iy", "Iz", "It", "wplY", "wplZ", "fibreZ1", "fibreZ2", "fibreY1", "fibreY2", "depth", "width",
-    "webThickness", "flangeThickness", "radius", "webDepth", "", "width2", "", "", "", "", "", "flangeThickness2",
-    "radius2", "", "", "", "", "", "", "", "", "", ""};
-constexpr double PROF_ProfData::*kProfileFields[kQuantityCount] = {
-    &PROF_ProfData::Area,    &PROF_ProfData::Iy,      &PROF_ProfData::Iz,           &PROF_ProfData::It,
-    &PROF_ProfData::WplY,    &PROF_ProfData::WplZ,    &PROF_ProfData::FibreZ1,      &PROF_ProfData::FibreZ2,
-    &PROF_ProfData::FibreY1, &PROF_ProfData::FibreY2, &PROF_ProfData::Depth,        &PROF_ProfData::Width,
-    &PROF_ProfData::WebThickness, &PROF_ProfData::FlangeThickness, &PROF_ProfData::Radius, &PROF_ProfData::WebDepth,
-    nullptr, &PROF_ProfData::Width2, nullptr, nullptr, nullptr, nullptr, nullptr, &PROF_ProfData::FlangeThickness2,
-    &PROF_ProfData::Radius2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-};
+// The names a view gives its values, by quantity: the COM path's property names (the host's, or
+// its number where it has none) and steelnl's profile fields.
+constexpr auto ViewNamesOf(std::string_view QuantityRow::*field)
+{
+    std::array<const char*, kQuantityCount> names{};
+    for (std::size_t q = 0; q < kQuantityCount; ++q) names[q] = FieldName(kQuantities[q].*field);
+    return names;
+}
 
-constexpr std::size_t kPlateSizes[] = {kH,   kB,   kTw,  kTf,  kR,   kHw,  kH4,  kB2,  kB6,  kB8,  kB9,  kB14,
-                                       kT12, kTf2, kR2,  kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39};
+constexpr auto kPropertyNames = ViewNamesOf(&QuantityRow::property);
+constexpr auto kProfileNames = ViewNamesOf(&QuantityRow::profile);
 
 // The host's code of a property name: its name's, or the number it is.
 LONG PropertyCodeOf(const char* name)
@@ -52,9 +40,9 @@ std::vector<SectionView> PropertyViews(const host::SectionValues& section, Secti
         const std::string path =
             mode == 1 ? "section.properties."
                       : platform::text::Format("section.variableProperties.%ld.", static_cast<long>(mode));
-        SectionView view{path, kPropertyNames, {}, section.shapeIndex, kind};
+        SectionView view{path, kPropertyNames.data(), {}, section.shapeIndex, kind};
         for (std::size_t q = 0; q < kQuantityCount; ++q) {
-            if (*kPropertyNames[q] == '\0') continue;
+            if (kQuantities[q].property.empty()) continue;
             const auto found = properties.find(PropertyCodeOf(kPropertyNames[q]));
             if (found == properties.end()) continue;
             view.values[q] = found->second;
@@ -67,12 +55,12 @@ std::vector<SectionView> PropertyViews(const host::SectionValues& section, Secti
 
 SectionView ProfileView(const PROF_ProfData& profile)
 {
-    SectionView view{"profile.", kProfileNames, {}, profile.ShapeCode, SteelnlShapeKind(profile.ShapeCode)};
+    SectionView view{"profile.", kProfileNames.data(), {}, profile.ShapeCode, SteelnlShapeKind(profile.ShapeCode)};
     // A profile's field left out reads as written 0: its second moments, fibre distances and area
     // are fields it requires.
     for (std::size_t q = 0; q < kQuantityCount; ++q) {
-        if (!kProfileFields[q]) continue;
-        view.values[q] = profile.*kProfileFields[q];
+        if (!kQuantities[q].profileField) continue;
+        view.values[q] = profile.*kQuantities[q].profileField;
         view.written[q] = true;
     }
     return view;
@@ -86,10 +74,6 @@ std::vector<SectionView> SectionViews(const host::MemberModel& model, SectionMat
     return PropertyViews(model.section, material, codeBit);
 }
 
-int PowerOfMetre(std::size_t quantity) { return kPowersOfMetre[quantity]; }
-
-std::span<const std::size_t> PlateSizes() { return kPlateSizes; }
-
 SectionMaterial SectionMaterialOf(const host::MemberModel& model, unsigned codeBit)
 {
     if (model.calcMember || (codeBit & kSteelCodes) != 0) return SectionMaterial::Steel;
@@ -102,9 +86,8 @@ RealSpan RealSpanOf(std::size_t quantity, SectionMaterial material)
     const unsigned materials = material == SectionMaterial::Steel    ? kSteelMaterial
                                : material == SectionMaterial::Timber ? kTimberMaterial
                                                                      : kEitherMaterial;
-    if (*kPropertyNames[quantity] == '\0') return {};
-    const std::optional<FieldRow> row =
-        RowOf(std::string("section.properties.") + kPropertyNames[quantity], kOtherCode, materials);
+    if (kQuantities[quantity].property.empty()) return {};
+    const std::optional<FieldRow> row = RowOf(kQuantities[quantity].property, kOtherCode, materials);
     if (!row || row->held != Held::Spanned) return {};
     const double highest = HighestOf(*row);
     return {row->span.floor, highest == kUnbounded ? 0.0 : highest};
@@ -114,7 +97,7 @@ const char* PowerSign(int power) { return kPowerSigns[power]; }
 
 std::string Unit(const char* symbol, std::size_t quantity)
 {
-    return symbol + std::string(PowerSign(kPowersOfMetre[quantity]));
+    return symbol + std::string(PowerSign(PowerOfMetre(quantity)));
 }
 
 bool Usable(double value) { return std::isfinite(value) && value > 0.0; }

@@ -10,24 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "host/codecheck/read/section_quantities.h"
 #include "host/codecheck/read/shape_kinds.h"
 #include "host/objects/material_values.h"
 #include "host/objects/member_model.h"
 
 namespace codecheck {
-
-// Y1, Y2 (Z1, Z2) are the distances from the centroid to the extreme fibres along y (along z):
-// the section's extent across z (across y) is their sum. h and b, tw, tf and r are the depth, the
-// width, the web and flange thicknesses and the root radius; of some shapes a piece's. The further
-// plate sizes: a web's depths (hw, h4), a second flange's width and thickness (b2, tf2), the
-// widths of pieces and stiffeners (b6, b8, b9, b14), a further plate (t12), a second root radius
-// (steelnl's radius2), the host's plates without a name (32 to 39); and the shear areas.
-enum SectionQuantity : std::size_t {
-    kArea, kIy, kIz, kIt, kWply, kWplz, kY1, kY2, kZ1, kZ2, kH, kB, kTw, kTf, kR,
-    kHw, kH4, kB2, kB6, kB8, kB9, kB14, kT12, kTf2, kR2, kP32, kP33, kP34, kP35, kP36, kP37, kP38, kP39,
-    kAvy, kAvz, kQuantityCount
-};
-constexpr std::size_t kNone = kQuantityCount;
 
 // Room for values rounded as section tables print them: a solid rectangle's area and a round
 // bar's torsion constant reach their bounds, and a rectangle's b·h its area.
@@ -58,12 +46,8 @@ SectionMaterial SectionMaterialOf(const host::MemberModel& model, unsigned codeB
 std::vector<SectionView> SectionViews(const host::MemberModel& model,
                                       SectionMaterial material = SectionMaterial::Either, unsigned codeBit = 0);
 
-// 1 for a length, 2 for an area, 3 for a modulus, 4 for a second moment.
-int PowerOfMetre(std::size_t quantity);
-
-
-// The sizes within a section: its depth and width, its plates and pieces, its root radii.
-std::span<const std::size_t> PlateSizes();
+// 1 for a length, 2 for an area, 3 for a modulus, 4 for a second moment (section_quantities.h).
+constexpr int PowerOfMetre(std::size_t quantity) { return kQuantities[quantity].power; }
 
 // What real sections of the material span of a quantity, as the door's table has it: the smallest
 // real value (which only orders the units a refusal names) and the largest the table allows, 0 for

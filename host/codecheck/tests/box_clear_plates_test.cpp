@@ -106,27 +106,39 @@ TEST(BoxClearPlates, EveryShapeTheModulesReadAsABoxHoldsItsFlangeWidth)
     }
 }
 
-// At most the span between the plates that bound it: hw ≤ h − tf − tf2 = 0.97 m, b8 ≤ b − tw − t12 =
-// 0.384 m, with 1 % room for printed values (0.97·1.01 = 0.9797 m). The welded box at both bounds
-// and its web 0.979 m deep pass; its web 0.98 m deep or written as its whole depth, and its b8 as b,
-// are refused.
-TEST(BoxClearPlates, AWebOrFlangeBeyondTheSpanBetweenItsPlatesIsRefused)
+// At most the span between the centre lines of the plates that bound it: hw ≤ h − (tf + tf2)/2 =
+// 1 − 0.015 = 0.985 m, b8 ≤ b − (tw + t12)/2 = 0.4 − 0.008 = 0.392 m, with 1 % room for printed
+// values (0.985·1.01 = 0.99485 m). The welded box between its plates' centre lines and its web
+// 0.994 m deep pass, and so does a welded box girder 2000 x 1000 of 40 mm flanges and 20 mm webs
+// measured so (hw = 2 − 0.04 = 1.96 m, b8 = 1 − 0.02 = 0.98 m, the bounds themselves); its web 0.999
+// m deep or written as its whole depth, its b8 as b, and the girder's hw as its h are refused.
+TEST(BoxClearPlates, AWebOrFlangeBeyondTheCentreLinesOfItsPlatesIsRefused)
 {
+    const Values girder = {{1, 2.0}, {2, 1.96}, {4, 1.0}, {6, 0.98}, {9, 0.02}, {10, 0.04}};
     const RelationCase cases[] = {
         {"a welded box, its plates", Member(kBox, kSteel, 16), SectionMaterial::Steel, ""},
-        {"its web within the room", Member(With(kBox, 2, 0.979), kSteel, 16), SectionMaterial::Steel, ""},
+        {"its web and flange between the plates' centre lines",
+         Member(With(With(kBox, 2, 0.985), 6, 0.392), kSteel, 16), SectionMaterial::Steel, ""},
+        {"its web within the room", Member(With(kBox, 2, 0.994), kSteel, 16), SectionMaterial::Steel, ""},
+        {"a box girder between its plates' centre lines", Member(girder, kSteel, 16), SectionMaterial::Steel, ""},
         {"its web its whole depth", Member(With(kBox, 2, 1.0), kSteel, 16), SectionMaterial::Steel,
          "section.properties.hw = 1 m cannot belong with section.properties.h = 1 m, section.properties.tf = 0.015 m "
-         "and section.properties.tf2 = 0.015 m: no steel box has a web depth (hw) beyond the span between its "
-         "flanges, h − tf − tf2 = 0.97 m; the file takes m; --trust-units checks it as written"},
-        {"its web beyond the room", Member(With(kBox, 2, 0.98), kSteel, 16), SectionMaterial::Steel,
-         "section.properties.hw = 0.98 m cannot belong with section.properties.h = 1 m, section.properties.tf = "
+         "and section.properties.tf2 = 0.015 m: no steel box has a web depth (hw) beyond the span between the centre "
+         "lines of its flanges, h − (tf + tf2)/2 = 0.985 m; the file takes m; --trust-units checks it as written"},
+        {"its web beyond the room", Member(With(kBox, 2, 0.999), kSteel, 16), SectionMaterial::Steel,
+         "section.properties.hw = 0.999 m cannot belong with section.properties.h = 1 m, section.properties.tf = "
          "0.015 m and section.properties.tf2 = 0.015 m: no steel box has a web depth (hw) beyond the span between "
-         "its flanges, h − tf − tf2 = 0.97 m; the file takes m; --trust-units checks it as written"},
+         "the centre lines of its flanges, h − (tf + tf2)/2 = 0.985 m; the file takes m; --trust-units checks it as "
+         "written"},
         {"its flange between the webs as b", Member(With(kBox, 6, 0.4), kSteel, 16), SectionMaterial::Steel,
          "section.properties.b8 = 0.4 m cannot belong with section.properties.b = 0.4 m, section.properties.tw = "
          "0.008 m and section.properties.t12 = 0.008 m: no steel box has a flange width (b8) beyond the span "
-         "between its webs, b − tw − t12 = 0.384 m; the file takes m; --trust-units checks it as written"},
+         "between the centre lines of its webs, b − (tw + t12)/2 = 0.392 m; the file takes m; --trust-units checks "
+         "it as written"},
+        {"the girder's web as its depth", Member(With(girder, 2, 2.0), kSteel, 16), SectionMaterial::Steel,
+         "section.properties.hw = 2 m cannot belong with section.properties.h = 2 m and section.properties.tf = 0.04 "
+         "m: no steel box has a web depth (hw) beyond the span between the centre lines of its flanges, h − tf = "
+         "1.96 m; the file takes m; --trust-units checks it as written"},
     };
     section_door_members::ExpectRelationRefusals(cases, "beyond the span");
 }

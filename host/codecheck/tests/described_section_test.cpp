@@ -118,6 +118,19 @@ TEST(DescribedSection, AnAnglesHeelLiesOnItsSecondFibres)
     EXPECT_FALSE(turned.fibres[1].has_value());
 }
 
+// A pair of UPN 200 back to back (shape 39, b 0.15 their whole width), its gap and r left out:
+// eight readings, r from none to the largest root with flanges parallel or tapered, each with no
+// gap and with a 20 mm one. Parallel and without roots, each channel is its web 0.2·0.0085 =
+// 0.0017 m² and its flanges 2·(b/2 − gap/2 − tw)·tf: without a gap 2·0.0665·0.0115 = 0.0015295 m²,
+// the pair 0.006459 m²; 20 mm apart 2·0.0565·0.0115 = 0.0012995 m², the pair 0.005999 m².
+TEST(DescribedSection, APairIsDescribedFromEachReadingOfWhatItLeavesOut)
+{
+    const DescribedSection pair = DescribedOf({{1, 0.2}, {4, 0.15}, {9, 0.0085}, {10, 0.0115}}, 39);
+    ASSERT_TRUE(pair.Described());
+    ExpectHolds(pair.area, 0.006459, "A without a gap");
+    ExpectHolds(pair.area, 0.005999, "A 20 mm apart");
+}
+
 // Too few plates describe nothing: a tee without tf, a box without tw.
 TEST(DescribedSection, OnlyWhatTheGivenPlatesDescribeIsDescribed)
 {

@@ -14,6 +14,7 @@
 
 #include "host/codecheck/read/field_reads.h"
 #include "host/codecheck/read/field_table.h"
+#include "host/codecheck/read/section_quantities.h"
 #include "host/objects/member_json.h"
 #include "host/objects/member_names.h"
 #include "platform/testing/test_paths.h"
@@ -23,6 +24,7 @@ namespace field_table_test {
 using Json = nlohmann::json;
 using codecheck::FieldRow;
 using codecheck::Held;
+using codecheck::QuantityRow;
 
 std::string Fixture(const std::string& name) { return test_paths::FromBin(DOOR_FIXTURES) + name; }
 
@@ -94,6 +96,34 @@ TEST(FieldTable, EveryNameTheHostGivesACodeHasARowOfItsOwn)
         EXPECT_TRUE(NamedRow("material.reals." + std::string(name), codecheck::kOtherCode)) << name;
     for (const auto& [name, code] : host::CaseRealNames())
         EXPECT_TRUE(NamedRow("case.reals." + std::string(name), codecheck::kOtherCode)) << name;
+}
+
+// Each quantity of a section (section_quantities.h) has a row of its own by each field it has, of
+// steel and of timber in a member file of the COM path and of steel in steelnl's profile, spanned
+// in its power of m: a quantity added without its span fails here.
+TEST(FieldTable, EachQuantityOfASectionHasItsRowsByItsFields)
+{
+    const struct {
+        std::string_view QuantityRow::*field;
+        unsigned code;
+        std::vector<unsigned> materials;
+    } formats[] = {
+        {&QuantityRow::property, codecheck::kOtherCode, {codecheck::kSteelMaterial, codecheck::kTimberMaterial}},
+        {&QuantityRow::profile, codecheck::kSteelnl, {codecheck::kSteelMaterial}},
+    };
+    for (const QuantityRow& quantity : codecheck::kQuantities)
+        for (const auto& format : formats) {
+            const std::string field(quantity.*format.field);
+            if (field.empty()) continue;
+            for (unsigned material : format.materials) {
+                SCOPED_TRACE(field + (material == codecheck::kSteelMaterial ? ", steel" : ", timber"));
+                const std::optional<FieldRow> row = codecheck::RowOf(field, format.code, material);
+                ASSERT_TRUE(row.has_value());
+                EXPECT_EQ(row->pattern, field);
+                EXPECT_EQ(row->held, Held::Spanned);
+                EXPECT_EQ(codecheck::MetrePower(*row), quantity.power);
+            }
+        }
 }
 
 // Every row that holds a span has one: a floor at or below its ceiling, refusals beyond them, a

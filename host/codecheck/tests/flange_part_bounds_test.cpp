@@ -33,6 +33,10 @@ const Values kGirder = {{1, 1.245},    {2, 1.2},       {3, 1.2},         {4, 0.4
                         {16, 0.536964}, {17, 0.708036}, {18, 0.2},        {19, 0.2},        {20, 3.28333e-6},
                         {21, 0.00720788}, {22, 1.78433e-4}, {23, 0.028}};
 
+// An I welded of two flanges 400 x 25, its web 1200 x 10 (shape 46), b2 left out: b9 =
+// (0.4 − 0.01)/2 = 0.195 m is held by b, between b/4 = 0.1 and b/2 = 0.2 m.
+const Values kEqualGirder = {{1, 1.25}, {4, 0.4}, {6, 0.195}, {7, 0.195}, {9, 0.01}, {10, 0.025}};
+
 // A tee cut from a UB 127 x 76 x 13 (shape 26): b8 = (0.076 − 0.004)/2 = 0.036 m, held between
 // 0.019 and 0.038 m.
 const Values kTee = {{1, 0.0635},   {2, 0.0559},  {4, 0.076},   {6, 0.036},   {9, 0.004},   {10, 0.0076},
@@ -67,6 +71,9 @@ TEST(FlangePartBounds, AFlangesPartLiesBetweenAQuarterAndAHalfOfIt)
     const std::string girderB9 = Refusal("section.properties.b9 = 0.00145 m", "section.properties.b2 = 0.3 m",
                                          "steel I has the part of a flange on one side of its web below b2/4 = "
                                          "0.075 m or above b2/2 = 0.15 m");
+    const std::string equalB9 = Refusal("section.properties.b9 = 0.00195 m", "section.properties.b = 0.4 m",
+                                        "steel I has the part of a flange on one side of its web below b/4 = 0.1 m "
+                                        "or above b/2 = 0.2 m");
     const std::string teeMm = Refusal("section.properties.b8 = 0.0036 m", "section.properties.b = 0.076 m",
                                       "steel tee has the part of its flange on one side of its stem below b/4 = 0.019 "
                                       "m or above b/2 = 0.038 m");
@@ -86,6 +93,8 @@ TEST(FlangePartBounds, AFlangesPartLiesBetweenAQuarterAndAHalfOfIt)
         {"beyond it below", Member(With(kIpe200, 6, 0.0238), kSteel, 10), ipeBelow.c_str()},
         {"a welded girder, its outstands", Member(kGirder, kSteel, 47), nullptr},
         {"its second outstand in cm, held by b2", Member(With(kGirder, 7, 0.00145), kSteel, 47), girderB9.c_str()},
+        {"an I without b2, its outstands", Member(kEqualGirder, kSteel, 46), nullptr},
+        {"its second outstand in cm, held by b", Member(With(kEqualGirder, 7, 0.00195), kSteel, 46), equalB9.c_str()},
         {"a tee, its outstand", Member(kTee, kSteel, 26), nullptr},
         {"its outstand a tenth", Member(With(kTee, 6, 0.0036), kSteel, 26), teeMm.c_str()},
         {"a pair of angles laid as a tee, a leg", Member(kAnglePair, kSteel, 70), nullptr},

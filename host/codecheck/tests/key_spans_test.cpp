@@ -45,6 +45,7 @@ TEST(KeySpans, EachCodeHoldsItsKeysToTheirSpans)
         {"EC5 - Finnish NAD", "SystemCoeff", 1000.0,
          "definition.parameters.SystemCoeff: a system strength factor k_ls of 1000: it takes 1 to 2"},
         {"EC5_FR_12_05_2003", "SystemCoeff", 1.1, ""},
+        {"EC5_FR_12_05_2003", "SystemCoeff", 1.3, ""},  // warned of (TimberFactors)
         {"EC5_FR_12_05_2003", "CurveKvol", 0.0, ""},  // a single tapered beam reads none
         {"EC5", "CurveKvol", 850.0,
          "definition.parameters.CurveKvol: a volume factor k_vol of 850: it takes 0 (a single tapered beam) or 0.2 to 2.52"},
@@ -104,7 +105,8 @@ TEST(KeySpans, EachCodeHoldsItsKeysToTheirSpans)
 // A load's level in half-depths from the shear centre: a crane wheel on a 65 mm rail on a HEB 300,
 // (150 + 65) / 150 = 1.43 above it, and a hanger 75 mm below the bottom flange, -(150 + 75) / 150
 // = -1.5, are real; up to 3 half-depths either way, warned beyond, refused beyond 6. A taper of
-// exactly 1°, 0.0174533 rad, is a real one.
+// exactly 1°, 0.0174533 rad, and a pitched cambered beam's roof of 28° (0.488692 rad; woodpol in
+// degrees) are real ones, up to 30° (0.5236 rad) in every timber module; 34° (0.6 rad) is warned of.
 TEST(KeySpans, RealLoadLevelsAndTapersPassWithoutAWord)
 {
     const struct {
@@ -125,9 +127,18 @@ TEST(KeySpans, RealLoadLevelsAndTapersPassWithoutAWord)
          ""},
         {"EC5", "CurveAngle", 0.0174533, "", ""},
         {"EC5_FR_12_05_2003", "CurveAngle", 0.35, "", ""},
+        {"EC5 - Finnish NAD", "CurveAngle", 0.488692, "", ""},
+        {"PN-B-03150", "CurveAngle", 28.0, "", ""},
+        {"EC5", "CurveAngle", 0.6, "",
+         "definition.parameters.CurveAngle = 0.6 rad is above the taper or apex angle of any beam (0.017 to 0.524 "
+         "rad): the file takes radians: 10° is written 0.1745"},
         {"EC5", "CurveAngle", 0.005,
          "definition.parameters.CurveAngle = 0.005 rad is more than 2 times below the taper or apex angle of any beam "
-         "(0.017 to 0.35 rad): the file takes radians: 10° is written 0.1745; --trust-units checks it as written",
+         "(0.017 to 0.524 rad): the file takes radians: 10° is written 0.1745; --trust-units checks it as written",
+         ""},
+        {"EC5", "CurveAngle", 28.0,
+         "definition.parameters.CurveAngle = 28 rad is more than 2 times above the taper or apex angle of any beam "
+         "(0.017 to 0.524 rad): the file takes radians: 10° is written 0.1745; --trust-units checks it as written",
          ""},
     };
     for (const auto& c : cases) {

@@ -39,13 +39,13 @@ std::optional<double> RoomNeeded(const RelationInput& in, const RelationRow& row
 {
     RelationRow trial = row;
     trial.margin = kNoRoom;
-    if (trial.check(in, trial, nullptr)) return std::nullopt;
+    if (codecheck::BreaksRow(trial, in, nullptr)) return std::nullopt;
     double low = 0.0, high = kNoRoom;
     trial.margin = 0.0;
-    if (!trial.check(in, trial, nullptr)) return 0.0;
+    if (!codecheck::BreaksRow(trial, in, nullptr)) return 0.0;
     for (int i = 0; i < 40; ++i) {
         trial.margin = (low + high) / 2.0;
-        (trial.check(in, trial, nullptr) ? low : high) = trial.margin;
+        (codecheck::BreaksRow(trial, in, nullptr) ? low : high) = trial.margin;
     }
     return high;
 }

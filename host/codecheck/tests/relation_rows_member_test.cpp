@@ -248,6 +248,120 @@ TEST(MemberRelations, AnApexVolumeIsNoSmallerThanATenthOfItsWidthTimesItsDepthSq
     }
 }
 
+// A pitched cambered GL24h beam (examples/woodeu/glulam_curved_beam.json): b 0.16 m, h_ap 1.2 m, α =
+// 8° = 0.13962634 rad on r_in 9 m, 14 m long. By hand, V0 = 0.01 m³:
+//   its least apex zone, a tenth of b·hap² = 0.16·1.44/10 = 0.02304 m³: k_vol at most (0.01/0.02304)^0.2
+//   = 0.846259, refused above 1.05 times it, 0.888572;
+//   its curved zone over 2α, b·2α·hap·(r_in + hap/2) = 0.16·0.27925268·1.2·9.6 = 0.514719 m³, below two
+//   thirds of the beam, 2/3·0.16·1.2·14 = 1.792 m³: k_vol at least (0.01/0.514719)^0.2 = 0.454659,
+//   warned below 0.433009 (the example's own 0.4547);
+//   as a double-tapered beam its apex b·hap² = 0.2304 m³ at most: k_vol at least 0.533954.
+// k_vol 1 (none taken), or (V/V0)^0.2 = 2.20 in its place, raises the strength across the grain.
+Json CurvedBeam(int type, double kvol)
+{
+    Json member = Member();
+    member["definition"]["memberLength"] = 14.0;
+    member["section"]["properties"] = {{"h", 1.2}, {"b", 0.16}, {"A", 0.192}};
+    member["definition"]["parameters"] = {{"DoVerify", 1},        {"CurveType", type},      {"CurveAngle", 0.13962634},
+                                          {"CurveRayon", 9.0},    {"CurveHap", 1.2},        {"CurveLamThick", 0.04},
+                                          {"CurveKvol", kvol}};
+    return member;
+}
+
+TEST(MemberRelations, AVolumeFactorIsHeldToTheApexZonesItsBeamGives)
+{
+    const std::string above = " is above the volume factor k_vol = (V0/V)^0.2 of any apex zone of "
+                              "section.properties.b = 0.16 m and definition.parameters.CurveHap = 1.2 m: 0.846259 at "
+                              "most, V0 = 0.01 m³ and V at least a tenth of b·hap² = 0.02304 m³; a k_vol of 1, or "
+                              "(V/V0)^0.2 in its place, raises the strength across the grain";
+    const struct {
+        const char* code;
+        int type;
+        double kvol;
+        std::string refused;  // empty: read
+        std::string warned;   // empty: none
+    } cases[] = {
+        {"EC5", 3, 0.4547, "", ""},
+        {"EC5 - Finnish NAD", 3, 0.44, "", ""},
+        {"EC5_FR_12_05_2003", 3, 0.888, "", ""},
+        {"EC5", 3, 1.0, "definition.parameters.CurveKvol = 1" + above, ""},
+        {"EC5 - Finnish NAD", 3, 2.2, "definition.parameters.CurveKvol = 2.2" + above, ""},
+        {"EC5_FR_12_05_2003", 3, 0.889, "definition.parameters.CurveKvol = 0.889" + above, ""},
+        {"EC5", 3, 0.43, "",
+         "definition.parameters.CurveKvol = 0.43 is below the volume factor k_vol = (V0/V)^0.2 of the largest apex "
+         "zone of section.properties.b = 0.16 m and definition.parameters.CurveHap = 1.2 m, 0.454659 with V0 = 0.01 "
+         "m³ and V at most the curved zone b·2α·hap·(r_in + hap/2) = 0.514719 m³: checked as written"},
+        {"EC5", 1, 0.54, "", ""},
+        {"EC5", 1, 0.4547, "",
+         "definition.parameters.CurveKvol = 0.4547 is below the volume factor k_vol = (V0/V)^0.2 of the largest apex "
+         "zone of section.properties.b = 0.16 m and definition.parameters.CurveHap = 1.2 m, 0.533954 with V0 = 0.01 "
+         "m³ and V at most the double-tapered apex b·hap² = 0.2304 m³: checked as written"},
+        // 1 given by type (marked -1 here), as the module reads it.
+        {"EC5", 3, -1.0, "definition.parameters.CurveKvol = 1" + above, ""},
+        // A single tapered beam reads no k_vol; woodpol has none (its apex check's V/V0 is held above).
+        {"EC5", 0, 1.0, "", ""},
+        {"PN-B-03150", 3, 1.0, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.type) + " " + std::to_string(c.kvol));
+        Json member = CurvedBeam(c.type, c.kvol);
+        if (c.kvol < 0.0) {
+            member["definition"]["parameters"]["CurveType"] = {{"longs", {c.type}}};
+            member["definition"]["parameters"]["CurveKvol"] = {{"doubles", {1.0}}};
+        }
+        if (std::string(c.code) == "PN-B-03150") member["definition"]["parameters"] = {{"CurveType", 1}};
+        // No unit makes a k_vol real: refused whatever the user trusts.
+        for (bool trustUnits : {false, true}) {
+            const Said said = SaidOf(member, c.code, trustUnits);
+            EXPECT_EQ(said.refusals, c.refused) << trustUnits;
+            EXPECT_EQ(said.warnings, c.warned) << trustUnits;
+        }
+    }
+}
+
+// The factors of every timber strength: γM below 1.1, the least of an ultimate limit state (EN
+// 1995-1-1 Table 2.3: 1.2 of LVL, plywood and OSB; PN-B-03150: 1.3), outside fire design, and k_ls
+// above 1.2 (laminated decks, EN 1995-1-1 Figure 6.12) are warned of, so that the two swapped (γM 1.0,
+// k_ls 1.3) are never silent; in fire design 1.0 is γM's own.
+TEST(MemberRelations, ThePartialAndSystemFactorsOfTimberAreHeldToWhatTheyMean)
+{
+    const std::string gamma = "definition.parameters.gammaM0 = 1 is below the partial factor γM of any ultimate "
+                              "limit state (1.1 at least) outside fire design (case.integers.fireDesign 0): 1.0 is "
+                              "that of fire and accidental design; another factor swapped in? checked as written";
+    const std::string system = "definition.parameters.SystemCoeff = 1.3 lies outside the usual span of a system "
+                               "strength factor k_ls (1 to 1.2): checked as written";
+    const struct {
+        const char* code;
+        double gammaM;
+        double ks;  // 0: not given
+        int fire;
+        std::string warned;
+    } cases[] = {
+        {"EC5", 1.3, 1.0, 0, ""},
+        {"EC5", 1.1, 1.2, 0, ""},
+        {"EC5", 1.0, 1.3, 0, system + " | " + gamma},
+        {"EC5 - Finnish NAD", 1.0, 1.0, 0, gamma},
+        {"EC5_FR_12_05_2003", 1.25, 1.3, 0, system},
+        {"EC5", 1.0, 1.0, 1, ""},
+        {"PN-B-03150", 1.0, 0.0, 0, gamma},
+        {"PN-B-03150", 1.3, 0.0, 0, ""},
+        {"EC5_FR_12_05_2003", -1.0, 0.0, 0, gamma},  // γM 1.0 given by type (marked -1 here)
+        // steelru's gammaM0 is a working-condition factor γc, 1.0 for most members.
+        {"SNiP II-23-81", 1.0, 0.0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.gammaM) + " " + std::to_string(c.ks));
+        Json member = Member();
+        member["definition"]["parameters"] = {{"gammaM0", c.gammaM}};
+        if (c.gammaM < 0.0) member["definition"]["parameters"]["gammaM0"] = {{"doubles", {1.0}}};
+        if (c.ks > 0.0) member["definition"]["parameters"]["SystemCoeff"] = c.ks;
+        member["case"] = {{"integers", {{"fireDesign", c.fire}}}};
+        const Said said = SaidOf(member, c.code);
+        EXPECT_EQ(said.refusals, "");
+        EXPECT_EQ(said.warnings, c.warned);
+    }
+}
+
 // A steelnl member's lengths are held as any member's: 6 m written in mm.
 TEST(MemberRelations, ASteelnlMembersLengthsAreHeldToo)
 {

@@ -89,6 +89,23 @@ const Values kChannelPair = {{1, 0.1},      {4, 0.108},     {9, 0.006},    {10, 
                              {14, 0.0085},  {16, 0.05},     {17, 0.05},    {18, 0.054},  {19, 0.054},
                              {21, 4.107e-6}, {22, 1.607e-6}, {23, 0.002691}};
 
+// AISC C channels, flanges sloping 2 in 12, tf their mean thickness, r 0.4 in (the Manual gives none),
+// with the Manual's A, Ix, Iy and x̄ (its web's back at ey2), in: C 15 x 50: d 15, bf 3.716, tw 0.716,
+// tf 0.650, A 14.7, Ix 404, Iy 11.0, x̄ 0.798; C 12 x 20.7: d 12, bf 2.942, tw 0.282, tf 0.501, A 6.09,
+// Ix 129, Iy 3.88, x̄ 0.698.
+const Values kC15x50 = {{1, 0.381},       {4, 0.0943864},   {9, 0.0181864},  {10, 0.01651},   {14, 0.01016},
+                        {16, 0.1905},     {17, 0.1905},     {18, 0.0741172}, {19, 0.0202692}, {21, 1.681575e-4},
+                        {22, 4.578546e-6}, {23, 9.483852e-3}};
+const Values kC12x20 = {{1, 0.3048},      {4, 0.0747268},   {9, 0.0071628},  {10, 0.0127254}, {14, 0.01016},
+                        {16, 0.1524},     {17, 0.1524},     {18, 0.0569976}, {19, 0.0177292}, {21, 5.369385e-5},
+                        {22, 1.614978e-6}, {23, 3.929024e-3}};
+// A welded column 500 x 500 x 40 of its plates alone: A = 2·0.5·0.04 + 0.42·0.04 = 0.0568 m², Iy =
+// (0.5·0.5³ − 0.46·0.42³)/12 = 0.00236832 m⁴, Iz = (2·0.04·0.5³ + 0.42·0.04³)/12 = 8.35573e-4 m⁴; r its
+// welds' leg, 0.7·tw = 0.028 m, up to the web's 0.04 m, their metal left out of A.
+const Values kWeldedColumn = {{1, 0.5},       {4, 0.5},          {9, 0.04},        {10, 0.04},  {14, 0.028},
+                              {16, 0.25},     {17, 0.25},        {18, 0.25},       {19, 0.25},  {21, 0.00236832},
+                              {22, 8.35573e-4}, {23, 0.0568}};
+
 struct Case {
     const char* name;
     host::MemberModel model;
@@ -139,6 +156,30 @@ TEST(RelationRowsPlates, RealSectionsNearestTheBoundsPass)
         {"the welded girder the other way up", Member(kGirderUpsideDown, kSteel, 47), nullptr, nullptr},
         {"two angles laid as a tee", Member(kAnglePair, kSteel, 6), nullptr, nullptr},
         {"two channels back to back", Member(kChannelPair, kSteel, 39), nullptr, nullptr},
+        {"two channels, their gap written 0 (not known)", Member(With(kChannelPair, 13, 0.0), kSteel, 39), nullptr,
+         nullptr},
+        {"C 15 x 50", Member(kC15x50, kSteel, 37), nullptr, nullptr},
+        {"C 12 x 20.7", Member(kC12x20, kSteel, 37), nullptr, nullptr},
+        {"a welded column, r its welds' leg", Member(kWeldedColumn, kSteel, 46), nullptr, nullptr},
+        {"its welds' leg the web's", Member(With(kWeldedColumn, 14, 0.04), kSteel, 46), nullptr, nullptr},
+    });
+}
+
+// Nearest those real sections: a C 15 x 50's Iz a tenth below the Manual's, which no slope up to 2 in
+// 12 gives; a pair of UPN 100, its gap written 0, of 0.0023 m², 15 % below its 0.002691 m² (a gap of 20 mm
+// takes 4·0.006·0.0085 = 0.000204 m² of it); the welded column's area 2.3 % below its plates'.
+TEST(RelationRowsPlates, BeyondTheTapersGapsAndWeldsRealSectionsTakeIsRefused)
+{
+    Expect({
+        {"C 15 x 50, its Iz 0.9 times", Member(With(kC15x50, 22, 4.12e-6), kSteel, 37),
+         "section.properties.Iz = 4.12e-06 m⁴ cannot belong with section.properties.h = 0.381 m", nullptr},
+        {"C 12 x 20.7, its Iz 0.9 times", Member(With(kC12x20, 22, 1.45e-6), kSteel, 37),
+         "section.properties.Iz = 1.45e-06 m⁴ cannot belong with section.properties.h = 0.3048 m", nullptr},
+        {"two UPN 100, gap 0, their area below the widest gap's", Member(With(With(kChannelPair, 13, 0.0), 23, 0.0023),
+                                                                         kSteel, 39),
+         "section.properties.A = 0.0023 m² cannot belong with", nullptr},
+        {"the welded column's area below its plates'", Member(With(kWeldedColumn, 23, 0.0555), kSteel, 46),
+         "section.properties.A = 0.0555 m² cannot belong with", nullptr},
     });
 }
 

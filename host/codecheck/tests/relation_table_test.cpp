@@ -23,8 +23,9 @@ using section_door_members::SaidOf;
 using section_door_members::Values;
 using section_door_members::With;
 
-// A row of the section holds families and checks a view; a row of the member holds the member
-// (kTheMember) of the files it names and checks the member; the section's rows come first.
+// A row of the section holds families and its kind checks a view; a row of the member holds the
+// member (kTheMember) of the files it names and its kind checks the member; the section's rows
+// come first.
 TEST(RelationTable, EachRowSaysItsRelationFamiliesReasonAndNearestSection)
 {
     std::set<std::string> names;
@@ -39,8 +40,7 @@ TEST(RelationTable, EachRowSaysItsRelationFamiliesReasonAndNearestSection)
         const bool memberRow = row.families == codecheck::kTheMember;
         EXPECT_FALSE(ofTheMember && !memberRow) << "a row of the section after the member's";
         ofTheMember |= memberRow;
-        EXPECT_EQ(row.memberCheck != nullptr, memberRow);
-        EXPECT_EQ(row.check != nullptr, !memberRow);
+        EXPECT_EQ(codecheck::OfTheMember(row), memberRow);
         if (memberRow)
             EXPECT_NE(row.codes & (codecheck::kComCodes | codecheck::kSteelnl), 0u);
         else
@@ -77,6 +77,29 @@ TEST(RelationTable, ASwapIsNamedWhereSwappingBackMendsEveryRow)
     const std::string unit = FirstRelationRefusal(With(kIpe300, 21, 8356.0));
     EXPECT_NE(unit.find("written in cm⁴? 8356 cm⁴ is 8.356e-05 m⁴"), std::string::npos) << unit;
     EXPECT_EQ(unit.find("swapped?"), std::string::npos) << unit;
+}
+
+// A swap is of two quantities a user may write one for another (section_quantities.h): a box's
+// hw and b8, two sizes across it, are named; the IPE's h and tw, a size and a thickness, are not,
+// though swapping them back mends every row.
+// Codes: hw 2, b8 6. A welded box 400 x 200 x 12 (shape 16): hw = 0.4 − 2·0.012 = 0.376 m, b8 = 0.2
+// − 2·0.012 = 0.176 m, A = 2·0.2·0.012 + 2·0.376·0.012 = 0.013824 m², its fibres 0.2 and 0.1 m.
+TEST(RelationTable, ASwapIsNamedOfTwoValuesOfOneQuantity)
+{
+    const Values box = {{1, 0.4},  {2, 0.376}, {4, 0.2},  {6, 0.176}, {9, 0.012},     {10, 0.012},
+                        {16, 0.2}, {17, 0.2},  {18, 0.1}, {19, 0.1},  {23, 0.013824}};
+    const auto refusals = [](const Values& values, LONG shape) {
+        return codecheck::SectionRefusals(Member(values, kSteel, shape), codecheck::SectionMaterial::Steel);
+    };
+    EXPECT_TRUE(refusals(box, 16).empty());
+    const std::vector<std::string> sizes = refusals(With(With(box, 2, 0.176), 6, 0.376), 16);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_NE(sizes.front().find("; section.properties.hw and section.properties.b8 swapped? --trust-units"),
+              std::string::npos)
+        << sizes.front();
+    const std::vector<std::string> across = refusals(With(With(kIpe300, 1, 0.0071), 9, 0.3), 20);
+    ASSERT_FALSE(across.empty());
+    for (const std::string& refusal : across) EXPECT_EQ(refusal.find("swapped?"), std::string::npos) << refusal;
 }
 
 // A swap explains every row it mends: one refusal of the view, not one per row broken.

@@ -144,6 +144,43 @@ TEST(SectionSizes, AColdFormedCornerRadiusIsReal)
     }
 }
 
+// Block-glued glulam of halls and bridges: 480 x 2400 (A 1.152 m², Iy = 0.48·2.4³/12 = 0.55296 m⁴,
+// Iz = 2.4·0.48³/12 = 0.0221184 m⁴) and 600 x 2000 (A 1.2 m², Iy 0.4, Iz 0.036 m⁴) are read without a
+// word, up to 1.8 m² (600 x 3000); a section of 2.4 m² (800 x 3000) is warned of, the 600 x 2000
+// typed in cm² refused.
+TEST(SectionSizes, BlockGluedGlulamIsATimberSection)
+{
+    const auto rectangle = [](double b, double h, double perMetre) {
+        const double b2 = b * perMetre, h2 = h * perMetre;
+        return section_door_members::MemberFile({{1, h2}, {4, b2}, {23, b2 * h2}, {21, b2 * h2 * h2 * h2 / 12.0},
+                                                 {22, h2 * b2 * b2 * b2 / 12.0}, {16, h2 / 2.0}, {17, h2 / 2.0},
+                                                 {18, b2 / 2.0}, {19, b2 / 2.0}},
+                                                kTimber, 43);
+    };
+    const struct {
+        const char* name;
+        Json member;
+        const char* refused;
+        const char* warned;
+    } cases[] = {
+        {"480 x 2400", rectangle(0.48, 2.4, 1.0), "", ""},
+        {"600 x 2000", rectangle(0.6, 2.0, 1.0), "", ""},
+        {"600 x 3000", rectangle(0.6, 3.0, 1.0), "", ""},
+        {"800 x 3000", rectangle(0.8, 3.0, 1.0), "",
+         "section.properties.A = 2.4 m² is above the area of any timber section (0.0005 to 1.8 m²)"},
+        {"600 x 2000 in cm", rectangle(0.6, 2.0, 100.0),
+         "section.properties.A = 12000 m² is above the area of any timber section (5 m² at most)", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const section_door_members::Said said = section_door_members::SaidOf(c.member, "EC5");
+        EXPECT_EQ(said.refusals.rfind(c.refused, 0), 0u) << said.refusals;
+        EXPECT_EQ(said.refusals.empty(), std::string(c.refused).empty()) << said.refusals;
+        EXPECT_EQ(said.warnings.rfind(c.warned, 0), 0u) << said.warnings;
+        EXPECT_EQ(said.warnings.empty(), std::string(c.warned).empty()) << said.warnings;
+    }
+}
+
 // The refusal names the smaller units that bring the value within what real members have, the
 // likelier first (nearest the middle of the span on a log scale). Steel areas span 2.5e-5 to 1
 // m², middle 0.005 m²; lengths 0.01 to 10 m, middle 0.316228 m; plates 0.001 to 0.25 m.

@@ -28,7 +28,9 @@ Values Swapped(Values values)
 //   h·tw = 0.296·0.0058 = 1.7168e-3; A − Σ b·tf + (tw + 2r)·Σ tf/2 = 4.192e-3 − 2.38e-3 +
 //   0.0358·0.0085 = 2.1163e-3; 1.2·hw·tw = 1.2·0.279·0.0058 = 1.94184e-3: Avz at most 2.1163e-3,
 //   refused above 1.05 times it, 2.22212e-3;
-//   A − hw·tw = 4.192e-3 − 1.6182e-3 = 2.5738e-3: Avy at most that, refused above 2.70249e-3.
+//   d = hw − 2·r = 0.249 m, A − d·tw = 4.192e-3 − 1.4442e-3 = 2.7478e-3 (tables of rolled sections
+//   take the web's straight part off; EN 1993-1-1 6.2.6 the whole web, A − hw·tw = 2.5738e-3): Avy at
+//   most that, refused above 2.88519e-3.
 const Values kI296 = {{1, 0.296},   {4, 0.14},     {9, 0.0058},  {10, 0.0085}, {12, 0.0085}, {14, 0.015},
                       {16, 0.148},  {17, 0.148},   {18, 0.07},   {19, 0.07},   {20, 1.0e-7},  {21, 6.328e-5},
                       {22, 3.9e-6}, {23, 4.192e-3}, {24, 2.38e-3}, {25, 1.72e-3}};
@@ -63,6 +65,12 @@ const Values kTee = {{1, 0.0635},   {4, 0.076},    {9, 0.004},   {10, 0.0076}, {
                      {17, 0.05084}, {18, 0.038},   {19, 0.038},  {20, 1.42e-8}, {21, 2.24e-7}, {22, 2.78e-7},
                      {23, 8.25e-4}, {24, 5.776e-4}, {25, 2.54e-4}};
 
+// IPE 300 (EN 10365: h 300, b 150, tw 7.1, tf 10.7, r 15, A 53.81 cm²) written with Avy = A − d·tw:
+// d = 300 − 21.4 − 30 = 248.6 mm, Avy = 5381 − 248.6·7.1 = 3615.9 mm², at the bound.
+const Values kIpe300 = {{1, 0.3},      {4, 0.15},     {9, 0.0071},  {10, 0.0107}, {14, 0.015},  {16, 0.15},
+                        {17, 0.15},    {18, 0.075},   {19, 0.075},  {20, 2.01e-7}, {21, 8.356e-5}, {22, 6.038e-6},
+                        {23, 5.381e-3}, {24, 3.616e-3}, {25, 2.568e-3}};
+
 // An RHS 40 x 20 x 2 (shape 31), no I or tee: its shear areas are held to its area alone.
 const Values kRhs = {{1, 0.04},   {4, 0.02},   {9, 0.002},   {10, 0.002},   {14, 0.002},   {16, 0.02},
                      {17, 0.02},  {18, 0.01},  {19, 0.01},   {20, 3.45e-8}, {21, 4.05e-8}, {22, 1.34e-8},
@@ -87,14 +95,19 @@ TEST(ShearAreaBounds, AnIsOrATeesShearAreasLieWithinTheirOwnPartsOfTheSection)
         {"its Avz within the rounding room", Member(With(kI296, 25, 2.22e-3), kSteel, 10), nullptr},
         // Avz does not swap back with an Avy that fits its own bound: the pair is not said swapped.
         {"its Avz beyond it", Member(With(kI296, 25, 2.23e-3), kSteel, 10), beyond.c_str()},
-        {"its Avy within the rounding room", Member(With(kI296, 24, 2.70e-3), kSteel, 10), nullptr},
-        {"its Avy beyond it", Member(With(kI296, 24, 2.71e-3), kSteel, 10),
-         "section.properties.Avy = 0.00271 m² and section.properties.Avz = 0.00172 m² cannot belong with "
+        {"its Avy as A − d·tw", Member(With(kI296, 24, 2.7478e-3), kSteel, 10), nullptr},
+        {"its Avy within the rounding room", Member(With(kI296, 24, 2.88e-3), kSteel, 10), nullptr},
+        {"its Avy beyond it", Member(With(kI296, 24, 2.89e-3), kSteel, 10),
+         "section.properties.Avy = 0.00289 m² and section.properties.Avz = 0.00172 m² cannot belong with "
          "section.properties.A = 0.004192 m², section.properties.h = 0.296 m, section.properties.b = 0.14 m, "
          "section.properties.tw = 0.0058 m, section.properties.tf = 0.0085 m, section.properties.tf2 = 0.0085 m and "
-         "section.properties.r = 0.015 m: no I or tee has a shear area along its flanges (Avy, of Vy) above A − hw·tw "
-         "= 0.0025738 m² (the area less the web between the flanges); the file takes m²; --trust-units checks it as "
-         "written"},
+         "section.properties.r = 0.015 m: no I or tee has a shear area along its flanges (Avy, of Vy) above A − d·tw "
+         "= 0.0027478 m² (the area less the web's straight part, d = 0.249 m); the file takes m²; --trust-units "
+         "checks it as written"},
+        {"an IPE 300, its Avy A − d·tw", Member(kIpe300, kSteel, 20), nullptr},
+        {"the IPE's Avy as its whole area", Member(With(kIpe300, 24, 5.381e-3), kSteel, 20),
+         "section.properties.Avy = 0.005381 m² and section.properties.Avz = 0.002568 m² cannot belong with "
+         "section.properties.A = 0.005381 m²"},
         {"a welded girder at its web's welded form", Member(kGirder, kSteel, 46), nullptr},
         {"the girder's swapped", Member(Swapped(kGirder), kSteel, 46), "section.properties.Avy = 0.15336 m² and "
                                                                       "section.properties.Avz = 0.288 m² cannot belong"},

@@ -5,12 +5,14 @@
 // fail.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/sweep.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -315,6 +317,134 @@ TEST_F(TimberDeflectionLimits, ACheckTheLoadCasesGiveNoValueIsNotCheckableEveryw
             // the partial final sum of G alone, 1.35 (1 + 0.6) 12.8 = 27.648 mm, is no value
             EXPECT_EQ(run.out.find("27.648"), std::string::npos) << run.out;
         }
+    }
+}
+
+// The C24 floor beam 100 x 200 of 4 m of woodfi's precamber example, its instantaneous deflection
+// in y against L/300 = 13.3333 mm, its strength 9.9 kN·m / (0.1 x 0.2² / 6 m³) = 14.85 MPa against
+// 0.9 x 24 / 1.3 = 16.615 MPa (0.89375, passed). G (permanent) and Q (variable) each deflect 8 mm
+// at mid-span, in y alone; precamber values in m.
+Json FloorBeam(const char* code, double precamberY, double precamberZ, bool withQ)
+{
+    Json m = Json::parse(std::ifstream(test_paths::FromBin(WOODEU_EXAMPLES) + "../woodfi/solid_beam_precamber_c24.json"));
+    m["code"] = code;
+    if (m["code"] == "PN-B-03150") m["definition"]["parameters"].erase("SystemCoeff");
+    m["definition"]["deflectionLimits"] = {{"precamber", {{"mode", 2}, {"y", precamberY}, {"z", precamberZ}}}};
+    Json& cases = m["loadCases"]["cases"];
+    cases = Json::array({cases[0], cases[1]});
+    cases[1]["deflections"] = cases[0]["deflections"];
+    m["loadCases"]["combinationFactors"] = {{{"nature", 1}, {"psi0", 0.7}, {"psi2", 0.3}}};
+    m["loadCases"]["combinations"] =
+        withQ ? Json::parse(R"([{"name": "CO1 1.0G + 1.0Q", "components": [{"case": 1}, {"case": 2}]}])")
+              : Json::parse(R"([{"name": "CO1 1.0G", "components": [{"case": 1}]}])");
+    return m;
+}
+
+// The value of the point's result item whose symbol is given, in mm; "(no item)" without one.
+std::string ItemValue(const Json& point, const std::string& symbol)
+{
+    for (const Json& row : point.at("items"))
+        if (row.at("columns").at(0) == symbol && row.at("columns").at(2) == "mm") return row.at("columns").at(1);
+    return "(no item)";
+}
+
+// The text of the point's report field by its key; "(not asked)" without one.
+std::string ReportText(const Json& point, const std::string& key)
+{
+    for (const Json& field : point.at("report"))
+        if (field.at("key") == key) return field.value("text", "");
+    return "(not asked)";
+}
+
+// A precamber is added only to a sum some load case reached, in each timber module and in every
+// form: the printout's line, the point's and the member's verdict and the exit code, the report
+// key of the line, the result item of the value and the JSON. With Q in "CO1 1.0G + 1.0Q" a term
+// reaches the instantaneous sum, 1.0 x 8 = 8 mm, and the precamber of 20 mm is added: |8 - 20| =
+// 12 mm (0.9, passed), |8 + 20| = 28 mm (2.1, failed). G alone in "CO1 1.0G" adds nothing to it:
+// 0 mm, passed, either way, never the 20 mm of the precamber alone (1.5 times the limit). A z
+// precamber of 20 mm on the beam loaded in y alone, final z asked at L/300: every case leaves the
+// final z sum at 0, so it is 0 and passed; the deflections' ratio is the instantaneous y's, 8 mm
+// with no precamber in y, 8 / 13.3333 = 0.6.
+TEST_F(TimberDeflectionLimits, APrecamberIsAddedOnlyToASumALoadCaseReached)
+{
+    RegisterFromBin({"woodpol.dll"});
+    const struct {
+        const char* code;
+        const char* passed;
+        const char* failed;
+        const char* instY;  // the symbols of the items' values
+        const char* finalZ;
+        std::string line12;
+        std::string line28;
+    } modules[] = {
+        {"EC5", "passed", "failed", "u_inst,y", "u_fin,z", "u inst,y = ut inst,y - u0,y = 8 - 20 = 12 mm",
+         "u inst,y = ut inst,y + u0,y = 8 + 20 = 28 mm"},
+        {"EC5 - Finnish NAD", "passed", "failed", "u_inst,y", "u_fin,z", "u inst,y = ut inst,y - u0,y = 8 - 20 = 12 mm",
+         "u inst,y = ut inst,y + u0,y = 8 + 20 = 28 mm"},
+        {"EC5_FR_12_05_2003", "passed", "failed", "u_inst,y", "u_fin,z", "u inst,y = ut inst,y - u0,y = 8 - 20 = 12 mm",
+         "u inst,y = ut inst,y + u0,y = 8 + 20 = 28 mm"},
+        {"PN-B-03150", "Deflection check satisfied", "Deflection check not satisfied", "u inst,y", "u fin,z",
+         "u inst,y = u 0,y - ut inst,y = 20 - 8 = 12 mm", "u inst,y = ut inst,y + u 0,y = 8 + 20 = 28 mm"},
+    };
+    const std::string instLimit = "  <  u inst,max,y = L/300 = 13.3333 mm";
+    const std::string noVariable = "none: no variable load case, so no instantaneous deflection";
+    enum Line { Twelve, TwentyEight, Zero };
+    const struct {
+        const char* name;
+        double y, z;
+        bool withQ;
+        bool finalZ;
+        Line line;
+        const char* value;
+        double ratio;
+        bool fails;
+    } cases[] = {
+        {"a term reached, -20 mm", -0.02, 0.0, true, false, Twelve, "12", 0.9, false},
+        {"a term reached, +20 mm", 0.02, 0.0, true, false, TwentyEight, "28", 2.1, true},
+        {"G alone, +20 mm", 0.02, 0.0, false, false, Zero, "0", 0.0, false},
+        {"G alone, -20 mm", -0.02, 0.0, false, false, Zero, "0", 0.0, false},
+        {"a z precamber, loaded in y", 0.0, 0.02, true, true, Zero, "0", 0.6, false},
+    };
+    // Under the sanitizers each case runs in one module, and every module runs once.
+    const auto sweep =
+        codecheck_test::Swept(codecheck_test::InTurns(cases, modules),
+                              [](const auto& pair) { return std::string(pair.first.name); },
+                              [](const auto& pair) { return codecheck_test::ChecksOf(pair.second.code); });
+    for (const auto& [c, module] : sweep) {
+        SCOPED_TRACE(std::string(c.name) + ", " + module.code);
+        Json member = FloorBeam(module.code, c.y, c.z, c.withQ);
+        if (c.finalZ) member["definition"]["deflectionLimits"]["finalZ"] = 300.0;
+        const std::string word = c.fails ? module.failed : module.passed;
+        // The check of the case: its formula line, its governing case, its item's symbol and key.
+        std::string line = c.line == Twelve ? module.line12 + instLimit
+                           : c.line == TwentyEight ? module.line28 + "  >  u inst,max,y = L/300 = 13.3333 mm"
+                                                   : "u inst,y = 0 mm" + instLimit;
+        std::string governing = c.withQ ? "1*2" : noVariable;
+        std::string symbol = module.instY;
+        std::string key = "DeflInstLineY";
+        if (c.finalZ) {
+            line = "u fin,z = 0 mm  <  u fin,max,z = L/300 = 13.3333 mm";
+            governing = "none: no load case adds to it";
+            symbol = module.finalZ;
+            key = "DeflLineZ";
+        }
+        const CliRun text = Check(member, "--report");
+        EXPECT_EQ(text.exitCode, c.fails ? 1 : 0) << text.err << text.out;
+        ExpectLines(text, {"    " + line + ": " + word + "; governing load case " + governing + "\n",
+                           "    value " + key + ": " + line + "\n",
+                           std::string("verdict: ") + (c.fails ? "failed" : "passed") + "\n"});
+
+        const Json out = Json::parse(Check(member, "--format json --items --report").out);
+        EXPECT_EQ(out.at("verdict"), c.fails ? "failed" : "passed");
+        const Json& point = out.at("points").at(0);
+        EXPECT_EQ(point.at("verdict"), c.fails ? "failed" : "passed");
+        const Json& deflections = point.at("deflections");
+        EXPECT_NEAR(deflections.at("ratio").get<double>(), c.ratio, 1e-9);
+        const Json expected = {{"line", line}, {"verdict", word}, {"governingCase", governing}};
+        EXPECT_TRUE(std::ranges::find(deflections.at("lines"), expected) != deflections.at("lines").end())
+            << deflections.dump(1);
+        EXPECT_EQ(ItemValue(point, symbol), c.value);
+        EXPECT_EQ(ReportText(point, key), line);
     }
 }
 

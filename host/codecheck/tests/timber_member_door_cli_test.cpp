@@ -274,6 +274,105 @@ TEST_F(TimberMemberDoor, TheApexVolumeFactorLowersTheStrength)
     EXPECT_NE(checks[0]["lines"].dump().find("(2)^-0.2"), std::string::npos) << checks.dump();
 }
 
+// The pitched cambered beam of examples/woodeu/glulam_curved_beam.json under 1.5 times its loads:
+// its tension across the grain at the apex, 0.883235 with k_vol 0.4547 (README), is 1.324853, and
+// it fails. A k_vol of 1 (none taken) or the formula inverted, (V/V0)^0.2 = 2.2, is above what its
+// least apex zone gives (0.846259, relation_rows_member_test.cpp): refused in every Eurocode 5
+// module, where it passed at 0.6024; its own k_vol is read without a word.
+TEST_F(TimberMemberDoor, AVolumeFactorItsApexCannotGiveIsRefusedInEveryEc5Module)
+{
+    const std::string beam = "woodeu/glulam_curved_beam";
+    for (const char* code : {"EC5", kFiCode.c_str(), "EC5_FR_12_05_2003"}) {
+        const struct {
+            double kvol;
+            const char* shown;
+        } factors[] = {{0.4547, ""}, {1.0, "1"}, {2.2, "2.2"}};
+        for (const auto& factor : factors) {
+            const double kvol = factor.kvol;
+            SCOPED_TRACE(std::string(code) + " " + std::to_string(kvol));
+            const auto change = [&](DoorJson& m) {
+                m["code"] = code;
+                m["definition"]["parameters"]["CurveKvol"] = kvol;
+                for (DoorJson& point : m["points"])
+                    for (auto& force : point["forces"].items()) force.value() = force.value().get<double>() * 1.5;
+            };
+            const CliRun run =
+                Codecheck("check --format json '" + ChangedMember<DoorJson>(DoorExample(beam), change) + "'");
+            if (kvol != 0.4547) {
+                EXPECT_EQ(run.exitCode, 2) << run.out;
+                EXPECT_NE(run.err.find(std::string("definition.parameters.CurveKvol = ") + factor.shown +
+                                       " is above the volume factor k_vol"),
+                          std::string::npos)
+                    << run.err;
+                continue;
+            }
+            EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+            EXPECT_EQ(run.err, "");
+            if (std::string(code) == "EC5") {
+                EXPECT_NEAR(DoorJson::parse(run.out)["ratio"].get<double>(), 1.324853, 5e-6) << run.out;
+            }
+        }
+    }
+}
+
+// A C30 beam 100 x 200, 4 m, under 15 kN·m (examples/woodeu/solid_beam_c24.json of C30): σm,d =
+// 15e3/(0.1·0.2²/6) = 22.5 MPa against 0.8·30/1.3 = 18.4615 MPa, 1.21875, failed in every timber
+// module. Its γM and k_ls swapped (γM 1.0, k_ls 1.3) give 0.8·1.3·30 = 31.2 MPa, 0.721154, passed
+// (woodpol, k_ls none: 24 MPa, 0.9375): each factor is warned of, on stderr and in the JSON.
+TEST_F(TimberMemberDoor, APartialAndASystemFactorSwappedAreNeverSilent)
+{
+    const struct {
+        const char* code;
+        bool systemFactor;
+        double swappedRatio;
+    } cases[] = {{"EC5", true, 0.721154},
+                 {"EC5 - Finnish NAD", true, 0.721154},
+                 {"EC5_FR_12_05_2003", true, 0.721154},
+                 {"PN-B-03150", false, 0.9375}};
+    for (const auto& c : cases) {
+        for (bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(c.code) + (swapped ? " swapped" : ""));
+            const auto change = [&](DoorJson& m) {
+                m["code"] = c.code;
+                m["material"] = DoorJson::parse(R"({"name": "C30", "reals": {"fmk": 30.0e6, "ft0k": 18.0e6,
+                    "fc0k": 23.0e6, "fvk": 4.0e6, "ft90k": 0.4e6, "fc90k": 2.7e6, "E0mean": 12.0e9, "E005": 8.0e9,
+                    "Gmean": 0.75e9}, "integers": {"materialKind": 0, "woodType": 1}})");
+                m["points"] = DoorJson::parse(R"([{"position": 0.0, "forces": {"Vz": 15.0e3}},
+                                                   {"position": 0.5, "forces": {"My": 15.0e3}},
+                                                   {"position": 1.0, "forces": {"Vz": -15.0e3}}])");
+                DoorJson& keys = m["definition"]["parameters"];
+                keys["gammaM0"] = swapped ? 1.0 : 1.3;
+                keys.erase("SystemCoeff");
+                if (c.systemFactor) keys["SystemCoeff"] = swapped ? 1.3 : 1.0;
+            };
+            const CliRun run = Codecheck("check --format json '" +
+                                         ChangedMember<DoorJson>(DoorExample("woodeu/solid_beam_c24"), change) + "'");
+            const DoorJson document = DoorJson::parse(run.out);
+            if (!swapped) {
+                EXPECT_EQ(run.exitCode, 1) << run.err;
+                EXPECT_NEAR(document["ratio"].get<double>(), 1.21875, 5e-6);
+                EXPECT_EQ(run.err, "");
+                continue;
+            }
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_NEAR(document["ratio"].get<double>(), c.swappedRatio, 5e-6);
+            const std::vector<std::string> warnings = document["warnings"];
+            ASSERT_EQ(warnings.size(), c.systemFactor ? 2u : 1u) << run.err;
+            EXPECT_EQ(warnings.back().rfind("definition.parameters.gammaM0 = 1 is below the partial factor γM of any "
+                                            "ultimate limit state (1.1 at least) outside fire design",
+                                            0),
+                      0u);
+            if (c.systemFactor) {
+                EXPECT_EQ(warnings.front().rfind("definition.parameters.SystemCoeff = 1.3 lies outside the usual span", 0),
+                          0u);
+            }
+            for (const std::string& warning : warnings)
+                EXPECT_NE(run.err.find("codecheck: warning: "), std::string::npos) << warning;
+            for (const std::string& warning : warnings) EXPECT_NE(run.err.find(warning), std::string::npos);
+        }
+    }
+}
+
 // A load case whose nature or load-duration class is outside the host's codes is not taken as the
 // nearest class: the deflections it enters are not checkable in every timber module, never passed.
 TEST_F(TimberMemberDoor, ALoadCaseOutsideTheHostsCodesLeavesTheDeflectionsNotCheckable)

@@ -33,13 +33,23 @@ const Values kGirder = {{1, 1.245},     {2, 1.2},         {3, 1.2},       {4, 0.
                         {23, 0.028}};
 
 // A UB 457 x 191 x 67 (shape 20), tf2 not given: h4 = d = h − 2·tf − 2·r = 0.4534 − 0.0254 −
-// 0.0204 = 0.4076 m, hw = h − 2·tf = 0.428 m.
+// 0.0204 = 0.4076 m, hw = h − 2·tf = 0.428 m. Its bound takes the largest root of rolled sections
+// whatever its r, 3 times its 8.5 mm web: h − 2·tf − 2·0.0255 = 0.377 m.
 const Values kUb457 = {{1, 0.4534},  {2, 0.428},    {3, 0.4076},  {4, 0.1899},   {9, 0.0085},  {10, 0.0127},
                        {14, 0.0102}, {16, 0.2267},  {17, 0.2267}, {18, 0.09495}, {19, 0.09495}, {20, 3.71e-7},
                        {21, 2.938e-4}, {22, 1.452e-5}, {23, 0.00855}};
 
 // An IPN 200 (shape 11), its flanges tapered and tf 11.3 mm at their middle: its tabulated d =
 // 159 mm lies 2.1 % below h − 2·tf − 2·r = 0.2 − 0.0226 − 0.015 = 0.1624 m.
+
+// A W 14 x 90 (ASTM A6: h 355.6, b 368.3, tw 11.2, tf 18.0, r 15.2 mm) whose hw is the AISC
+// Manual's detailing depth T = 10 in = 254 mm, measured to the largest fillet a mill rolls: below
+// h − 2·tf − 2·r = 289.2 mm, above the straight part between the largest roots of rolled sections,
+// 3·tw = 33.6 mm: 355.6 − 36 − 67.2 = 252.4 mm, refused below 252.4/1.05 = 240.38 mm. Its A, Iy and Iz
+// those of its outline (the corpus of sections).
+const Values kW14x90 = {{1, 0.3556},    {2, 0.254},    {4, 0.3683},    {9, 0.0112},   {10, 0.018},
+                        {14, 0.0152},   {16, 0.1778},  {17, 0.1778},   {18, 0.18415}, {19, 0.18415},
+                        {21, 4.135e-4}, {22, 1.499e-4}, {23, 0.01704}};
 const Values kIpn200 = {{1, 0.2},      {3, 0.159},   {4, 0.09},    {9, 0.0075},  {10, 0.0113},
                         {14, 0.0075},  {16, 0.1},    {17, 0.1},    {18, 0.045},  {19, 0.045},
                         {20, 1.35e-7}, {21, 2.14e-5}, {22, 1.17e-6}, {23, 0.00334}};
@@ -100,11 +110,18 @@ TEST(WebDepthBounds, AWebDepthLiesAboveItsStraightPart)
         {"a rolled I, d between its root radii", Member(kUb457, kSteel, 20), nullptr},
         {"its d in cm", Member(With(kUb457, 3, 0.004076), kSteel, 20),
          "section.properties.h4 = 0.004076 m cannot belong with section.properties.h = 0.4534 m, "
-         "section.properties.tf = 0.0127 m and section.properties.r = 0.0102 m: no steel I has a web depth below its "
-         "straight part between the flanges and root radii, h − 2·tf − 2·r = 0.4076 m; × 100 it is 0.4076 m, "
-         "between that and h: a depth in m divided again as if in cm? the file takes m; --trust-units checks it as "
-         "written"},
+         "section.properties.tf = 0.0127 m, section.properties.tw = 0.0085 m and section.properties.r = 0.0102 m: no "
+         "steel I has a web depth below its straight part between the flanges and its roots (measured to the largest "
+         "fillet the mills roll, up to 0.0255 m), h − 2·tf − 2·0.0255 = 0.377 m; × 100 it is 0.4076 m, between that "
+         "and h: a depth in m divided again as if in cm? the file takes m; --trust-units checks it as written"},
         {"an IPN, its flanges tapered", Member(kIpn200, kSteel, 11), nullptr},
+        {"a W 14 x 90, hw its detailing depth T", Member(kW14x90, kSteel, 10), nullptr},
+        {"its T within the rounding room", Member(With(kW14x90, 2, 0.2404), kSteel, 10), nullptr},
+        {"its T beyond it", Member(With(kW14x90, 2, 0.2403), kSteel, 10),
+         "section.properties.hw = 0.2403 m cannot belong with section.properties.h = 0.3556 m, section.properties.tf "
+         "= 0.018 m, section.properties.tw = 0.0112 m and section.properties.r = 0.0152 m: no steel I has a web depth "
+         "below its straight part between the flanges and its roots (measured to the largest fillet the mills roll, "
+         "up to 0.0336 m), h − 2·tf − 2·0.0336 = 0.2524 m; the file takes m; --trust-units checks it as written"},
         {"a tee's stem", Member(kTee, kSteel, 26), nullptr},
         {"its stem a tenth", Member(With(kTee, 2, 0.00559), kSteel, 26),
          "section.properties.hw = 0.00559 m cannot belong with section.properties.h = 0.0635 m, "
@@ -126,8 +143,9 @@ TEST(WebDepthBounds, AWebDepthLiesAboveItsStraightPart)
     }
 }
 
-// A steelnl profile's webDepth: an IPE 300's 0.2786 m (h − 2·tf) lies above depth − 2·tf − 2·r =
-// 0.3 − 0.0214 − 0.03 = 0.2486 m; in cm it does not.
+// A steelnl profile's webDepth: an IPE 300's 0.2786 m (h − 2·tf) lies above depth − 2·tf less the
+// largest roots of rolled sections, 3 times its 7.1 mm web: 0.3 − 0.0214 − 0.0426 = 0.236 m; in cm it
+// does not.
 TEST(WebDepthBounds, ASteelnlProfilesWebDepthIsHeldToo)
 {
     auto member = SteelnlMemberFile();
@@ -136,9 +154,10 @@ TEST(WebDepthBounds, ASteelnlProfilesWebDepthIsHeldToo)
     member["profile"]["webDepth"] = 0.002786;
     ExpectRefusedAs(Read(member),
                     "profile.webDepth = 0.002786 m cannot belong with profile.depth = 0.3 m, profile.flangeThickness = "
-                    "0.0107 m and profile.radius = 0.015 m: no steel I has a web depth below its straight part between "
-                    "the flanges and root radii, depth − 2·flangeThickness − 2·radius = 0.2486 m; × 100 it is 0.2786 m, "
-                    "between that and depth: a depth in m divided again as if in cm?");
+                    "0.0107 m, profile.webThickness = 0.0071 m and profile.radius = 0.015 m: no steel I has a web depth "
+                    "below its straight part between the flanges and its roots (measured to the largest fillet the "
+                    "mills roll, up to 0.0213 m), depth − 2·flangeThickness − 2·0.0213 = 0.236 m; × 100 it is 0.2786 "
+                    "m, between that and depth: a depth in m divided again as if in cm?");
 }
 
 // Of timber, hw may be the gap between two pieces: it is not held.

@@ -80,6 +80,22 @@ double SecondFlangePart(NsPoint& p, double firstPart)
     return firstPart;
 }
 
+// Where the hole's position starts: the outer fibre on the sigmaB side, past the plate beside it
+// and its root or weld. Where a moment compresses one side the plate lies midway between its
+// neighbours, so that either side may be the compressed one; under an axial force alone, which
+// compresses no side more, as the section is laid out from the z- side (and a box's flange from
+// the y+ side). The web lies between the flanges, a box flange between the webs.
+void SetPlateStarts(const NsPoint& p, EffectiveSectionInput& in)
+{
+    if (steelsect::MomentCompressesASide(in.My, in.Mz)) {
+        in.webStart = steelsect::PlateStart(in.h, in.tf2, in.tf, in.dw);
+        in.flangeStart = steelsect::PlateStart(in.b, in.tw, in.tw, in.cf);
+    } else {
+        in.webStart = steelsect::PlateStartFromSide(p.sec, p.shape, in.tf);
+        in.flangeStart = steelsect::PlateStartFromSide(p.sec, p.shape, in.tw);
+    }
+}
+
 EffectiveSectionInput ReadEffectiveInput(NsPoint& p)
 {
     const steelsect::SectionData& s = p.sec;
@@ -108,6 +124,7 @@ EffectiveSectionInput ReadEffectiveInput(NsPoint& p)
     in.N = p.forces.N;
     in.My = p.forces.My;
     in.Mz = p.forces.Mz;
+    SetPlateStarts(p, in);
     return in;
 }
 

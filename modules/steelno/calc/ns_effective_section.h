@@ -36,6 +36,9 @@ struct EffectiveSectionInput {
     // The shift of the axial step about z (0 until it has run): a channel's flanges are placed by
     // the moment about the shifted axis.
     double eNzAxial = 0.0;
+    // Where the web plate begins above the z- fibre, and a box's flange plate past the y+ side.
+    double webStart = 0.0;
+    double flangeStart = 0.0;
 };
 
 // Ineffective strips of the flanges: a and c of the first flange, d and e of the second, p the

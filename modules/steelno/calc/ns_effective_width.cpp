@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/steelsect/flange_sides.h"
 #include "modules/steelno/calc/ns_effective_section.h"
 
 namespace steelno {
@@ -20,15 +19,6 @@ bool IsChannelFamily(SHORT family)
 bool IsInternalFlangeFamily(SHORT family)
 {
     return family == 11 || family == 14 || family == 15;
-}
-
-// Where the hole's position starts: the outer fibre on the sigmaB side, past the plate beside it
-// and its root or weld, the plate lying midway between its neighbours so that either side may be
-// the compressed one. The web lies between the flanges, a box flange between the webs.
-double PlateStartOf(const EffectiveSectionInput& in, bool web)
-{
-    if (web) return steelsect::PlateStart(in.h, in.tf2, in.tf, in.dw);
-    return steelsect::PlateStart(in.b, in.tw, in.tw, in.cf);
 }
 
 void ChannelFlangeStrips(const EffectiveSectionInput& in, double psi, double kSigma, FlangeWidths& w)
@@ -117,7 +107,7 @@ WebWidth WebEffectiveWidth(const EffectiveSectionInput& in, SHORT plate, double 
         w.hw = width - beff - width * (-psi) / (1.0 - psi);
         fromB = sigmaB <= sigmaA ? width - 0.4 * beff - w.hw / 2.0 : w.hw / 2.0 + 0.4 * beff;
     }
-    w.zw = fromB + PlateStartOf(in, web);
+    w.zw = fromB + (web ? in.webStart : in.flangeStart);
     return w;
 }
 

@@ -105,28 +105,38 @@ double CompressedStem(const BsPoint& p, double f1, double f2)
     return other < 0.0 ? p.sec.h * tip / (tip - other) : p.sec.h;
 }
 
-// The web of an I, channel or box section (one web) in uniform compression: between the flanges,
-// each of its own thickness.
+// Whether a moment compresses one side of the section: the web is then read between both flanges,
+// each of its own thickness, midway between their faces, so that either side may be the compressed
+// one. Under an axial force alone it is laid as the section is from the z- side: its depth that of
+// an I of two first flanges, centred at mid-depth, and a plate past the flange and its weld or root.
+bool ReadBySide(const BsPoint& p)
+{
+    return steelsect::MomentCompressesASide(p.forces.My, p.forces.Mz);
+}
+
+// The web of an I, channel or box section (one web) in uniform compression.
 double UniformWebLoss(const BsPoint& p, const EffectiveFamily& f)
 {
     const steelsect::SectionData& s = p.sec;
     if (f.layout == EffectiveLayout::Box) return BoxWebLoss(p, false);
-    return Removed(s.h - s.tf - EffectivePlatesOf(p).T2 - 2.0 * s.r - kInternalEffective * s.tw * p.Epsilon);
+    const double T2 = ReadBySide(p) ? EffectivePlatesOf(p).T2 : s.tf;
+    return Removed(s.h - s.tf - T2 - 2.0 * s.r - kInternalEffective * s.tw * p.Epsilon);
 }
 
-// The middle of the web between the flanges, above the bottom fibre.
+// The middle of the web in uniform compression, above the bottom fibre.
 double WebMiddle(const BsPoint& p)
 {
+    if (!ReadBySide(p)) return p.sec.h / 2.0;
     const double T2 = EffectivePlatesOf(p).T2;
     return T2 + (p.sec.h - p.sec.tf - T2) / 2.0;
 }
 
 // Where the removed depth's offset from the f2 edge starts: past the plate beside it and its root
-// or weld, the plate lying midway between its neighbours so that either edge may be the
-// compressed one. The web lies between the flanges, a box's flange between its webs.
+// or weld. The web lies between the flanges, a box's flange between its webs.
 double PlateEdgeOffset(const BsPoint& p, bool web, double depth)
 {
     const steelsect::SectionData& s = p.sec;
+    if (!ReadBySide(p)) return steelsect::PlateStartFromSide(s, p.shape, web ? s.tf : s.tw);
     if (web) return steelsect::PlateStart(s.h, EffectivePlatesOf(p).T2, s.tf, depth);
     return steelsect::PlateStart(s.b, s.tw, s.tw, depth);
 }

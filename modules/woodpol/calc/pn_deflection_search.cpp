@@ -202,7 +202,7 @@ PnDeflectionBasis SumBasis(bool taken, double value, const std::string& text, Pn
 {
     if (unfounded != PnDeflectionBasis::Found) return unfounded;
     if (!taken) return PnDeflectionBasis::NoValue;
-    return text.empty() && value == 0.0 ? none : PnDeflectionBasis::Found;
+    return timbercommon::SumReached(value, text) ? PnDeflectionBasis::Found : none;
 }
 
 PnDeflectionStates StatesOf(const PN_DeflectionSettings& s, const PN_DeflectionWork& w)
@@ -242,14 +242,11 @@ void StoreGoverningValues(const PN_DeflectionSettings& s, PN_DeflectionWork& w, 
     // With another camber mode nothing is added: no camber is computed for it.
     const bool camber = s.CamberOn && s.CamberMode == 0;
     const double cy = camber ? s.CamberY : 0.0, cz = camber ? s.CamberZ : 0.0;
-    const auto withCamber = [&block](double value, double c, const std::string& text, int check) {
-        return timbercommon::DeflectionWithInitial(value, c, text,
-                                                   Unfounded(block.States[static_cast<std::size_t>(check)]));
-    };
-    w.KeptFinY = block.DeflFinY = withCamber(b.FinY, cy, b.TextFinY, kPnCheckFinY);
-    w.KeptInstY = block.DeflInstY = withCamber(b.InstY, cy, b.TextInstY, kPnCheckInstY);
-    w.KeptFinZ = block.DeflFinZ = withCamber(b.FinZ, cz, b.TextFinZ, kPnCheckFinZ);
-    w.KeptInstZ = block.DeflInstZ = withCamber(b.InstZ, cz, b.TextInstZ, kPnCheckInstZ);
+    using timbercommon::DeflectionWithInitial;
+    w.KeptFinY = block.DeflFinY = DeflectionWithInitial(b.FinY, cy, b.TextFinY);
+    w.KeptInstY = block.DeflInstY = DeflectionWithInitial(b.InstY, cy, b.TextInstY);
+    w.KeptFinZ = block.DeflFinZ = DeflectionWithInitial(b.FinZ, cz, b.TextFinZ);
+    w.KeptInstZ = block.DeflInstZ = DeflectionWithInitial(b.InstZ, cz, b.TextInstZ);
     block.DeflFinYZ = std::fabs(b.FinYZ);
     w.KeptFinYZy = std::fabs(b.FinYZy), w.KeptFinYZz = std::fabs(b.FinYZz);
 }

@@ -10,6 +10,7 @@
 
 #include "common/codefw/module_record.h"
 #include "common/modulecore/safe_format.h"
+#include "common/timbercommon/deflection_with_initial.h"
 #include "modules/woodpol/calc/pn_deflection_limit.h"
 #include "modules/woodpol/calc/pn_reasons.h"
 #include "modules/woodpol/definition/pn_memb_def.h"
@@ -275,6 +276,14 @@ std::string CaseText(TAB_Record& r, int k)
     return TextOf(r).*CheckOf(k).caseText;
 }
 
+// The precamber form of a line: the precamber is switched on and a load case reached the sum it is
+// added to; a sum none reached holds no precamber, and its line is the plain 0.
+bool PrecamberShown(TAB_Record& r, const PnLineRow& row)
+{
+    return row.precamber.format != nullptr && DefOf(r).CamberOn != 0 &&
+           timbercommon::SumReached(TextOf(r).*row.precamber.total, TextOf(r).*CheckOf(row.check).caseText);
+}
+
 std::string LineOfRow(TAB_Record& r, const PnLineRow& row)
 {
     if (row.kind == PnLine::NotAnalysed) return NotAnalysedLine(r, row.checks);
@@ -283,7 +292,7 @@ std::string LineOfRow(TAB_Record& r, const PnLineRow& row)
     case PnLine::CaseText: return CaseText(r, row.check);
     case PnLine::Pass: return PassText(r, row.check);
     case PnLine::Deflection:
-        if (row.precamber.format != nullptr && DefOf(r).CamberOn != 0) return PrecamberLine(r, row.check, row.precamber);
+        if (PrecamberShown(r, row)) return PrecamberLine(r, row.check, row.precamber);
         return PlainLine(r, row.check, row.format);
     case PnLine::NotAnalysed: break;
     }

@@ -1,8 +1,8 @@
 // What the results record says the load cases gave each deflection check, as the engine stores it
 // and the results side reads it back: the record's codes hold, above the stop reason's byte, the
 // checks without a value (bits 0 to 5 of the states: final y, final z, instantaneous y,
-// instantaneous z, displacement x, y) and those without a term (the same bits from 8), beside the
-// check flag that marks any without a value.
+// instantaneous z, displacement x, y) and those without a term (the same bits from 8), and whether
+// the set held a variable case (bit 23), beside the check flag that marks any without a value.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -31,10 +31,18 @@ TEST(EC5DeflectionStates, StoredAndReadBack)
     EXPECT_EQ(DeflectionBasisOf(record, timberfw::kCheckFinalZ), DeflectionBasis::Unfounded);
     EXPECT_EQ(DeflectionBasisOf(record, timberfw::kCheckInstY), DeflectionBasis::NoTerms);
     EXPECT_EQ(DeflectionBasisOf(record, timberfw::kCheckDispY), DeflectionBasis::Found);
+    EXPECT_FALSE(timberfw::HoldsVariableCase(record));
+    // A set that gave the instantaneous checks a variable case: bit 23 of the states, 2^31 of the
+    // codes, 262656 + 2147483648 = 2147746304.
+    timberfw::StoreDeflectionStates(record, {.unfounded = finalZ, .noTerms = instY, .variableCase = true});
+    EXPECT_EQ(record.Codes, 2147746304.0);
+    EXPECT_TRUE(timberfw::HoldsVariableCase(record));
+    EXPECT_EQ(DeflectionBasisOf(record, timberfw::kCheckInstY), DeflectionBasis::NoTerms);
     // Stored again with every check founded, the flag goes.
     timberfw::StoreDeflectionStates(record, {});
     EXPECT_EQ(record.Codes, 0.0);
     EXPECT_FALSE(timberfw::HasFlag(record.CheckFlags, timberfw::kFlagDeflectionsUnfounded));
+    EXPECT_FALSE(timberfw::HoldsVariableCase(record));
 }
 
 // A record whose spare value is no set of checks, or that is marked unfounded without naming a

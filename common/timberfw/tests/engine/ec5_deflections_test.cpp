@@ -154,7 +154,7 @@ TEST_F(EC5DeflectionsTest, ElevenPointsAlongTheMember)
 // What the second component S of CO2 adds, by its host nature and load-duration class (G as
 // above: final y 0.0216 at mid-span, text 1.35(1+0.6)*1). Initial deflection +0.005 in y. What
 // the set gives each check decides it alone: S made permanent leaves no variable case, so the
-// instantaneous sums have no term and are 0 (with the initial 0.005: ratio 0.15, passed); a
+// instantaneous sums have no term and are 0, without the initial 0.005 (ratio 0, passed); a
 // nature outside the host's codes leaves every sum without its value, a case without a
 // load-duration class the final ones (no kdef): those are not checkable and the run never passes.
 // A sum without its value holds what the combinations read whole give it, CO1 = 1.0 G alone:
@@ -190,8 +190,9 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         // Short-term, kdef 0: 0.0216 + 1.5*0.008 = 0.0336, written without creep; (0.0336 + 0.005)
         // / 0.05 = 0.772.
         {"short-term", 2, 4, 0.0336, "1.35(1+0.6)*1 + 1.5*3", 0.012, "1.5*3", 0.017, kFound, kFound, 0.772},
-        // Permanent: S still adds to the final sum with its creep; no instantaneous term at all.
-        {"all permanent", 0, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.0, "", 0.005, kFound,
+        // Permanent: S still adds to the final sum with its creep; no instantaneous term at all,
+        // so no initial deflection either.
+        {"all permanent", 0, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.0, "", 0.0, kFound,
          DeflectionBasis::NoTerms, 0.82},
         // Host nature 7 is none of the natures (0): S adds to neither sum, and CO2 gives neither;
         // of the displacements, CO2's in y governs: 0.005/0.02 = 0.25. No combination gave the
@@ -283,8 +284,11 @@ TEST_F(EC5DeflectionsTest, ACombinationReadWholeFailsTheCheckBesideOneThatWasNot
 // ut,fin = 1.6 * 16 = 25.6 mm and u,fin = 25.6 - 16 = 9.6 mm against L/300 = 13.3333 mm, 0.72. Of
 // a load-duration class without kdef, or a nature outside the host's codes, no combination gave
 // the final sum a term: it holds 0 and no case, not the 16 mm of the precamber, and has no ratio.
+// The instantaneous check in y beside it (L/300) has no variable case to read: its sum, read whole
+// or not, holds 0 too, never the precamber alone (16 / 13.3333 = 1.2).
 TEST_F(EC5DeflectionsTest, APrecamberAloneIsNoDeflection)
 {
+    using timberfw::DeflectionBasis;
     const struct {
         const char* what;
         LONG hostNature;
@@ -293,10 +297,11 @@ TEST_F(EC5DeflectionsTest, APrecamberAloneIsNoDeflection)
         double finalYLoad;
         const char* text;
         double ratio;
+        DeflectionBasis instBasis;
     } cases[] = {
-        {"read", 0, 1, 0.0096, 0.0256, "1(1+0.6)*1", 0.72},
-        {"load-duration class 7", 0, 7, 0.0, 0.0, "", 0.0},
-        {"nature outside the codes", 9, 1, 0.0, 0.0, "", 0.0},
+        {"read", 0, 1, 0.0096, 0.0256, "1(1+0.6)*1", 0.72, DeflectionBasis::NoTerms},
+        {"load-duration class 7", 0, 7, 0.0, 0.0, "", 0.0, DeflectionBasis::NoTerms},
+        {"nature outside the codes", 9, 1, 0.0, 0.0, "", 0.0, DeflectionBasis::Unfounded},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -309,9 +314,14 @@ TEST_F(EC5DeflectionsTest, APrecamberAloneIsNoDeflection)
         set.combinations = {{"G", 0, {{0, 1.0}}, {}}};
         Bind(model);
         definition_ = FinalYBeam(300.0);
+        definition_.DeflFlagsY |= 0x4;
+        definition_.InstLimitY = 300.0;
         definition_.CodeData.CheckSwitch = 1;
         definition_.CodeData.InitDeflY = -0.016;
         EXPECT_EQ(RecalcNewSet(), c.ratio > 0.0 ? 1 : 0);
+        EXPECT_EQ(timberfw::DeflectionBasisOf(engine_.GetResultsRecord(), timberfw::kCheckInstY), c.instBasis);
+        EXPECT_EQ(Messages().DeflInstY, 0.0);
+        EXPECT_EQ(Messages().CaseTextInstY, "");
         EXPECT_NEAR(Messages().DeflFinY, c.finalY, kTol);
         EXPECT_NEAR(Messages().DeflFinYLoad, c.finalYLoad, kTol);
         EXPECT_EQ(Messages().CaseTextFinY, c.text);
@@ -349,7 +359,8 @@ TEST_F(EC5DeflectionsTest, CreepByServiceClass)
 // A simple load case gives its whole deflection (-0.003 in y, 0.001 in z) as the final
 // deflection only, also when only the instantaneous check is on (kept as the module has always
 // read it). With the initial +0.005: |-0.003 + 0.005| = 0.002 while the load part stays -0.003.
-// The instantaneous sum, which a simple case cannot give, holds 0, not the initial deflection alone.
+// The instantaneous sum, which a simple case cannot give, holds 0, not the initial deflection alone;
+// so does the final sum where only the instantaneous check is on, which reads no case into it.
 TEST_F(EC5DeflectionsTest, SimpleLoadCaseGivesFinalDeflectionsOnly)
 {
     const struct {
@@ -360,7 +371,7 @@ TEST_F(EC5DeflectionsTest, SimpleLoadCaseGivesFinalDeflectionsOnly)
         double instWithInitial;
     } cases[] = {
         {0x1, -0.003, "G", 0.002, 0.0},
-        {0x4, 0.0, "", 0.005, 0.0},
+        {0x4, 0.0, "", 0.0, 0.0},
         {0x5, -0.003, "G", 0.002, 0.0},
     };
     Bind(LoadTestMember("defl_simple_case.json"));

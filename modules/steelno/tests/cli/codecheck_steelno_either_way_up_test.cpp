@@ -1,6 +1,8 @@
 // steelno's members written either way up: a welded girder of unequal flanges, a tee and a welded I
 // each give one class, one moment resistance and one verdict whichever flange the file writes
-// first, whichever fibre it gives the tee's flange and whichever sign the moment takes.
+// first, whichever fibre it gives the tee's flange and whichever sign the moment takes; under an
+// axial force alone, which compresses neither side more, the girder's web is laid from its bottom
+// fibre.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -68,6 +70,65 @@ TEST_F(SteelnoEitherWayUp, WeldedGirderOfUnequalFlangesGivesOneRatio)
             EXPECT_EQ(FirstPointItemValue(out, 13, "Class"), c.sectionClass);
             EXPECT_NEAR(FirstPointItemValue(out, 69, "Md,y"), c.Md, 5e-3);
         }
+    }
+}
+
+// The girder above, 10 m long, under N 3000 kN alone with its lateral-torsional buckling checked
+// (LoadY 0, a distributed load: C1 1.132, C2 0.459; zg 0, k 1). Its web (118 > 42 eps =
+// 34.17) is slender in uniform compression, its flanges (class 2) are not. No moment compresses
+// either side, so the web plate is laid as the section is from the bottom fibre: past the bottom
+// flange and a weld as thick as the web (tf2 + tw), its 1200 mm running on from there. Worked by
+// hand:
+//   axial: psi 1, k 4, lambda_p = 120/(28.4 eps 2) = 2.596663, rho = 0.352483, beff = 422.98 mm,
+//   a hole 777.02 mm deep at its plate's middle: Aeff = 34000 - 7770.20 = 26 229.80 mm²;
+//   as built at 40 + 600 = 640 mm: eN,y = (34000·484.264706 - 7770.20·640)/Aeff - 484.264706
+//   = -46.1343 mm; turned over (the 350 x 20 flange below, ez2 765.735 mm) at 30 + 600 = 630 mm:
+//   eN,y = (34000·765.735294 - 7770.20·630)/Aeff - 765.735294 = +40.2096 mm.
+//   N eN,y about y: as built the top edge at sigma = -N eNy/(Iy/765.735) = 11.7791 MPa, the bottom
+//   at -7.4493: psi = -0.632418, k = 15.593864, rho = 0.633184, beff = 465.4576 mm, a hole
+//   269.648 mm deep at 1200 - 0.4 beff - 134.824 + 40 = 918.993 mm; zb = 446.817 mm, Iy,eff =
+//   8 427 474 852 mm⁴, Weff,y = Iy,eff/(1250 - zb) = 10 492 599 mm³. Turned over the bottom edge is
+//   compressed (10.2664 MPa, the top -6.4926): the hole at 134.824 + 186.183 + 30 = 351.007 mm,
+//   zb = 801.460 mm, Iy,eff = 8 477 231 881 mm⁴, Weff,y = Iy,eff/zb = 10 577 237 mm³.
+//   Lateral: Iz = 384 058 333 mm⁴, It = (1200·10³ + 500·30³ + 350·20³)/3 = 5 833 333 mm⁴, Iw =
+//   I1 I2 hs²/(I1 + I2) = 71 458 333·312 500 000·1225²/383 958 333 = 8.727523e13 mm⁶: Mcr =
+//   1.132 pi² E Iz/L² sqrt(Iw/Iz + L² G It/(pi² E Iz)) = 4817.786 kN·m; betaW Wpl,y = Weff,y:
+//   lambda_LT = sqrt(Weff,y 355/Mcr) = 0.879290, phi_LT = 1.004001 (alpha 0.49), chi_LT = 0.671757,
+//   Mb,d = chi_LT Weff,y 355/1.1 = 2274.737 kN·m as built; turned over 0.882829, 0.669141,
+//   2284.155 kN·m (2284.15495).
+//   About z: betaA = Aeff/A = 0.771465, lambda_z = 10000/sqrt(Iz/A) = 94.0894, its relative
+//   slenderness 1.081567, phi_z = 1.300878 (curve c), chi_z = 0.494140: Nkd,z = A chi_z betaA 355/1.1
+//   = 4182.934 kN.
+//   UFB[N_My] with lateral buckling governs: N/Nkd,z + N |eN,y|/Mb,d = 0.717200 + 0.060844 =
+//   0.778043 as built, 0.717200 + 0.052811 = 0.770011 turned over.
+// With a moment there (My 2e-6 N·m, above the force cases' zero of 1e-6) the plate lies midway
+// between the flanges' faces, at 630 mm as built and 620 turned over, one member either way up:
+// eN,y -/+43.1720 mm, Weff,y 10 535 238 mm³, lambda_LT 0.881074, chi_LT 0.670438, Mb,d 2279.494
+// kN·m, 0.717200 + 0.056818 = 0.774018. (Laid midway under N alone too, the girder gave 0.774018
+// either way up in place of 0.778043 and 0.770011.)
+TEST_F(SteelnoEitherWayUp, GirderUnderAxialForceAloneIsLaidFromItsBottomFibre)
+{
+    const struct {
+        const char* what;
+        double My, eNy, Mb, ratio;
+    } cases[] = {
+        {"N alone, as built", 0.0, -46.13433, 2274.73683, 0.778043},
+        {"N alone, turned over", 0.0, 40.20962, 2284.15495, 0.770011},
+        {"My at the zero, as built", 1e-6, -46.13433, 2274.73683, 0.778043},
+        {"My 2e-6, as built", 2e-6, -43.17198, 2279.49352, 0.774018},
+        {"My 2e-6, turned over", -2e-6, 43.17198, 2279.49352, 0.774018},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool turned = std::string(c.what).ends_with("turned over");
+        const NsJson parameters = {{"SuppCondY", 0}, {"SuppCondZ", 0}, {"LaterBuck", 0}, {"LoadY", 0}};
+        const NsJson girder = codecheck_test::UnequalGirderAsBuilt<NsJson>();
+        NsJson member = codecheck_test::S355Member<NsJson>("NS 3472:2001", 10.0, 47, girder, 0.0, parameters);
+        if (turned) member = codecheck_test::TurnedOver(member);
+        member["points"][0]["forces"] = {{"N", 3.0e6}, {"My", c.My}};
+        const NsJson out = CheckedAt(member, "passed", c.ratio);
+        EXPECT_NEAR(FirstPointItemValue(out, 57, "eN,y"), c.eNy, 5e-4);
+        EXPECT_NEAR(FirstPointItemValue(out, 67, "Mb,d"), c.Mb, 5e-3);
     }
 }
 

@@ -146,6 +146,63 @@ TEST_F(BsEffectiveSectionTest, UnequalFlangesShiftTheCentroid)
     EXPECT_EQ(r.ForceCase, 5);
 }
 
+// A girder of unequal flanges (shape 48), h 1.0, a 400 x 20 flange on top, a 300 x 12 one below,
+// a web of 0.968 x 0.006 between their faces (its plate depth), no root radius, py 275 (eps 1):
+//   A = 0.008 + 0.0036 + 0.005808 = 0.017408; d19 = (0.008 * 0.99 + 0.0036 * 0.006 + 0.005808 *
+//   0.496) / A = 0.621689, d18 = 0.378311; Iy = 2.995469e-3 (its plates about that axis).
+//   Flanges (B - tw) / 2T = 9.85 and 12.25, not slender; the web 161.3 is, under N 1 MN.
+// Under N alone no moment compresses either side: the web in uniform compression loses
+// h - 2(T + r) - 40 tw eps of the flange on top, at mid-depth; N e_Ny then bends it (step B), its
+// plate laid from the bottom fibre past the bottom flange and a weld as thick as the web (T2 + tw).
+//   As built: dw = 1 - 0.04 - 0.24 = 0.72 at 0.5: Aeff = 0.013088, U = A d19 - 0.00432 * 0.5,
+//   eNy = U / Aeff - d19 = 0.0401664. Step B: f1 = -N eNy / (Iy / d18) = -5.072788 MPa, f2 =
+//   N eNy / (Iy / d19) = 8.336266 MPa, psi = -0.608520; beff = 0.72 / ((1 + 3.263478 / 275)
+//   (1 + 5.072788 / 8.336266)) = 0.442367; dw = 0.968 - (0.608520 * 0.968 / 1.608520 + 0.442367) =
+//   0.159429, at 0.4 beff + dw / 2 + 0.012 + 0.006 = 0.274661; Aeff,B = 0.016451, zb = 0.641867,
+//   Ieff = 2.871546e-3, ZeffY = Ieff / zb = 4.473738e-3.
+//   Turned over (the 300 x 12 flange on top, d18 0.621689): dw = 1 - 0.024 - 0.24 = 0.736 at 0.5,
+//   Aeff = 0.012992, eNy = -0.0413624; f1 = 8.584483, f2 = -5.223833 MPa, beff = 0.442212, dw =
+//   0.159583 at 0.968 - 0.4 beff - dw / 2 + 0.02 + 0.006 = 0.737324; zb = 0.357414, Ieff =
+//   2.862842e-3, ZeffY = Ieff / (1 - zb) = 4.455191e-3.
+// Where a moment is there (My 2e-6 N m, above the force cases' zero of 1e-6) the web is read
+// between both flanges, midway between their faces, one section either way up: dw = 1 - 0.032 -
+// 0.24 = 0.728 at 0.012 + 0.968 / 2 = 0.496, Aeff = 0.01304, eNy = 0.0421021; step B: f1 =
+// -5.317251, f2 = 8.738000 MPa, beff = 0.442117, dw = 0.159678 at 0.4 beff + dw / 2 + 0.012 =
+// 0.268686, zb = 0.642249, Ieff = 2.867094e-3, ZeffY = 4.464148e-3.
+TEST_F(BsEffectiveSectionTest, UnequalFlangesUnderAxialForceAloneAsLaidFromTheBottom)
+{
+    const struct {
+        const char* what;
+        bool turnedOver;
+        double My, Aeff, eNy, ZeffY;
+    } cases[] = {
+        {"N alone, as built", false, 0.0, 0.013088, 0.0401664, 4.473738e-3},
+        {"N alone, turned over", true, 0.0, 0.012992, -0.0413624, 4.455191e-3},
+        {"My at the zero, as built", false, 1e-6, 0.013088, 0.0401664, 4.473738e-3},
+        {"My 2e-6, as built", false, 2e-6, 0.01304, 0.0421021, 4.464148e-3},
+        {"My 2e-6, turned over", true, -2e-6, 0.01304, -0.0421021, 4.464148e-3},
+    };
+    for (const auto& c : cases) {
+        SectionData s = WeldedI();
+        s.tf = c.turnedOver ? 0.012 : 0.02;
+        s.tf2 = c.turnedOver ? 0.02 : 0.012;
+        s.b = c.turnedOver ? 0.3 : 0.4;
+        s.b2 = c.turnedOver ? 0.4 : 0.3;
+        s.A = 0.017408;
+        const double d19 = (0.008 * 0.99 + 0.0036 * 0.006 + 0.005808 * 0.496) / 0.017408;
+        s.d19 = c.turnedOver ? 1.0 - d19 : d19;
+        s.d18 = 1.0 - s.d19;
+        s.Iy = 2.9954692106e-3;
+        p.webPlateDepth = 0.968;
+        Effective(48, s, {1e6, c.My, 0.0, 0.0, 0.0});
+        EXPECT_EQ(p.reason, 0) << c.what;
+        EXPECT_NEAR(r.Aeff, c.Aeff, 1e-9) << c.what;
+        EXPECT_NEAR(r.ShiftY, c.eNy, 5e-8) << c.what;
+        EXPECT_NEAR(r.ZeffY, c.ZeffY, 5e-10) << c.what;
+        EXPECT_EQ(r.ForceCase, 5) << c.what;
+    }
+}
+
 // Angles: R = max(b/T, h/t) = 24 under N: Aeff * min(1, 12 / 24) = A / 2. Circular hollow
 // sections (shape 34): D/t 200 <= 240: Aeff * sqrt(80 / 200) = 0.632456 A, ZeffY * (140 / 200)^0.25
 // = 0.914691 ZelY; D/t 250 > 240: flag 0x100 and no section to check on.

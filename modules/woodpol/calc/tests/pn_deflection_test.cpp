@@ -422,7 +422,9 @@ TEST(PnDeflections, CamberOfTheGivenValues)
 // mm at mid-span (point 6) alone in its step, the final y against L/300 = 13.3333 mm: read
 // (permanent, class 1, kdef 0.6) 1.6 x 16 = 25.6 mm, |25.6 - 16| = 9.6 mm, 0.72. Of a class
 // without kdef (7), or of no nature of the host, no step gave the sum a term: the block holds 0
-// and no case, not the 16 mm of the camber, and the check is not checkable.
+// and no case, not the 16 mm of the camber, and the check is not checkable. The instantaneous check
+// in y beside it (L/300) has no variable case to read: its sum holds 0, read whole or not, never
+// the camber alone (16 / 13.3333 = 1.2).
 TEST(PnDeflections, ACamberAloneIsNoDeflection)
 {
     using B = woodpol::PnDeflectionBasis;
@@ -434,14 +436,15 @@ TEST(PnDeflections, ACamberAloneIsNoDeflection)
         const char* text;
         double ratio;
         int result;
+        B instBasis;
     } rows[] = {
-        {"read", 1, 1, B::Found, 9.6 * mm, "1(1+0.6)*11", 0.72, 1},
-        {"class 7", 1, 7, B::DurationClassOutside, 0.0, "", 0.0, 0},
-        {"nature 9", 9, 1, B::NatureOutside, 0.0, "", 0.0, 0},
+        {"read", 1, 1, B::Found, 9.6 * mm, "1(1+0.6)*11", 0.72, 1, B::NoVariableCase},
+        {"class 7", 1, 7, B::DurationClassOutside, 0.0, "", 0.0, 0, B::NoVariableCase},
+        {"nature 9", 9, 1, B::NatureOutside, 0.0, "", 0.0, 0, B::NatureOutside},
     };
     PN_DeflectionSettings s;
-    s.DeflYOn = true;
-    s.DeflYLimit = 300.0;
+    s.DeflYOn = s.DeflInstYOn = true;
+    s.DeflYLimit = s.DeflInstYLimit = 300.0;
     s.MemberLength = 4.0;
     s.CamberOn = true;
     s.CamberY = -16 * mm;
@@ -454,6 +457,9 @@ TEST(PnDeflections, ACamberAloneIsNoDeflection)
         host.steps = {{{11, 1.0}}};
         const Search r = RunSearch(host, s);
         EXPECT_EQ(r.block.States[woodpol::kPnCheckFinY], row.basis);
+        EXPECT_EQ(r.block.States[woodpol::kPnCheckInstY], row.instBasis);
+        EXPECT_EQ(r.block.DeflInstY, 0.0);
+        EXPECT_EQ(r.block.TextInstY, "");
         EXPECT_NEAR(r.block.DeflFinY, row.finY, 1e-12);
         EXPECT_EQ(r.block.TextFinY, row.text);
         EXPECT_FALSE(r.block.ReadPart);
