@@ -1,11 +1,9 @@
 #include "host/codecheck/cli/descendants.h"
 
 #include <dirent.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fstream>
@@ -18,26 +16,9 @@
 namespace codecheck {
 namespace {
 
-// A round kills the children alive; their own children become codecheck's then. A tree that
+// A round kills the children alive; their own children become the reaper's then. A tree that
 // forks faster than the rounds end it is left after this many.
 constexpr int kRounds = 1000;
-
-// A process below codecheck: its id as kill takes it, and when it started (clock ticks after
-// boot), which tells it from a later process given the same id.
-struct Process {
-    pid_t id;
-    unsigned long long start;
-    bool operator==(const Process&) const = default;
-};
-
-// The children codecheck had when it began: its caller's (a shell's process substitution, a
-// wrapper's helper), which it never signals. Filled before the exit handlers are set, so it lives
-// until after the last of them ran.
-std::vector<Process>& CallersChildren()
-{
-    static std::vector<Process> children;
-    return children;
-}
 
 struct CloseDirectory {
     void operator()(DIR* directory) const { ::closedir(directory); }
@@ -78,47 +59,28 @@ std::optional<std::size_t> OwnDepth()
     return own.size() - 1;
 }
 
-// The process /proc shows as shown, with its id in codecheck's namespace (depth: OwnDepth).
-std::optional<Process> Shown(const std::string& shown, std::size_t depth)
+// The id in codecheck's namespace (depth: OwnDepth) of the process /proc shows as shown.
+std::optional<pid_t> Shown(const std::string& shown, std::size_t depth)
 {
     const std::vector<pid_t> ids = NamespaceIds(shown);
-    Process process{0, 0};
-    if (ids.empty() && depth == 0) process.id = static_cast<pid_t>(std::stol(shown));
-    else if (ids.size() > depth) process.id = ids[depth];
-    else return std::nullopt;
-    // The 22nd field of stat, the 20th after the name, which ends at its last ')'.
-    std::ifstream stat("/proc/" + shown + "/stat");
-    std::string text;
-    std::getline(stat, text);
-    const std::size_t close = text.rfind(')');
-    if (close == std::string::npos) return std::nullopt;
-    std::istringstream fields(text.substr(close + 1));
-    std::string field;
-    for (int i = 0; i < 19 && fields >> field; ++i) {
-    }
-    if (!(fields >> process.start)) return std::nullopt;
-    return process;
+    if (ids.empty() && depth == 0) return static_cast<pid_t>(std::stol(shown));
+    if (ids.size() > depth) return ids[depth];
+    return std::nullopt;
 }
 
 // The children of every thread of this process, ended ones not yet reaped included.
-std::vector<Process> Children(std::size_t depth)
+std::vector<pid_t> Children(std::size_t depth)
 {
-    std::vector<Process> children;
+    std::vector<pid_t> children;
     const std::unique_ptr<DIR, CloseDirectory> tasks(::opendir("/proc/self/task"));
     if (!tasks) return children;
     while (const dirent* task = ::readdir(tasks.get())) {
         if (task->d_name[0] == '.') continue;
         std::ifstream list(std::string("/proc/self/task/") + task->d_name + "/children");
         for (long shown = 0; list >> shown;)
-            if (const std::optional<Process> child = Shown(std::to_string(shown), depth)) children.push_back(*child);
+            if (const std::optional<pid_t> child = Shown(std::to_string(shown), depth)) children.push_back(*child);
     }
     return children;
-}
-
-bool IsCallers(const Process& child)
-{
-    const std::vector<Process>& callers = CallersChildren();
-    return std::find(callers.begin(), callers.end(), child) != callers.end();
 }
 
 void Reap(pid_t pid)
@@ -129,28 +91,16 @@ void Reap(pid_t pid)
 
 }  // namespace
 
-void AdoptDescendants()
-{
-    // Reaper first: a process of the caller's left to codecheck meanwhile is then among its
-    // children read below, and stays the caller's.
-    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
-    if (const std::optional<std::size_t> depth = OwnDepth()) CallersChildren() = Children(*depth);
-}
-
 void EndDescendants()
 {
-    // An ended child stays until it is reaped here: no id read below can be another process's by
-    // then. (A child that ended while SIGCHLD was ignored is gone already.)
-    struct sigaction standard {};
-    standard.sa_handler = SIG_DFL;
-    sigemptyset(&standard.sa_mask);
-    ::sigaction(SIGCHLD, &standard, nullptr);
+    // An ended child stays until it is reaped here (SIGCHLD takes its default action): no id read
+    // below can be another process's by then.
     if (const std::optional<std::size_t> depth = OwnDepth()) {
         for (int round = 0; round < kRounds; ++round) {
             // One codecheck may not signal (a program that took another user's ids) is not waited for.
             std::vector<pid_t> killed;
-            for (const Process& child : Children(*depth))
-                if (!IsCallers(child) && ::kill(child.id, SIGKILL) == 0) killed.push_back(child.id);
+            for (const pid_t child : Children(*depth))
+                if (::kill(child, SIGKILL) == 0) killed.push_back(child);
             if (killed.empty()) break;
             for (const pid_t child : killed) Reap(child);
         }

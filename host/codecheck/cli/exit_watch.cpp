@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <utility>
 
-#include "host/codecheck/cli/descendants.h"
 #include "host/codecheck/cli/exit_codes.h"
 #include "host/codecheck/cli/sanitizer_end.h"
 #include "host/codecheck/cli/standard_output.h"
@@ -17,13 +17,19 @@
 namespace codecheck {
 namespace {
 
-constexpr int kUndecided = -1;
-
 // What the exit handlers read: set by codecheck's own thread, read by whichever thread exits.
 std::atomic<pid_t> watcher{0};  // the process watched: a copy a module forked is not
-std::atomic<int> decided{kUndecided};
-std::atomic<const RunningModule*> running{nullptr};
-std::atomic<const ClosedOnExit*> closing{nullptr};
+std::atomic<pid_t> ender{0};    // the thread that ends the process, once one began to
+// The module run and the printouts to close, made and ended under Registered() by codecheck's
+// thread, read under it by the thread that ends the process, which keeps it to its end.
+const RunningModule* running = nullptr;
+const ClosedOnExit* closing = nullptr;
+
+std::mutex& Registered()
+{
+    static std::mutex registered;
+    return registered;
+}
 
 void WriteAll(const std::string& text)
 {
@@ -41,9 +47,8 @@ void WriteAll(const std::string& text)
 // beam.json: the run did not finish".
 std::string Why(const std::string& how)
 {
-    const RunningModule* module = running.load();
-    return (module ? "the module " + module->Module() : std::string("a library")) + " ended the process (" + how +
-           ") while codecheck was " + (module ? module->Doing() : std::string("running")) +
+    return (running ? "the module " + running->Module() : std::string("a library")) + " ended the process (" + how +
+           ") while codecheck was " + (running ? running->Doing() : std::string("running")) +
            ": the run did not finish";
 }
 
@@ -57,36 +62,43 @@ std::string Line(const std::string& text) { return "codecheck: " + platform::tex
 
 // The exit code once what was printed went out: a printout that could not be written is no
 // success, and said so.
-int AfterOutput(int code)
+int Judged(int code)
 {
+    Flush();
     const std::string unwritten = UnwrittenOutput();
     if (unwritten.empty()) return code;
     WriteAll(Line(unwritten));
     return kExitError;
 }
 
+// Whether this thread makes the end. While another thread makes it, this one waits for the end of
+// the process; the thread that makes it, ended again from within its own end, does not.
+bool TakeTheEnd()
+{
+    const pid_t self = ::gettid();
+    pid_t first = 0;
+    if (ender.compare_exchange_strong(first, self)) return true;
+    if (first == self) return false;
+    for (;;) ::pause();
+}
+
 // The process ends as the module asked, but never as success: what codecheck printed is closed
 // and goes out (or its line says it could not), its line says why the run stopped, and the exit
-// code is codecheck's. Once
-// codecheck decided its code (an exit from another thread while it ends), that code stands.
+// code is codecheck's.
 [[noreturn]] void EndUnmade(const std::string& how)
 {
-    int code = decided.load();
-    if (code == kUndecided) {
-        const std::string why = Why(how);
-        if (const ClosedOnExit* printout = closing.load()) {
-            try {
-                printout->Close(why);
-            } catch (...) {
-            }
+    if (!TakeTheEnd()) ::_exit(kExitError);
+    const std::lock_guard lock(Registered());
+    const std::string why = Why(how);
+    if (closing) {
+        try {
+            closing->Close(why);
+        } catch (...) {
         }
-        Flush();
-        WriteAll(Line(why));
-        code = AfterOutput(kExitError);
     }
     Flush();
-    EndDescendants();
-    ::_exit(code);
+    WriteAll(Line(why));
+    ::_exit(Judged(kExitError));
 }
 
 bool Watched() { return watcher.load() == ::getpid(); }
@@ -106,32 +118,42 @@ void OnQuickExit()
 void WatchExits()
 {
     if (watcher.exchange(::getpid()) != 0) return;
-    AdoptDescendants();
     ::on_exit(OnExit, nullptr);
     std::at_quick_exit(OnQuickExit);
 }
 
 void EndProcess(int code)
 {
-    decided.store(code);
-    Flush();
-    code = AfterOutput(code);
-    decided.store(code);
-    EndDescendants();
+    if (!TakeTheEnd()) ::_exit(kExitError);
+    code = Judged(code);
     EndSanitizers();
     ::_exit(code);
 }
 
 RunningModule::RunningModule(std::string module, std::string doing)
-    : module_(std::move(module)), doing_(std::move(doing)), outer_(running.exchange(this))
+    : module_(std::move(module)), doing_(std::move(doing))
 {
+    const std::lock_guard lock(Registered());
+    outer_ = std::exchange(running, this);
 }
 
-RunningModule::~RunningModule() { running.store(outer_); }
+RunningModule::~RunningModule()
+{
+    const std::lock_guard lock(Registered());
+    running = outer_;
+}
 
-ClosedOnExit::ClosedOnExit(StoppedPrintout& printout) : printout_(printout), outer_(closing.exchange(this)) {}
+ClosedOnExit::ClosedOnExit(StoppedPrintout& printout) : printout_(printout)
+{
+    const std::lock_guard lock(Registered());
+    outer_ = std::exchange(closing, this);
+}
 
-ClosedOnExit::~ClosedOnExit() { closing.store(outer_); }
+ClosedOnExit::~ClosedOnExit()
+{
+    const std::lock_guard lock(Registered());
+    closing = outer_;
+}
 
 void ClosedOnExit::Close(const std::string& why) const
 {

@@ -1,28 +1,30 @@
-// How codecheck's process ends. An exit its own flow did not make (a module's code that ends the
-// process while codecheck runs it: exit from a check or a load) ends codecheck with exit code 2
-// and a line on stderr naming the module being run, never with the code the module chose: a run
-// that did not finish is never success. What codecheck printed before stays, closed so that it
-// reads whole (StoppedPrintout). At its own end codecheck runs nothing of any library after it has
-// decided its exit code: no library is unloaded and no destructor or exit handler of one runs,
-// so nothing a library does at teardown changes that code. A printout that could not be written
-// whole (standard_output.h) turns any code into 2, with a line on stderr saying so. Either way
-// every process a module's code started is ended, and none its caller started (descendants.h).
-// What the process cannot see of itself (_exit, a kill) is not watched.
+// How codecheck's run ends (reaper.h). An exit its own flow did not make (a module's code that
+// ends the process while codecheck runs it: exit from a check or a load, on codecheck's thread or
+// one of the module's) ends codecheck with exit code 2 and a line on stderr naming the module
+// being run, never with the code the module chose: a run that did not finish is never success.
+// What codecheck printed before stays, closed so that it reads whole (StoppedPrintout). The end is
+// made once, by the first thread to end the process, codecheck's own end or an exit; a thread that
+// ends it meanwhile waits for that end. Its exit code is judged before it is final: a printout
+// that could not be written whole (standard_output.h) turns any code into 2, with a line on
+// stderr saying so. At its own end codecheck runs nothing of any library after it has decided its
+// exit code: no library is unloaded and no destructor or exit handler of one runs, so nothing a
+// library does at teardown changes that code. What the process cannot see of itself (_exit, a
+// signal) is not watched: the reaper ends what the run left either way.
 #pragma once
 
 #include <string>
 
 namespace codecheck {
 
-// From now on, an exit is told unless EndProcess made it, and every process below codecheck stays
-// its own to end.
+// From now on, an exit is told unless EndProcess made it.
 void WatchExits();
 // codecheck's own end, with the exit code it decided: its output flushed (2 when it could not be
-// written), the processes below it ended, the leak check of a sanitizer's made, then _exit.
+// written), the leak check of a sanitizer's made, then _exit.
 [[noreturn]] void EndProcess(int code);
 
 // While it lives, the module codecheck runs and what it does with it ("checking beam.json"), for
-// the line an exit of the module's makes. Nested ones stand for the time they live; one thread.
+// the line an exit of the module's makes. Nested ones stand for the time they live; made and
+// ended on codecheck's thread, read by the thread that exits.
 class RunningModule {
 public:
     RunningModule(std::string module, std::string doing);
@@ -50,7 +52,8 @@ protected:
 };
 
 // While it lives, an exit told hands printout why the run stopped. Nested ones are closed
-// innermost first (a member's document, then the document of the members); one thread.
+// innermost first (a member's document, then the document of the members); made and ended on
+// codecheck's thread, closed by the thread that exits.
 class ClosedOnExit {
 public:
     explicit ClosedOnExit(StoppedPrintout& printout);

@@ -7,10 +7,13 @@
 #include "host/codecheck/cli/command_dispatch.h"
 #include "host/codecheck/cli/executable_directory.h"
 #include "host/codecheck/cli/exit_watch.h"
+#include "host/codecheck/cli/reaper.h"
 #include "host/codecheck/cli/standard_output.h"
 
 int main(int argc, char** argv)
 {
+    // What the run's modules leave is ended below a reaper, apart from the caller's processes.
+    codecheck::StartRunBelowReaper();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const codecheck::HostSetting setting{codecheck::ExecutableDirectory(), CODECHECK_DEFAULT_REGISTRY};
     codecheck::TakeStandardOutput();

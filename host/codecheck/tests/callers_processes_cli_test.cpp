@@ -1,12 +1,14 @@
 // codecheck ends only what it or a module's code started. A shell that execs codecheck leaves it
-// the processes it started before: a job in the background, and the reader of a process
-// substitution that codecheck's printout goes to. They live on, and the reader writes the whole
-// printout, while a child a module's load forked in the same run is ended; also in a PID
-// namespace whose first process is a shell and whose /proc is not its own, where codecheck reads
-// each child's id in its namespace from /proc. codecheck runs here from a folder of its own, a
-// copy of the test's library beside it as steelnl.dll, whose load forks a sleeping child.
+// the processes it started before: a job in the background, a program that daemonizes while
+// codecheck runs, and the reader of a process substitution that codecheck's printout goes to.
+// They live on, and the reader writes the whole printout, while a child a module's load forked in
+// the same run is ended; also in a PID namespace whose first process is a shell and whose /proc
+// is not its own, where codecheck reads each child's id in its namespace from /proc. codecheck
+// runs here from a folder of its own, a copy of the test's library beside it as steelnl.dll,
+// whose load forks a sleeping child.
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,8 +54,10 @@ class CallersProcessesCli : public codecheck_test::AloneCodecheckCli {
 protected:
     void TearDown() override
     {
-        const std::optional<pid_t> sleeper = misbehaving_load::PidIn((dir_ / "sleeper.pid").string());
-        if (sleeper && misbehaving_load::Running(*sleeper)) ::kill(*sleeper, SIGKILL);
+        for (const char* file : {"sleeper.pid", "helper.pid", "daemon.pid"}) {
+            const std::optional<pid_t> left = misbehaving_load::PidIn((dir_ / file).string());
+            if (left && misbehaving_load::Running(*left)) ::kill(*left, SIGKILL);
+        }
         for (const pid_t child : misbehaving_load::ChildPids(library_))
             if (misbehaving_load::Running(child)) ::kill(child, SIGKILL);
         AloneCodecheckCli::TearDown();
@@ -65,6 +69,16 @@ protected:
         return "'" + (alone_ / "codecheck").string() + "' --registry '" + registry_.string() + "' " + args;
     }
 
+    // bash starts job in the background, its id written to jobFile, then execs codecheck on the
+    // stud and a steelnl member: exit code 2, as steelnl.dll's copy makes no calculation object.
+    CliRun CheckedAfterAJob(const std::string& job, const std::string& jobFile)
+    {
+        return Run("bash -c \"" + job + " </dev/null >/dev/null 2>&1 & echo \\$! >'" + jobFile + "'; exec " +
+                   Codecheck("check '" + kStud + "' '" + kNen + "' >'" + Out().string() + "' 2>'" + Err().string() +
+                             "'") +
+                   "\"");
+    }
+
     std::string library_;  // the copy whose load forks
 };
 
@@ -74,11 +88,8 @@ TEST_F(CallersProcessesCli, ACallersChildStartedBeforeCodecheckLivesOn)
 {
     library_ = misbehaving_load::Copy(alone_, "steelnl.dll", "fork");
     const std::string pidFile = (dir_ / "sleeper.pid").string();
-    const CliRun run = Run("bash -c \"sleep 120 </dev/null >/dev/null 2>&1 & echo \\$! >'" + pidFile + "'; exec " +
-                           Codecheck("check '" + kStud + "' '" + kNen + "' >'" + Out().string() + "' 2>'" +
-                                     Err().string() + "'") +
-                           "\"");
-    EXPECT_EQ(run.exitCode, 2) << run.err;  // steelnl.dll's copy makes no calculation object
+    const CliRun run = CheckedAfterAJob("sleep 120", pidFile);
+    EXPECT_EQ(run.exitCode, 2) << run.err;
     EXPECT_NE(run.out.find("verdict: passed"), std::string::npos) << run.out;
 
     const std::vector<pid_t> forked = misbehaving_load::ChildPids(library_);
@@ -87,6 +98,24 @@ TEST_F(CallersProcessesCli, ACallersChildStartedBeforeCodecheckLivesOn)
     const std::optional<pid_t> sleeper = misbehaving_load::PidIn(pidFile);
     ASSERT_TRUE(sleeper);
     EXPECT_TRUE(misbehaving_load::Running(*sleeper)) << "the caller's sleeper was ended";
+}
+
+// bash starts a program that daemonizes, then execs codecheck. The program's parent ends while
+// steelnl.dll's check reads the FIFO it writes, and its child, in a session of its own, has another
+// parent before the check goes on: the daemon lives on after codecheck has ended.
+TEST_F(CallersProcessesCli, ADaemonTheCallerStartedLivesOn)
+{
+    library_ = misbehaving_load::Copy(alone_, "steelnl.dll", "check-readfifo");
+    ASSERT_EQ(::mkfifo((library_ + ".fifo").c_str(), 0600), 0);
+    const std::string helper = test_paths::FromBin(DAEMONIZING_HELPER);
+    const std::string daemonFile = (dir_ / "daemon.pid").string();
+    const CliRun run =
+        CheckedAfterAJob("'" + helper + "' '" + library_ + ".fifo' '" + daemonFile + "'", (dir_ / "helper.pid").string());
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_NE(run.out.find("verdict: passed"), std::string::npos) << run.out;
+    const std::optional<pid_t> daemon = misbehaving_load::PidIn(daemonFile);
+    ASSERT_TRUE(daemon) << "the check went on before the daemon was orphaned";
+    EXPECT_TRUE(misbehaving_load::Running(*daemon)) << "the daemon the caller started was ended";
 }
 
 // codecheck's printout read through a process substitution of the shell that exec'd it: the

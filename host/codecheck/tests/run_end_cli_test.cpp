@@ -1,13 +1,18 @@
 // How codecheck's process ends beside a library whose code misbehaves after its load returned,
 // tried with each kind of library codecheck loads in its own process: the language library of a
 // registered module (woodpol's timbra_001.dll), a registered module, and steelnl.dll. A library
-// that ends the process at its teardown leaves the exit code codecheck decided; no process a load
-// forks outlives codecheck, in a session of its own or not; and what codecheck printed before a
-// module's exit stays, a JSON document closed with the members checked and the module's error.
+// that ends the process at its teardown leaves the exit code codecheck decided, and so does one
+// whose thread exits while codecheck ends; no process a load forks outlives codecheck, in a
+// session of its own or not; and what codecheck printed before a module's exit stays, a JSON
+// document closed with the members checked and the module's error.
 // codecheck runs here from a folder of its own, beside the test's libraries, with woodpol
 // registered from the bin folder.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -25,6 +30,8 @@ using json = nlohmann::json;
 
 const std::string kStud = test_paths::FromBin(EXAMPLES_DIR) + "woodpol/c24_stud_38x63.json";
 const std::string kNen = test_paths::FromBin(EXAMPLES_DIR) + "steelnl/ipe300_beam_column_s235.json";
+// Checked by woodpol without a word on stderr.
+const std::string kFloorBeam = test_paths::FromBin(EXAMPLES_DIR) + "woodpol/c24_floor_beam_deflections.json";
 const std::string kCode = "Misbehaving";  // the code the registered copy is entered as
 
 enum class Library { kLanguage, kRegistered, kSteelnl };
@@ -223,6 +230,85 @@ TEST_F(RunEndCli, AModulesUnseenExitLeavesTheMembersPrintedBefore)
     EXPECT_TRUE(document.out.starts_with("{\n  \"members\": [\n    {\n      \"file\": " + json(failing_).dump()))
         << document.out;
     EXPECT_NE(document.out.find("\n      \"verdict\": \"failed\""), std::string::npos) << document.out;
+}
+
+// A pipe whose writer waits: shrunk to a page and filled. Its ends, read and write.
+struct FullPipe {
+    int read = -1;
+    int write = -1;
+};
+
+FullPipe MakeFullPipe()
+{
+    int ends[2] = {-1, -1};
+    if (::pipe2(ends, O_CLOEXEC) != 0) return {};
+    ::fcntl(ends[1], F_SETPIPE_SZ, 4096);
+    ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    const std::string filler(4096, '.');
+    while (::write(ends[1], filler.data(), filler.size()) > 0) {
+    }
+    ::fcntl(ends[1], F_SETFL, 0);
+    return {ends[0], ends[1]};
+}
+
+std::string ReadToEnd(int descriptor)
+{
+    std::string text;
+    char piece[4096];
+    for (ssize_t got; (got = ::read(descriptor, piece, sizeof piece)) != 0;)
+        if (got > 0) text.append(piece, static_cast<std::size_t>(got));
+        else if (errno != EINTR) break;
+    return text;
+}
+
+// The state letter of a thread in its stat file ('S' while it sleeps); none once it is gone.
+char ThreadState(const std::string& process, const std::string& thread)
+{
+    const std::string stat = codecheck_test::ReadFile("/proc/" + process + "/task/" + thread + "/stat");
+    const std::size_t close = stat.rfind(')');
+    return close == std::string::npos || close + 2 >= stat.size() ? '\0' : stat[close + 2];
+}
+
+// codecheck's printout refused by /dev/full, it says so on a stderr that waits for its reader; a
+// thread of woodpol's language library calls exit(0) then. Its exit waits for the end codecheck
+// began (the thread sleeps), which is exit code 2 and that line once stderr is read, never the
+// code codecheck had before it judged its printout.
+TEST_F(RunEndCli, AModulesThreadThatExitsWhileCodecheckEndsLeavesItsJudgement)
+{
+    struct stat device {};
+    if (::stat("/dev/full", &device) != 0 || !S_ISCHR(device.st_mode)) GTEST_SKIP() << "no /dev/full here";
+    if (codecheck_test::ReadFile("/proc/self/task/" + std::to_string(::getpid()) + "/syscall").empty())
+        GTEST_SKIP() << "/proc does not show a thread's system call here";
+    const std::string library = misbehaving_load::Copy(alone_, "timbra_001.dll", "threadexit");
+    const FullPipe err = MakeFullPipe();
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    const pid_t codecheck = SpawnAlone({"check", kFloorBeam}, full, err.write);
+    ::close(full);
+    ::close(err.write);
+    ASSERT_GT(codecheck, 0);
+
+    // Its process and thread, once it exits; stderr is read once it sleeps, or codecheck ended.
+    std::string process;
+    std::string thread;
+    const bool exited = codecheck_test::HoldsWhileRunning(codecheck, [&] {
+        std::istringstream(codecheck_test::ReadFile(library + ".exiting")) >> process >> thread;
+        return !thread.empty();
+    });
+    if (exited) {
+        codecheck_test::HoldsWhileRunning(codecheck, [&] {
+            const char state = ThreadState(process, thread);
+            return state == 'S' || state == '\0';
+        });
+    }
+    const std::string said = ReadToEnd(err.read);
+    ::close(err.read);
+    const int status = codecheck_test::EndOf(codecheck);
+    EXPECT_TRUE(exited);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    // After the filler, that line alone.
+    EXPECT_EQ(said.substr(std::min(said.find_first_not_of('.'), said.size())),
+              "codecheck: the printout could not be written to stdout (/dev/full): No space left on device\n");
 }
 
 }  // namespace run_end_test
