@@ -478,6 +478,38 @@ const std::vector<QuoteFixture>& QuoteFixtures()
           "fibres along z other than ez1 ... and ez2 ...; section.properties.ez1 and section.properties.ez2 "
           "swapped? --trust-units checks it as written"},
          "", false, "girder.json"},
+        // A second flange's width under an index that reads none; plates that describe no section of their
+        // family: a welded box's webs of half its width, a CHS 219.1 x 8 with its b and tf swapped, two
+        // angles whose legs along z fill their pair's width.
+        {"steeluk", "data/real_members/steeluk/girder_unequal_flanges_1250.json", R"q({"/section/shapeIndex": 46})q",
+         "check girder.json",
+         {"girder.json: section.properties.b2 = 0.5 m cannot belong with section.properties.b = 0.35 m under shape "
+          "46: BS 5950:2000 reads a second flange's own width (b2) only under 47 (the welded I with unequal "
+          "flanges); under 46 it checks both flanges b wide, so b2 repeats b or is left out; --trust-units checks "
+          "it as written"},
+         "", false, "girder.json"},
+        {"steeluk", "data/real_members/steeluk/column_welded_box_400x400x12.json",
+         R"q({"/section/properties/tw": 0.2})q",
+         "check column.json",
+         {"column.json: section.properties.tw = 0.2 m cannot belong with section.properties.b = 0.4 m: no box or "
+          "rectangular hollow section has its webs, 2·tw = 0.4 m, across all of its width b; the file takes m; "
+          "--trust-units checks it as written"},
+         "", false, "column.json"},
+        {"steelru", "steelru/rolled_column_both_axes.json",
+         R"q({"/section": {"shapeIndex": 60, "properties": {"h": 0.2191, "b": 0.008, "tw": 0.008, "tf": 0.2191, )q"
+          R"q("ey1": 0.10955, "ey2": 0.10955, "ez1": 0.10955, "ez2": 0.10955, "A": 0.00530559, "Iy": 2.95991e-05, )q"
+          R"q("Iz": 2.95991e-05, "It": 5.91982e-05}}})q",
+         "check tube.json",
+         {"tube.json: section.properties.tw = 0.008 m cannot belong with section.properties.b = 0.008 m: no tube "
+          "has its walls, 2·tw = 0.016 m, across all of its width b; ..."},
+         "", false, "tube.json"},
+        {"steeljp", "data/real_members/steeljp/strut_angle_pair_100x10_gap10.json",
+         R"q({"/section/properties/tw": 0.1})q",
+         "check strut.json",
+         {"strut.json: section.properties.h = 0.1 m, section.properties.b = 0.21 m, section.properties.tw = 0.1 m, "
+          "... and section.properties.b14 = 0.01 m describe no pair of angles laid as a tee: its plates do not fit "
+          "together (...)"},
+         "", false, "strut.json"},
         {"woodpol", "woodpol/c24_built_up_column.json", R"q({"/section/properties/b": 0.0})q", "check column.json",
          {"column.json: section.properties.b = 0 m: a timber section of two pieces b x h, tw apart (shape 44), is "
           "checked by its pieces, and b, each piece's width, is left out or not above 0: it takes the piece's size "

@@ -152,6 +152,14 @@ const std::vector<DrawnElsewhere>& QuotesDrawnElsewhere()
         {".../woodpol.dll: it is not loaded: the /proc mounted here does not show this process, ...",
          "host/codecheck/tests/library_places_cli_test.cpp",
          "it is not loaded: the /proc mounted here does not show this process"},
+        {"section.properties.b2 = 0.8·b (unlike its twin)", "common/modulecore/testing/hostile/tests/slips_test.cpp",
+         "section.properties.b2 = 0.8·b (unlike its twin)"},
+        {"section.properties.tw = b/2, tf = h/2 (plates of nothing)",
+         "common/modulecore/testing/hostile/tests/slips_test.cpp",
+         "section.properties.tw = b/2, tf = h/2 (plates of nothing)"},
+        {"plate slips of steeluk: 2 plates of nothing, 4 unlike its twin; 0 passed",
+         "common/modulecore/testing/hostile/tests/slips_test.cpp",
+         "plate slips of steeluk: 2 plates of nothing, 4 unlike its twin; 0 passed"},
     };
     return quotes;
 }

@@ -60,7 +60,8 @@ struct NotAMessage {
 const std::vector<NotAMessage>& NotMessages();
 
 // A quote only a run this test cannot make draws (libraries built to need each other, a mount
-// namespace): the test that draws it, below the source root, and words of the quote it asserts.
+// namespace, the hostile-input run): the test that draws it, below the source root, and words of the
+// quote it asserts.
 struct DrawnElsewhere {
     const char* quote;
     const char* test;

@@ -84,17 +84,10 @@ WaySlips SlipsOfWays(const std::vector<hostile::FailingMember>& ways, const host
     return all;
 }
 
-// The slips of the plates of a whole run (a second flange unlike its first, plates of nothing), by
-// kind, and those that passed their member: none may.
-struct PlateSlipTally {
-    std::map<std::string, std::size_t> made;
-    std::size_t passed = 0;
-};
-
 class MemberRun : public ::testing::Test {
 public:
     MemberRun(const RunSetting& setting, const hostile::HostileTable& table, fs::path file, hostile::SlipReach& reach,
-              PlateSlipTally& plates)
+              hostile::PlateSlipTally& plates)
         : setting_(setting),
           table_(table),
           file_(std::move(file)),
@@ -186,10 +179,7 @@ private:
             Report(Named(slip), faults);
             counts[i].Add(slip, faults.empty(), untold && run.exitCode == hostile::kExitPassed,
                           run.exitCode == hostile::kExitPassed);
-            if (hostile::IsPlateSlipKind(kind)) {
-                ++plates_.made[kind];
-                plates_.passed += run.exitCode == hostile::kExitPassed ? 1 : 0;
-            }
+            plates_.Count(slip.Name(), run.exitCode == hostile::kExitPassed);
         }
         for (std::size_t i = 0; i < ways.size(); ++i)
             std::printf("%s: failing %s: %s\n", Name().c_str(), WayShown(ways[i]).c_str(), counts[i].Shown().c_str());
@@ -257,7 +247,7 @@ private:
     fs::path file_;
     std::string member_;
     hostile::SlipReach& reach_;
-    PlateSlipTally& plates_;
+    hostile::PlateSlipTally& plates_;
 };
 
 bool TakeOption(std::string_view arg, std::string_view name, fs::path& value)
@@ -345,17 +335,6 @@ void PrintReach(const RunSetting& setting, const std::string& code, const hostil
     for (const std::string& line : reach.Unreached(rows)) std::printf("slip reach: %s\n", line.c_str());
 }
 
-// The plates' slips of the run: "plate slips of steeluk: 12 plates of nothing, 20 unlike its twin; 0
-// passed".
-void PrintPlateSlips(const RunSetting& setting, const PlateSlipTally& plates)
-{
-    std::string made;
-    for (const auto& [kind, count] : plates.made)
-        made += (made.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
-    std::printf("plate slips of %s: %s; %zu passed\n", setting.module.stem().string().c_str(),
-                made.empty() ? "none" : made.c_str(), plates.passed);
-}
-
 // A gtest name of a member file: its stem, with anything but letters, digits and '_' as '_'.
 std::string TestName(const std::string& member)
 {
@@ -391,7 +370,7 @@ int main(int argc, char** argv)
     }
     // The tests run within main, so they may hold setting, table and reach by reference.
     hostile::SlipReach reach(table, setting.fields.empty() ? hostile::DoorNaming() : hostile::PathNaming(), rows);
-    PlateSlipTally plates;
+    hostile::PlateSlipTally plates;  // of the whole run, a second flange unlike its first, plates of nothing
     const std::string suite = "HostileInput_" + setting.module.stem().string();
     for (const auto& member : members) {
         const fs::path file = member.second;
@@ -402,7 +381,7 @@ int main(int argc, char** argv)
                                 });
     }
     const int result = RUN_ALL_TESTS();
-    if (setting.slips) PrintPlateSlips(setting, plates);
+    if (setting.slips) std::printf("%s\n", plates.Line(setting.module.stem().string()).c_str());
     if (setting.slips && setting.slipSample.count == 0) PrintReach(setting, code, reach, rows);
     return result;
 }

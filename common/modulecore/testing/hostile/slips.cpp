@@ -320,4 +320,20 @@ bool NamesSlipKind(std::string_view kind)
                                            [kind](const SlipKind& known) { return known.label == kind; });
 }
 
+void PlateSlipTally::Count(std::string_view name, bool passedItsMember)
+{
+    const std::string_view kind = PlateKindOf(name);
+    if (kind.empty()) return;
+    ++made[std::string(kind)];
+    passed += passedItsMember ? 1 : 0;
+}
+
+std::string PlateSlipTally::Line(std::string_view module) const
+{
+    std::string counts;
+    for (const auto& [kind, count] : made) counts += (counts.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
+    return "plate slips of " + std::string(module) + ": " + (counts.empty() ? "none" : counts) + "; " +
+           std::to_string(passed) + " passed";
+}
+
 }  // namespace hostile

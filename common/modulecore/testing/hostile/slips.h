@@ -2,7 +2,9 @@
 // other sign, and each pair of values of its section's two axes swapped; none may pass it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,5 +48,16 @@ bool IsPlateSlipKind(std::string_view kind);
 // The names a table's slipsAllowed may give its slips: "× 1000", "× 0.001", "× 100", "× 0.01",
 // "× -1", "↔" (a swap), "unlike its twin" and "plates of nothing".
 bool NamesSlipKind(std::string_view kind);
+
+// The plates' slips a run made, by kind, and those that passed their member: none may.
+struct PlateSlipTally {
+    std::map<std::string, std::size_t> made;
+    std::size_t passed = 0;
+
+    // Counts the slip named name where it is one of the plates'.
+    void Count(std::string_view name, bool passedItsMember);
+    // "plate slips of steeluk: 2 plates of nothing, 4 unlike its twin; 0 passed"; "none" made.
+    std::string Line(std::string_view module) const;
+};
 
 }  // namespace hostile

@@ -40,6 +40,12 @@ std::map<std::string, Json> SlipsByName(const Json& member, const hostile::Hosti
     return slips;
 }
 
+// A welded girder of unequal flanges, its second flange's width given and its thickness left out.
+const Json kUnequalGirder = Json::parse(R"({
+  "section": {"properties": {"h": 1.25, "b": 0.35, "b2": 0.5, "tw": 0.01, "tf": 0.02, "A": 0.034}},
+  "material": {"reals": {"fy": 3.55e8}}
+})");
+
 }  // namespace
 
 // The forces alone are raised to make the member fail; a whole number stays one.
@@ -173,10 +179,7 @@ TEST(Slips, EveryTwoValuesOfASectionOfOneQuantityAreSwapped)
 // section across them, together; in each format. None of a timber section, nor of a listed field.
 TEST(Slips, ASteelSectionsPlatesAreWrittenToDescribeNothing)
 {
-    const Json girder = Json::parse(R"({
-      "section": {"properties": {"h": 1.25, "b": 0.35, "b2": 0.5, "tw": 0.01, "tf": 0.02, "A": 0.034}},
-      "material": {"reals": {"fy": 3.55e8}}
-    })");
+    const Json& girder = kUnequalGirder;
     std::map<std::string, Json> plates;
     for (const hostile::Mutation& slip : hostile::SlipsOf(girder, hostile::HostileTable{}, "by My"))
         if (hostile::IsPlateSlipKind(hostile::SlipKindOf(slip.Name())))
@@ -207,6 +210,22 @@ TEST(Slips, ASteelSectionsPlatesAreWrittenToDescribeNothing)
     for (const auto& [member, table] : {std::pair{timber, hostile::HostileTable{}}, std::pair{girder, listed}})
         for (const hostile::Mutation& slip : hostile::SlipsOf(member, table))
             EXPECT_NE(slip.Name(), "section.properties.b2 = 0.8·b (unlike its twin)");
+}
+
+// A run counts the plates' slips it made by kind, and those that passed: the girder made to fail two
+// ways has, each way, b2 and tf2 unlike their twins and one set of plates of nothing; its other
+// slips are no plates'.
+TEST(Slips, ARunCountsThePlatesSlipsByKind)
+{
+    hostile::PlateSlipTally tally;
+    EXPECT_EQ(tally.Line("woodeu"), "plate slips of woodeu: none; 0 passed");
+    for (const char* way : {"by My", "by points[*].forces.Vz"})
+        for (const hostile::Mutation& slip : hostile::SlipsOf(kUnequalGirder, hostile::HostileTable{}, way))
+            tally.Count(slip.Name(), false);
+    EXPECT_EQ(tally.Line("steeluk"), "plate slips of steeluk: 2 plates of nothing, 4 unlike its twin; 0 passed");
+    tally.Count("by My: section.properties.tf2 = 0.8·tf (unlike its twin)", true);
+    tally.Count("by My: section.properties.A × 1000", true);
+    EXPECT_EQ(tally.Line("steeluk"), "plate slips of steeluk: 2 plates of nothing, 5 unlike its twin; 1 passed");
 }
 
 TEST(Slips, ASlipIsToldByItsName)
