@@ -39,8 +39,7 @@ double PlateStart(double extent, double nearPlate, double farPlate, double depth
 double PlateStartFromSide(const SectionData& s, SHORT shape, double beside)
 {
     if (shape == kWeldedIShape || shape == kUnequalFlangesShape) return SecondFlange(s, shape).t + s.tw;
-    const SHORT family = MapShapeToFamily(shape);
-    if (family == 11 || family == 14 || family == 15) return beside + s.r;
+    if (IsInternalFlangeFamily(MapShapeToFamily(shape))) return beside + s.r;
     return s.tf + s.r;
 }
 

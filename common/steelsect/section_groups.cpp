@@ -71,6 +71,11 @@ SHORT MapShapeToFamily(SHORT shape)
     return LookUpShape(kFamilyOfShape, shape, kNoFamily);
 }
 
+bool IsInternalFlangeFamily(SHORT family)
+{
+    return family == 11 || family == 14 || family == 15;
+}
+
 bool IsUnsupportedShape(SHORT shape)
 {
     if (shape < 0 || shape > kLastRuledShape) return true;

@@ -17,6 +17,10 @@ SHORT SectionGroup(SHORT shape);
 // Family 0..21 of a shape code, kNoFamily when it has none.
 SHORT MapShapeToFamily(SHORT shape);
 
+// Whether the family is a box whose flanges lie between its webs (11, 14 and 15): a flange is an
+// internal plate there, an outstand elsewhere.
+bool IsInternalFlangeFamily(SHORT family);
+
 // The shapes the NS and BS checks have no rule for (43, 55, 62-74, 78-81, 85-87), and every code
 // below 0 or above 87.
 bool IsUnsupportedShape(SHORT shape);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/steelsect/section_groups.h"
 #include "common/steelsect/section_moduli.h"
 #include "modules/steelno/calc/ns_effective_section.h"
 
@@ -120,7 +121,7 @@ void PropertiesAboutZ(const EffectiveSectionInput& in, const FlangeWidths& f, co
     double y1 = 0.0;
     double y2 = 0.0;
     double izEff = 0.0;
-    const bool box = in.family == 11 || in.family == 14 || in.family == 15;
+    const bool box = steelsect::IsInternalFlangeFamily(in.family);
     if (in.family == 8 || in.family == 19) {
         ChannelPropertiesAboutZ(in, f, w, out, y1, y2, izEff);
     } else if (box) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/steelsect/section_groups.h"
 #include "modules/steelno/calc/ns_effective_section.h"
 
 namespace steelno {
@@ -14,11 +15,6 @@ constexpr double kWidthMinThickness = 1e-12;
 bool IsChannelFamily(SHORT family)
 {
     return family == 8 || family == 19;
-}
-
-bool IsInternalFlangeFamily(SHORT family)
-{
-    return family == 11 || family == 14 || family == 15;
 }
 
 void ChannelFlangeStrips(const EffectiveSectionInput& in, double psi, double kSigma, FlangeWidths& w)
@@ -67,7 +63,7 @@ double ComputeReductionFactorRho(double epsilon, double kSigma, double c, double
 
 FlangeWidths FlangeEffectiveWidths(const EffectiveSectionInput& in, double psi)
 {
-    const SHORT outstand = IsInternalFlangeFamily(in.family) ? 0 : 1;
+    const SHORT outstand = steelsect::IsInternalFlangeFamily(in.family) ? 0 : 1;
     const double kSigma = ComputeBucklingFactorKsigma(psi, outstand);
     FlangeWidths w;
     w.a = (1.0 - ComputeReductionFactorRho(in.epsilon, kSigma, in.cf, in.tf)) * in.cf;
@@ -82,7 +78,7 @@ FlangeWidths FlangeEffectiveWidths(const EffectiveSectionInput& in, double psi)
         w.c *= 2.0;
         w.d *= 2.0;
         w.e *= 2.0;
-    } else if (IsInternalFlangeFamily(in.family)) {
+    } else if (steelsect::IsInternalFlangeFamily(in.family)) {
         w.c = 0.0;
         w.e = 0.0;
     }
