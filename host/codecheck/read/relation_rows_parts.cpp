@@ -216,11 +216,11 @@ std::optional<ShearBounds> ShearBoundsOf(const SectionView& view)
     ShearBounds b{};
     b.depthWeb = v[kH] * v[kTw];
     // r left out: the largest root of the family, as a table computes its rolled form with r.
-    const double r = Usable(v[kR]) ? v[kR] : LargestRoot(view);
+    const double r = TableRoot(view);
     b.rolled = v[kArea] - flangeArea + (v[kTw] + 2.0 * r) * flangeThickness / 2.0;
     b.welded = 1.2 * hw * v[kTw];
     b.alongWeb = std::max({b.depthWeb, b.rolled, b.welded});
-    const std::optional<StraightWeb> straight = StraightWebOf(view, TableRoot(view));
+    const std::optional<StraightWeb> straight = StraightWebOf(view, r);
     b.straightWeb = straight ? std::min(straight->depth, hw) : hw;
     b.alongFlanges = v[kArea] - b.straightWeb * v[kTw];
     if (!std::isfinite(b.alongWeb) || !std::isfinite(b.alongFlanges)) return std::nullopt;
