@@ -109,6 +109,19 @@ struct ForceValues {
     double momentZ = 0.0;
 };
 
+// The forces of a point by the member file's names ("points[*].forces.N"), in its units.
+struct ForceField {
+    const char* name;
+    double ForceValues::*value;
+    const char* unit;
+};
+
+inline constexpr ForceField kForceFields[] = {
+    {"N", &ForceValues::axial, "N"},       {"Vy", &ForceValues::shearY, "N"},
+    {"Vz", &ForceValues::shearZ, "N"},     {"Mx", &ForceValues::torsion, "N·m"},
+    {"My", &ForceValues::momentY, "N·m"}, {"Mz", &ForceValues::momentZ, "N·m"},
+};
+
 struct PointValues {
     double position = 0.0;  // relative; negative: the host does not know it
     ForceValues forces;

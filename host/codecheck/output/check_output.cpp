@@ -167,19 +167,6 @@ void PrintItems(const char* title, const std::vector<ItemRow>& rows, std::ostrea
     }
 }
 
-// The forces of a point by the member file's names, in its units.
-struct ForceField {
-    const char* name;
-    double host::ForceValues::*value;
-    const char* unit;
-};
-
-constexpr ForceField kForceFields[] = {
-    {"N", &host::ForceValues::axial, "N"},       {"Vy", &host::ForceValues::shearY, "N"},
-    {"Vz", &host::ForceValues::shearZ, "N"},     {"Mx", &host::ForceValues::torsion, "N·m"},
-    {"My", &host::ForceValues::momentY, "N·m"}, {"Mz", &host::ForceValues::momentZ, "N·m"},
-};
-
 // "buckling about y from the adjoining members: factor 0.727446", once per axis before the points.
 void PrintAdjoiningFactors(const std::vector<AdjoiningFactor>& factors, std::ostream& out)
 {
@@ -203,7 +190,7 @@ void PrintPlaceAndForces(const PointResult& point, double memberLength, std::ost
     out << "  place x = " << NumberText(point.position) << " L = " << NumberText(point.position * memberLength)
         << " m; forces";
     const char* separator = " ";
-    for (const ForceField& field : kForceFields) {
+    for (const host::ForceField& field : host::kForceFields) {
         out << separator << field.name << " = " << NumberText(point.forces.*field.value) << ' ' << field.unit;
         separator = ", ";
     }
@@ -213,7 +200,7 @@ void PrintPlaceAndForces(const PointResult& point, double memberLength, std::ost
 CheckJson ForcesJson(const host::ForceValues& forces)
 {
     CheckJson json = CheckJson::object();
-    for (const ForceField& field : kForceFields) json[field.name] = forces.*field.value;
+    for (const host::ForceField& field : host::kForceFields) json[field.name] = forces.*field.value;
     return json;
 }
 

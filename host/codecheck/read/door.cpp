@@ -25,16 +25,6 @@ void Take(Finding finding, bool trustUnits, DoorVerdict& verdict)
     (refused ? verdict.refusals : verdict.warnings).push_back(std::move(finding.text));
 }
 
-struct PointForce {
-    const char* name;
-    double host::ForceValues::*value;
-};
-
-constexpr PointForce kPointForces[] = {
-    {"N", &host::ForceValues::axial},   {"Vy", &host::ForceValues::shearY}, {"Vz", &host::ForceValues::shearZ},
-    {"Mx", &host::ForceValues::torsion}, {"My", &host::ForceValues::momentY}, {"Mz", &host::ForceValues::momentZ},
-};
-
 // Each number of the file once, by its row; a number no row holds is of a key another code has,
 // which the module's list of the keys it uses warns of. The points, read as the file is parsed
 // and never logged whole (a long member has thousands), are judged from the member.
@@ -50,7 +40,7 @@ void JudgeNumbers(const host::MemberModel& model, unsigned code, unsigned materi
         }
     }
     // One row holds a force of every point.
-    for (const PointForce& force : kPointForces) {
+    for (const host::ForceField& force : host::kForceFields) {
         const std::optional<FieldRow> row = RowOf(std::string("points[0].forces.") + force.name, code, materials);
         if (!row) continue;
         for (std::size_t i = 0; i < model.points.size(); ++i) {
