@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -20,7 +19,6 @@
 namespace codecheck {
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 // Takes every value and stops at the first fault, keeping where it was.
@@ -62,9 +60,10 @@ std::string CharacterText(std::string_view text, std::size_t at)
     return "the byte " + std::to_string(c);
 }
 
-// A file the user may not read, or in a folder the user may not enter, is said as such: the host's
-// reader would take it for an empty file or for one that is not regular.
-void RefuseUnreadable(const std::string& file)
+// The file's status, where the user may read it. A file the user may not read, or in a folder the
+// user may not enter, is said as such: the host's reader would take it for an empty file or for
+// one that is not regular.
+struct stat ReadableStatus(const std::string& file)
 {
     struct stat status {};
     if (::stat(file.c_str(), &status) != 0) {
@@ -72,13 +71,14 @@ void RefuseUnreadable(const std::string& file)
         if (error == ENOENT || error == ENOTDIR) throw std::runtime_error(file + ": no such file");
         throw std::runtime_error(file + ": cannot be read: " + std::strerror(error));
     }
-    if (!S_ISREG(status.st_mode)) return;
+    if (!S_ISREG(status.st_mode)) return status;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         throw std::runtime_error(file + ": cannot be read: " + std::strerror(error));
     }
     ::close(fd);
+    return status;
 }
 
 std::string ReadText(const std::string& file)
@@ -104,16 +104,14 @@ std::string JsonFault(std::string_view text)
 
 host::MemberModel ReadMemberFile(const std::string& file)
 {
-    RefuseUnreadable(file);
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (fs::is_regular_file(status) && fs::file_size(file, error) == 0 && !error)
-        throw std::runtime_error(file + ": the file is empty");
+    const struct stat status = ReadableStatus(file);
+    const bool regular = S_ISREG(status.st_mode);
+    if (regular && status.st_size == 0) throw std::runtime_error(file + ": the file is empty");
     try {
         return host::LoadMemberFile(file);
     } catch (const host::MemberFileError&) {
         // The host's words stand for a file it did not read: not regular, or too large.
-        if (!fs::is_regular_file(status) || fs::file_size(file, error) > host::kMemberFileSizeLimit) throw;
+        if (!regular || static_cast<std::uintmax_t>(status.st_size) > host::kMemberFileSizeLimit) throw;
         const std::string text = ReadText(file);
         if (OnlySpace(text)) throw std::runtime_error(file + ": the file is empty (white space only)");
         const std::string fault = JsonFault(text);
