@@ -1,12 +1,13 @@
-// What the load cases gave each deflection and displacement check asked of a member: a value,
-// no term at all (an instantaneous check over permanent cases only, or a direction every case
-// leaves at 0: its deflection is 0 without any precamber, and the lines say why), or no value that can be formed (an instantaneous check over a simple case, a
-// case of a nature or load-duration class outside the host's codes: not checkable); or no search
-// at all (the host gave no load cases: not checkable either). The engine keeps the states and the
-// causes of those without a value in the results record's codes (ec5_record_codes.h), which stream
-// with it, and marks kFlagDeflectionsUnfounded beside it when a check has no value; the results
-// side reads them there. A check without a value may still hold the largest value of the
-// combinations the host gave it whole: where that part fails, the check fails by it.
+// What the load cases gave each deflection and displacement check asked of a member: a value, no
+// term at all (an instantaneous check over permanent cases only, or a direction every case leaves
+// at 0: its deflection is 0 without any precamber, and the lines say why), or no value that can be
+// formed (an instantaneous check over a simple case, a case of a nature or load-duration class
+// outside the host's codes: not checkable); or no search at all (the host gave no load cases: not
+// checkable either). The engine keeps the states and the causes of those without a value in the
+// results record's codes (ec5_record_codes.h), which stream with it, and marks
+// kFlagDeflectionsUnfounded beside it when a check has no value; the results side reads them there.
+// A check without a value may still hold the largest value of the combinations the host gave it
+// whole: where that part fails, the check fails by it.
 #pragma once
 
 #include "common/timberfw/ec5_calc_record.h"

@@ -11,8 +11,8 @@
 namespace codecheck {
 
 // Throws std::runtime_error "FILE: no such file", "FILE: cannot be read: Permission denied",
-// "FILE: the file is empty", "FILE: not valid JSON at line 3, column 7: ...", or the host reader's error naming the field, the file's size
-// beyond its limit or where it nests too deep.
+// "FILE: the file is empty", "FILE: not valid JSON at line 3, column 7: ...", or the host
+// reader's error naming the field, the file's size beyond its limit or where it nests too deep.
 host::MemberModel ReadMemberFile(const std::string& file);
 
 // Where text stops being JSON and why, in words: "line 3, column 7: a ',' or '}' was expected
