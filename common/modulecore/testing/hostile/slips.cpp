@@ -303,16 +303,16 @@ bool NamesSlip(std::string_view name)
 std::string SlipKindOf(std::string_view name)
 {
     if (!NamesSlip(name)) return {};
-    if (!PlateKindOf(name).empty()) return std::string(PlateKindOf(name));
+    if (const std::string_view plate = PlateKindOf(name); !plate.empty()) return std::string(plate);
     if (name.find(" " + std::string(kSwapped) + " ") != std::string_view::npos) return std::string(kSwapped);
     for (const SlipKind& kind : kSlipKinds)
         if (name.ends_with(kind.label)) return std::string(kind.label);
     return {};
 }
 
-bool MadeWhole(std::string_view kind) { return kind == kSwapped || kind == kUnlikeTwin || kind == kOfNothing; }
-
 bool IsPlateSlipKind(std::string_view kind) { return kind == kUnlikeTwin || kind == kOfNothing; }
+
+bool MadeWhole(std::string_view kind) { return kind == kSwapped || IsPlateSlipKind(kind); }
 
 bool NamesSlipKind(std::string_view kind)
 {
