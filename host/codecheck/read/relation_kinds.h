@@ -17,10 +17,12 @@
 //    ProductBound{kAvz, "a shear area", {1.0, {Term{kArea}}}}}
 // A new kind is a type here, added to RelationKind, with its Breaks: of a RelationInput for a row
 // of the section, of a MemberInput for a row of the member (relation_table.cpp tells them apart by
-// which it takes). A new quantity of a section is a row of section_quantities.h.
+// which it takes); a kind without one, or with both, does not compile. A new quantity of a section
+// is a row of section_quantities.h.
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -225,6 +227,24 @@ bool Breaks(const TimberMoments& kind, const RelationInput& in, const RelationRo
             std::vector<Breach>* breaches);
 bool Breaks(const MemberOwnCheck& kind, const MemberInput& in, const RelationRow& row, std::vector<Breach>* breaches);
 bool Breaks(const MaterialOrder& kind, const MemberInput& in, const RelationRow& row, std::vector<Breach>* breaches);
+
+// Whether a kind has its Breaks of the input.
+template <typename Kind, typename Input>
+concept BreaksOf = requires(const Kind& kind, const Input& in, const RelationRow& row, std::vector<Breach>* breaches) {
+    { Breaks(kind, in, row, breaches) } -> std::same_as<bool>;
+};
+
+// A kind of row checks a view of the section or the member, one of them.
+template <typename Kind>
+concept RowKind = BreaksOf<Kind, RelationInput> != BreaksOf<Kind, MemberInput>;
+
+// Whether every alternative of a variant is a RowKind.
+template <typename Kinds>
+inline constexpr bool kEveryRowKind = false;
+template <typename... Kinds>
+inline constexpr bool kEveryRowKind<std::variant<Kinds...>> = (RowKind<Kinds> && ...);
+
+static_assert(kEveryRowKind<RelationKind>, "each kind of RelationKind has one Breaks, of a view or of the member");
 
 }  // namespace relation_rows
 }  // namespace codecheck

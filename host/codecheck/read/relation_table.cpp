@@ -96,13 +96,15 @@ Finding FindingOf(Breach breach)
     return {Finding::Kind::Refusal, breach.head + "; " + breach.hint + "--trust-units checks it as written", true};
 }
 
-// Whether the input breaks the row's kind, where the kind checks that input.
+// Whether the input breaks the row's kind, where the kind checks that input; a kind of the other
+// input holds for it.
 template <typename Input>
 bool KindBreaks(const RelationRow& row, const Input& in, std::vector<Breach>* breaches)
 {
     return std::visit(
-        [&](const auto& kind) {
-            if constexpr (requires { Breaks(kind, in, row, breaches); })
+        [&]<typename Kind>(const Kind& kind) {
+            static_assert(relation_rows::RowKind<Kind>, "a kind of row without its Breaks, or with two");
+            if constexpr (relation_rows::BreaksOf<Kind, Input>)
                 return Breaks(kind, in, row, breaches);
             else
                 return false;
@@ -128,13 +130,8 @@ bool Breaks(const MemberOwnCheck& kind, const MemberInput& in, const RelationRow
 
 bool OfTheMember(const RelationRow& row)
 {
-    return std::visit(
-        [](const auto& kind) {
-            return requires(const MemberInput& in, const RelationRow& of, std::vector<Breach>* breaches) {
-                Breaks(kind, in, of, breaches);
-            };
-        },
-        row.kind);
+    return std::visit([]<typename Kind>(const Kind&) { return relation_rows::BreaksOf<Kind, MemberInput>; },
+                      row.kind);
 }
 
 bool BreaksRow(const RelationRow& row, const RelationInput& in, std::vector<Breach>* breaches)

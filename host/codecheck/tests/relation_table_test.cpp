@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,25 @@ TEST(RelationTable, EachRowSaysItsRelationFamiliesReasonAndNearestSection)
             EXPECT_NE(row.families & codecheck::kAllFamilies, 0u);
     }
     EXPECT_TRUE(ofTheMember);
+}
+
+// A kind of row checks a view of the section or the member by its Breaks: a kind without one, or
+// with one of each, is none, and a table of kinds holding it does not compile.
+struct Unjudged {};
+struct JudgedTwice {};
+bool Breaks(const JudgedTwice&, const codecheck::RelationInput&, const codecheck::RelationRow&,
+            std::vector<codecheck::Breach>*);
+bool Breaks(const JudgedTwice&, const codecheck::MemberInput&, const codecheck::RelationRow&,
+            std::vector<codecheck::Breach>*);
+
+TEST(RelationTable, EveryKindOfRowHasOneBreaks)
+{
+    using namespace codecheck::relation_rows;
+    static_assert(kEveryRowKind<RelationKind>);
+    static_assert(RowKind<ProductBound> && RowKind<MaterialOrder>);
+    static_assert(!RowKind<Unjudged> && !RowKind<JudgedTwice>);
+    static_assert(!kEveryRowKind<std::variant<ProductBound, Unjudged>>);
+    static_assert(!kEveryRowKind<std::variant<MaterialOrder, JudgedTwice>>);
 }
 
 // Codes: h 1, b 4, tw 9, tf 10, r 14, ez1 16, ez2 17, ey1 18, ey2 19, It 20, Iy 21, Iz 22, A 23.
