@@ -191,9 +191,9 @@ bool AddPlateSumBreach(const SectionView& view, const PlateSum& sum, double marg
     if (extents.empty()) return false;  // no extent to hold it to
     if (breaches)
         breaches->push_back({Format("%s: no steel cruciform (an H and two tees) has %s %s = %g m other than one of its "
-                                    "extents within %g %%, %s",
-                                    ValuesText(view, named).c_str(), sum.what, sum.formula, across, margin * 100.0,
-                                    extents.c_str())});
+                                    "extents within %s, %s",
+                                    ValuesText(view, named).c_str(), sum.what, sum.formula, across,
+                                    RoomText(margin).c_str(), extents.c_str())});
     return true;
 }
 

@@ -83,11 +83,11 @@ bool Breaks(const DescribedBound& kind, const RelationInput& in, const RelationR
     if (breaches) {
         const std::vector<std::size_t> named =
             kind.plus == kNone ? std::vector<std::size_t>{kind.value} : std::vector<std::size_t>{kind.value, kind.plus};
-        breaches->push_back({Format("%s cannot belong with %s: no %s has %s %s with %g %% room%s",
+        breaches->push_back({Format("%s cannot belong with %s: no %s has %s %s with %s room%s",
                                     ValuesText(in.view, named).c_str(),
                                     ValuesText(in.view, PlatesOf(in.described)).c_str(), Described(in).c_str(),
                                     WhatText(kind, value).c_str(), RelationText(kind, *span).c_str(),
-                                    row.margin * 100.0, SpanWords(in).c_str()),
+                                    RoomText(row.margin).c_str(), SpanWords(in).c_str()),
                              Hint(value, *span, kind.value)});
     }
     return true;
@@ -138,12 +138,13 @@ bool Breaks(const FibreAxis& axis, const RelationInput& in, const RelationRow& r
     if (breaches) {
         const char* const* n = in.view.names;
         breaches->push_back(
-            {Format("%s cannot belong with %s: no %s%s has its fibres along %s other than %s %s and %s %s with %g %% "
-                    "of its extent %s room (its centroid from its plates%s%s)",
+            {Format("%s cannot belong with %s: no %s%s has its fibres along %s other than %s %s and %s %s with %s of "
+                    "its extent %s room (its centroid from its plates%s%s)",
                     ValuesText(in.view, GivenOf(in.view, {q1, q2})).c_str(), ValuesText(in.view, PlatesOf(d)).c_str(),
                     Described(in).c_str(), SideWords(in.view, set).c_str(), axis.axis, set ? "" : n[q1],
-                    SpanText(f1, "m").c_str(), set ? "" : n[q2], SpanText(f2, "m").c_str(), row.margin * 100.0,
-                    Format("%s + %s", n[q1], n[q2]).c_str(), *d.spanWords ? "; " : "", d.spanWords)});
+                    SpanText(f1, "m").c_str(), set ? "" : n[q2], SpanText(f2, "m").c_str(),
+                    RoomText(row.margin).c_str(), Format("%s + %s", n[q1], n[q2]).c_str(), *d.spanWords ? "; " : "",
+                    d.spanWords)});
     }
     return true;
 }

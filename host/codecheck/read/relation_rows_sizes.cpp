@@ -17,8 +17,8 @@ namespace {
 using platform::text::Format;
 
 // Of an open section of plates b × t: It = Σ b·t³/3 ≤ t²·Σ b·t/3 = A·t²/3, t its thickest plate;
-// its row's room twice that for the fillets of rolled sections and an angle's root (an L 20 x 20
-// x 3 and an IPE 80 come within 5 % of A·t²/3, an L 100 x 10 within 15 %).
+// its row's room for the fillets of rolled sections and an angle's root (an L 20 x 20 x 3 and an
+// IPE 80 come within 5 % of A·t²/3, an L 100 x 10 within 15 %, a tee of HE 260 A 16 % beyond).
 bool CheckOpenTorsion(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
 {
     const SectionView& view = in.view;
@@ -28,15 +28,14 @@ bool CheckOpenTorsion(const RelationInput& in, const RelationRow& row, std::vect
     std::size_t thickest = kNone;
     for (std::size_t plate : {kTw, kTf, kT12, kTf2})
         if (Usable(v[plate]) && (thickest == kNone || v[plate] > v[thickest])) thickest = plate;
-    const double room = 1.0 + row.margin;
-    const double most = room * v[kArea] * v[thickest] * v[thickest] / 3.0;
-    if (!std::isfinite(most) || v[kIt] <= most) return false;
+    const double plates = v[kArea] * v[thickest] * v[thickest] / 3.0;
+    if (!std::isfinite(plates) || v[kIt] <= plates * (1.0 + row.margin)) return false;
     if (breaches)
         breaches->push_back({Format("%s cannot belong with %s: no open section of plates (an I, a tee, a channel, an "
-                                    "angle) has a torsion constant above 2·A·%s²/3 = %g m⁴ (Σ b·t³/3 of its plates, "
-                                    "twice over for fillets)",
+                                    "angle) has a torsion constant above A·%s²/3 = %g m⁴ (Σ b·t³/3 of its plates) "
+                                    "with %s room for fillets and roots",
                                     ValueText(view, kIt).c_str(), ValuesText(view, {kArea, thickest}).c_str(),
-                                    view.names[thickest], most),
+                                    view.names[thickest], plates, RoomText(row.margin).c_str()),
                              "the file takes m⁴; "});
     return true;
 }
@@ -203,11 +202,11 @@ bool CheckTubeWall(const RelationInput& in, const RelationRow& row, std::vector<
         const double ring = std::numbers::pi * (v[kH] - t) * t;
         if (!(v[kArea] <= ring * (1.0 + row.margin) && ring <= v[kArea] * (1.0 + row.margin))) continue;
         if (breaches)
-            breaches->push_back({Format("%s is above the wall of any steel tube (%g m at most): %s lies within 5 %% of "
+            breaches->push_back({Format("%s is above the wall of any steel tube (%g m at most): %s lies within %s of "
                                         "π·(%s − %s)·%s = %g m², as a round tube's area does",
                                         ValueText(view, wall).c_str(), kThickestTubeWall,
-                                        ValueText(view, kArea).c_str(), view.names[kH], view.names[wall],
-                                        view.names[wall], ring),
+                                        ValueText(view, kArea).c_str(), RoomText(row.margin).c_str(), view.names[kH],
+                                        view.names[wall], view.names[wall], ring),
                                  UnitGuess(t, 1, kThinnestPlate, kThickestTubeWall)});
         return true;
     }
@@ -215,8 +214,8 @@ bool CheckTubeWall(const RelationInput& in, const RelationRow& row, std::vector<
 }
 
 constexpr RelationRow kSizeRelations[] = {
-    {"It ≤ 2·A·t²/3, t the thickest plate", kOpenFamilies | Bit(Family::ChannelPair), kOfAny, 1.0,
-     "It = Σ b·t³/3 ≤ A·t²/3 of plates b × t; twice that for fillets and roots",
+    {"It ≤ A·t²/3, t the thickest plate", kOpenFamilies | Bit(Family::ChannelPair), kOfAny, 1.0,
+     "It = Σ b·t³/3 ≤ A·t²/3 of plates b × t; its room for fillets and roots",
      "a tee of HE 260 A: It 1.2·A·t²/3", OwnCheck{CheckOpenTorsion}},
     {"A ≤ 4·h·b", kAllFamilies, kOfAny, kRounding,
      "no section has more than four pieces (a laced column's angles), each within h × b",

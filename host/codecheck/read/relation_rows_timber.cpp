@@ -116,11 +116,11 @@ Breach BreachOf(const SectionView& view, const TimberAgreements& family, const A
                                    ? FactorName(view, agreement.left[0]) + "·" + FactorName(view, agreement.left[1])
                                    : FactorName(view, agreement.left[0]));
     const std::string unit = std::string("m") + PowerSign(sides.power);
-    return {Format("%s cannot belong with %s: %s (shape %ld) has %s = %s within %g %%, here %g %s against %g %s",
+    return {Format("%s cannot belong with %s: %s (shape %ld) has %s = %s within %s, here %g %s against %g %s",
                    ValuesText(view, QuantitiesOf({agreement.left[0], agreement.left[1]})).c_str(),
                    ValuesText(view, QuantitiesOf({agreement.right})).c_str(), family.what,
                    static_cast<long>(view.shapeIndex), left.c_str(), FactorName(view, agreement.right).c_str(),
-                   margin * 100.0, sides.left, unit.c_str(), sides.right, unit.c_str()),
+                   RoomText(margin).c_str(), sides.left, unit.c_str(), sides.right, unit.c_str()),
             AgreementSlipGuess(view, agreement, sides, 1.0 + margin)};
 }
 
@@ -172,25 +172,27 @@ bool CheckPiecesGiven(const RelationInput& in, const RelationRow&, std::vector<B
     return broken;
 }
 
-// The shafts of a spaced column lie at most 6·b apart with gussets (3·b with packs); beyond twice
-// that two pieces are two members.
+// The shafts of a spaced column lie at most 6·b apart with gussets (3·b with packs); beyond that
+// and its row's room two pieces are two members.
 constexpr double kLargestGapPerWidth = 6.0;
 
-bool CheckGap(const RelationInput& in, const RelationRow&, std::vector<Breach>* breaches)
+bool CheckGap(const RelationInput& in, const RelationRow& row, std::vector<Breach>* breaches)
 {
     const SectionView& view = in.view;
     const double b = view.values[kB];
     const double gap = view.values[kTw];
     if (!Usable(b) || !Usable(gap)) return false;
-    const double most = 2.0 * kLargestGapPerWidth * b;
+    const double perWidth = (1.0 + row.margin) * kLargestGapPerWidth;
+    const double most = perWidth * b;
     if (!std::isfinite(most) || gap <= most) return false;
     if (breaches)
         breaches->push_back({Format("%s cannot belong with %s: the gap between the two pieces of a timber section "
-                                    "(shape %ld) is at most 6·b, the free distance between the shafts of a spaced "
-                                    "column with gussets (3·b with packs); beyond 12·b = %g m two pieces are two "
-                                    "members",
+                                    "(shape %ld) is at most %g·b, the free distance between the shafts of a spaced "
+                                    "column with gussets (3·b with packs); beyond %g·b = %g m, with %s room, two pieces "
+                                    "are two members",
                                     ValueText(view, kTw).c_str(), ValueText(view, kB).c_str(),
-                                    static_cast<long>(view.shapeIndex), most),
+                                    static_cast<long>(view.shapeIndex), kLargestGapPerWidth, perWidth, most,
+                                    RoomText(row.margin).c_str()),
                              UnitGuess(gap, 1, 0.0, kLargestGapPerWidth * b)});
     return true;
 }
@@ -216,10 +218,10 @@ bool Breaks(const TimberMoments& family, const RelationInput& in, const Relation
         broken = true;
         if (!breaches) break;
         breaches->push_back(
-            {Format("%s cannot belong with %s: %s (shape %ld) has %s = %s within %g %%, here %g m⁴ against %g m⁴",
+            {Format("%s cannot belong with %s: %s (shape %ld) has %s = %s within %s, here %g m⁴ against %g m⁴",
                     ValueText(view, moment->moment).c_str(), ValuesText(view, {kB, kH}).c_str(), family.what,
                     static_cast<long>(view.shapeIndex), view.names[moment->moment], moment->formula,
-                    row.margin * 100.0, given, plates),
+                    RoomText(row.margin).c_str(), given, plates),
              UnitGuess(given, 4, plates / (1.0 + row.margin), plates * (1.0 + row.margin))});
     }
     return broken;
@@ -264,7 +266,7 @@ constexpr RelationRow kTimberRelations[] = {
                     MomentFormula{kIz, kH, kB, std::numbers::pi / 64.0, "π·h·b³/64"}}}},
     {"b, h of two pieces above 0", Bit(Family::TimberTwoPieces), kOfTimber, 0.0,
      "two pieces are checked by their pieces; no unit gives a piece left out", "–", OwnCheck{CheckPiecesGiven}},
-    {"tw of two pieces ≤ 12·b", Bit(Family::TimberTwoPieces), kOfTimber, 0.0,
+    {"tw of two pieces ≤ 6·b", Bit(Family::TimberTwoPieces), kOfTimber, 1.0,
      "the shafts of a spaced column lie at most 6·b apart (gussets; 3·b with packs)",
      "a spaced column with gussets: 6·b", OwnCheck{CheckGap}},
 };

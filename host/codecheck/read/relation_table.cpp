@@ -4,6 +4,8 @@
 #include <utility>
 #include <variant>
 
+#include "platform/text/text.h"
+
 namespace codecheck {
 namespace {
 
@@ -203,6 +205,8 @@ constexpr FamilyGroup kFamilyGroups[] = {
     {Bit(Family::Box), "box or hollow section"},
     {Bit(Family::Cruciform), "cruciform"},
 };
+
+std::string RoomText(double margin) { return platform::text::Format("%g %%", margin * 100.0); }
 
 std::string FamiliesWord(FamilySet families)
 {

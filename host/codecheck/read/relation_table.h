@@ -81,6 +81,9 @@ std::vector<std::string> SectionRefusals(const host::MemberModel& model, Section
 // "every section", "rolled I, welded I and tee": the families of a row, in words.
 std::string FamiliesWord(FamilySet families);
 
+// A row's room beyond its bound, as its refusals and the door's table say it: "5 %", "100 %".
+std::string RoomText(double margin);
+
 namespace relation_rows {
 std::span<const RelationRow> ExactRows();     // relation_rows_exact.cpp: every section's
 std::span<const RelationRow> ReadRows();      // relation_rows_reads.cpp: plates the module does not read

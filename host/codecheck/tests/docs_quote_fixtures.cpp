@@ -520,8 +520,8 @@ const std::vector<QuoteFixture>& QuoteFixtures()
          "check column.json",
          {"column.json: section.properties.tw = 6 m cannot belong with section.properties.b = 0.115 m: the gap "
           "between the two pieces of a timber section (shape 44) is at most 6·b, the free distance between the "
-          "shafts of a spaced column with gussets (3·b with packs); beyond 12·b = 1.38 m two pieces are two "
-          "members; written in cm or mm? 6 cm is 0.06 m, 6 mm is 0.006 m; --trust-units checks it as written"},
+          "shafts of a spaced column with gussets (3·b with packs); beyond 12·b = 1.38 m, with 100 % room, two "
+          "pieces are two members; written in cm or mm? 6 cm is 0.06 m, 6 mm is 0.006 m; --trust-units checks it as written"},
          "", false, "column.json"},
         {"woodeu", "woodeu/solid_beam_c24.json",
          R"q({"/section": {"shapeIndex": 43, "properties": {"h": 0.24, "b": 9.0, "A": 0.0216}}})q",

@@ -26,6 +26,15 @@ using Json = nlohmann::json;
 inline const Values kSteel = {{4, 2.35e8}};
 inline const Values kTimber = {{15, 2.4e7}};
 
+// A welded box column 400 x 400 (shape 16), webs tw 20 and flanges tf 12 mm, r left out, at its own
+// plates: Iy = (0.4·0.4³ − 0.36·0.376³)/12 = 5.386121e-4 m⁴, Iz = (0.4·0.4³ − 0.376·0.36³)/12 =
+// 6.714453e-4 m⁴, A = 2·0.4·0.012 + 2·0.376·0.02 = 0.02464 m², Wply = 0.4·0.012·0.388 + 2·0.02·0.188²
+// = 3.27616e-3 m³, Wplz = 2·0.012·0.2² + 2·0.02·0.376·0.19 = 3.8176e-3 m³; by code h 1, b 4, tw 9,
+// tf 10, ez1 16, ez2 17, ey1 18, ey2 19, Iy 21, Iz 22, A 23, Wply 26, Wplz 27.
+inline const Values kWeldedBox = {{1, 0.4},      {4, 0.4},          {9, 0.02},         {10, 0.012},   {16, 0.2},
+                                  {17, 0.2},     {18, 0.2},         {19, 0.2},         {21, 0.000538612},
+                                  {22, 0.000671445}, {23, 0.02464}, {26, 0.00327616}, {27, 0.0038176}};
+
 // A section property's name, or its code where it has none.
 inline std::string PropertyKey(LONG code)
 {

@@ -158,7 +158,7 @@ TEST(RectangleBounds, TwoPiecesAndARoundTimberAgreeWithTheirSizes)
 // Two pieces are checked by their pieces: a piece's b or h left out or 0 is none, whatever the
 // user trusts. The gap between two 100 mm pieces lies from 0 (pieces side by side) to 6·b = 0.6 m
 // (the free distance between the shafts of a spaced column with gussets; 3·b with packs), refused
-// beyond 12·b = 1.2 m: a 40 mm gap typed in cm is 4 m, 40 times b.
+// beyond it with 100 % room, 12·b = 1.2 m: a 40 mm gap typed in cm is 4 m, 40 times b.
 TEST(RectangleBounds, TwoPiecesAreHeldByTheirPiecesAndTheGapBetweenThem)
 {
     const Values pieces = {{1, 0.24}, {4, 0.1}, {9, 0.04}, {23, 0.048}};
@@ -171,8 +171,8 @@ TEST(RectangleBounds, TwoPiecesAreHeldByTheirPiecesAndTheGapBetweenThem)
         {"the gap in cm", Member(With(pieces, 9, 4.0), kTimber, 44),
          "section.properties.tw = 4 m cannot belong with section.properties.b = 0.1 m: the gap between the two pieces "
          "of a timber section (shape 44) is at most 6·b, the free distance between the shafts of a spaced column with "
-         "gussets (3·b with packs); beyond 12·b = 1.2 m two pieces are two members; written in cm or mm? 4 cm is 0.04 "
-         "m, 4 mm is 0.004 m; --trust-units checks it as written"},
+         "gussets (3·b with packs); beyond 12·b = 1.2 m, with 100 % room, two pieces are two members; written in cm "
+         "or mm? 4 cm is 0.04 m, 4 mm is 0.004 m; --trust-units checks it as written"},
         {"a piece's width 0", Member(With(pieces, 4, 0.0), kTimber, 44),
          "section.properties.b = 0 m: a timber section of two pieces b x h, tw apart (shape 44), is checked by its "
          "pieces, and b, each piece's width, is left out or not above 0: it takes the piece's size in m (a 50 mm piece "
