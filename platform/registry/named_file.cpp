@@ -34,13 +34,13 @@ bool FolderRefused(int error)
     return std::find(std::begin(kFolderRefusals), std::end(kFolderRefusals), error) != std::end(kFolderRefusals);
 }
 
-std::string FolderOf(const std::string& path)
+std::string ParentFolder(const std::string& path)
 {
     const fs::path folder = fs::path(path).parent_path();
     return folder.empty() ? "." : folder.string();
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool SameInode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // The file path leads to through its symbolic links, whether it exists yet or not; a relative
 // link is read from the link's own folder. 0 or an errno (ELOOP for a cycle).
@@ -62,7 +62,7 @@ int LinkTarget(std::string path, std::string& target)
             path = leads.string();
             continue;
         }
-        const fs::path folder = fs::canonical(FolderOf(path), error);
+        const fs::path folder = fs::canonical(ParentFolder(path), error);
         if (error) return error.value();
         path = (folder / leads).string();
     }
@@ -111,7 +111,7 @@ NamedFileFailure NewFile(const std::string& path, std::string_view text)
     UniqueFd fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
     if (!fd.Valid()) {
         int const error = errno;
-        return {error, FolderRefused(error) ? FolderOf(target) : std::string()};
+        return {error, FolderRefused(error) ? ParentFolder(target) : std::string()};
     }
     int const error = WrittenInPlace(std::move(fd), false, text);
     if (error != 0) ::unlink(target.c_str());
@@ -126,7 +126,7 @@ int ExistingFile(const std::string& path, UniqueFd fd, const struct stat& opened
     if (!regular || opened.st_nlink > 1) return WrittenInPlace(std::move(fd), regular, text);
     std::string target;
     struct stat named {};
-    if (LinkTarget(path, target) != 0 || ::lstat(target.c_str(), &named) != 0 || !SameFile(named, opened))
+    if (LinkTarget(path, target) != 0 || ::lstat(target.c_str(), &named) != 0 || !SameInode(named, opened))
         return WrittenInPlace(std::move(fd), true, text);
     int const replaced = Replaced(target, &opened, text);
     return replaced == kInPlace ? WrittenInPlace(std::move(fd), true, text) : replaced;
@@ -140,7 +140,7 @@ int StandardDescriptorNamed(const std::string& path)
     if (::stat(path.c_str(), &named) != 0) return -1;
     for (int const fd : {STDOUT_FILENO, STDERR_FILENO}) {
         struct stat open {};
-        if (::fstat(fd, &open) == 0 && SameFile(named, open)) return fd;
+        if (::fstat(fd, &open) == 0 && SameInode(named, open)) return fd;
     }
     return -1;
 }
