@@ -4,15 +4,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <cstdlib>
-#include <filesystem>
 
+#include "platform/registry/temporary_file.h"
 #include "platform/registry/unique_fd.h"
 
 namespace platform::registry {
 namespace {
+
+// The new file keeps the permissions and owner of the one it replaces.
+void CopyMode(const std::string& from, int to)
+{
+    struct stat status {};
+    if (::stat(from.c_str(), &status) != 0) return;
+    const int owned = ::fchown(to, status.st_uid, status.st_gid);  // a user other than root keeps its own
+    static_cast<void>(owned);
+    ::fchmod(to, status.st_mode & 07777);
+}
+
+}  // namespace
 
 int WriteAll(int fd, std::string_view text)
 {
@@ -26,41 +36,6 @@ int WriteAll(int fd, std::string_view text)
     }
     return 0;
 }
-
-std::string TemporaryPath(const std::string& path)
-{
-    static std::atomic<unsigned> counter{0};
-    return path + ".tmp." + std::to_string(::getpid()) + '.' + std::to_string(counter++);
-}
-
-// The new file keeps the permissions and owner of the one it replaces.
-void CopyMode(const std::string& from, int to)
-{
-    struct stat status {};
-    if (::stat(from.c_str(), &status) != 0) return;
-    const int owned = ::fchown(to, status.st_uid, status.st_gid);  // a user other than root keeps its own
-    static_cast<void>(owned);
-    ::fchmod(to, status.st_mode & 07777);
-}
-
-int WriteAndClose(const std::string& path, UniqueFd fd, std::string_view text)
-{
-    CopyMode(path, fd.Get());
-    if (int const error = WriteAll(fd.Get(), text)) return error;
-    if (::fsync(fd.Get()) != 0) return errno;
-    return ::close(fd.Release()) == 0 ? 0 : errno;
-}
-
-// The rename is durable once the folder is flushed; a failure here loses nothing written.
-void SyncFolder(const std::string& path)
-{
-    auto folder = std::filesystem::path(path).parent_path();
-    if (folder.empty()) folder = ".";
-    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Valid()) ::fsync(fd.Get());
-}
-
-}  // namespace
 
 int ReadWholeFile(const std::string& path, std::string& text)
 {
@@ -84,41 +59,11 @@ int ReadWholeFile(const std::string& path, std::string& text)
 
 int ReplaceFile(const std::string& path, std::string_view text)
 {
-    // A name an earlier process of the same id left behind is passed over.
-    constexpr int kTries = 100;
-    std::string temporary;
-    UniqueFd fd;
-    for (int tries = 0; !fd.Valid() && tries < kTries; ++tries) {
-        temporary = TemporaryPath(path);
-        fd.Reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!fd.Valid() && errno != EEXIST) break;
-    }
-    if (!fd.Valid()) return errno;
-    int error = WriteAndClose(path, std::move(fd), text);
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return error;
-    }
-    SyncFolder(path);
-    return 0;
-}
-
-int WriteWholeFile(const std::string& path, std::string_view text)
-{
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return errno == ENOENT ? ReplaceFile(path, text) : errno;
-    if (!S_ISREG(status.st_mode)) {
-        UniqueFd fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-        if (!fd.Valid()) return errno;
-        if (int const error = WriteAll(fd.Get(), text)) return error;
-        return ::close(fd.Release()) == 0 ? 0 : errno;
-    }
-    char* const real = ::realpath(path.c_str(), nullptr);
-    if (real == nullptr) return errno;
-    std::string const target(real);
-    std::free(real);
-    return ReplaceFile(target, text);
+    TemporaryFile temporary(path);
+    if (int const error = temporary.Error()) return error;
+    CopyMode(path, temporary.Descriptor());
+    if (int const error = temporary.Write(text)) return error;
+    return temporary.RenameOver();
 }
 
 }  // namespace platform::registry

@@ -15,9 +15,7 @@ int ReadWholeFile(const std::string& path, std::string& text);
 // the file as it was. 0 or an errno.
 int ReplaceFile(const std::string& path, std::string_view text);
 
-// A file a person names: replaced as ReplaceFile does where it is a regular file or none yet (the
-// file a symbolic link leads to, the link kept); one of another kind (a device, a pipe) holds no
-// text to lose and is written in place. 0 or an errno.
-int WriteWholeFile(const std::string& path, std::string_view text);
+// Writes all of text to fd where it stands, through interrupted writes. 0 or an errno.
+int WriteAll(int fd, std::string_view text);
 
 }  // namespace platform::registry

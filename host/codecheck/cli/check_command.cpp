@@ -22,6 +22,7 @@
 #include "host/codecheck/output/lone_document.h"
 #include "host/codecheck/output/members_printout.h"
 #include "host/codecheck/output/report_document.h"
+#include "host/codecheck/output/report_file.h"
 #include "host/codecheck/read/member_file.h"
 #include "host/codecheck/read/door.h"
 #include "host/codemodules/code_object.h"
@@ -45,6 +46,7 @@ struct CheckArguments {
     std::vector<std::string> memberFiles;
     CheckOptions options;
     CalcModuleDoor* door = nullptr;  // the run's modules checked through a factory export
+    ReportFile* report = nullptr;    // where reportFile is written
 };
 
 std::string OptionValue(const CommandContext& context, const std::string& name, std::string fallback)
@@ -231,7 +233,7 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
         if (arguments.reportFile.empty()) return driver->Check(std::move(model), options, *printer);
         ReportDocument report(*printer, context.options.contains("--report"));
         const MemberSummary summary = driver->Check(std::move(model), options, report);
-        report.Write(arguments.reportFile);
+        arguments.report->Write(report.Whole());
         return summary;
     } catch (const DefinitionError& error) {
         throw std::runtime_error(file + ": " + error.what());
@@ -338,8 +340,13 @@ int CheckCommand(const CommandContext& context)
     const LanguageLibraries languageLibraries(context.languageDirectory, wait);
     CalcModuleDoor door(wait);
     arguments.door = &door;
-    if (arguments.memberFiles.size() > 1 || arguments.summary) return CheckFiles(arguments, context);
-    return CheckOneFile(arguments, context);
+    ReportFile report(arguments.reportFile);
+    arguments.report = &report;
+    const int exitCode = arguments.memberFiles.size() > 1 || arguments.summary ? CheckFiles(arguments, context)
+                                                                               : CheckOneFile(arguments, context);
+    // A report bound for stdout or stderr follows the printout.
+    report.End(context.out);
+    return exitCode;
 }
 
 }  // namespace codecheck

@@ -1,13 +1,11 @@
 #include "host/codecheck/output/report_document.h"
 
-#include <cstring>
 #include <stdexcept>
 
 #include "host/codecheck/output/check_output.h"
 #include "host/codecheck/output/member_summary.h"
 #include "host/codecheck/output/report_filling.h"
 #include "host/codecheck/output/summary_output.h"
-#include "platform/registry/file_contents.h"
 
 namespace codecheck {
 namespace {
@@ -94,13 +92,10 @@ void ReportDocument::AddDetailedChecks(const DetailedChecksResult& detailed)
     if (!detailed.reportProblem.empty() && error_.empty()) error_ = "detailed checks: " + detailed.reportProblem;
 }
 
-void ReportDocument::Write(const std::string& path) const
+std::string ReportDocument::Whole() const
 {
     if (!error_.empty()) throw std::runtime_error("the report cannot be filled: " + error_);
-    // Written beside its place and renamed there when whole: a disk that fills leaves the earlier
-    // report as it was.
-    if (const int error = platform::registry::WriteWholeFile(path, document_.Finish()))
-        throw std::runtime_error("cannot write the report file '" + path + "': " + std::strerror(error));
+    return document_.Finish();
 }
 
 }  // namespace codecheck

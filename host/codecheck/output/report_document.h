@@ -23,10 +23,9 @@ public:
     void PointChecked(const PointResult& point) override;
     void Finished(const std::vector<CheckMessage>& messages, const MemberSummary& summary) override;
 
-    // Writes the document to exactly the file named, replacing it whole or not at all. Throws
-    // std::runtime_error when a point's report could not be filled (nothing is written then) or
-    // the file cannot be written (the earlier one is left as it was).
-    void Write(const std::string& path) const;
+    // The whole document, once the member is checked. Throws std::runtime_error when a point's
+    // report could not be filled, so that nothing is written then.
+    std::string Whole() const;
 
 private:
     void AddDetailedChecks(const DetailedChecksResult& detailed);

@@ -441,6 +441,9 @@ const std::vector<QuoteFixture>& QuoteFixtures()
          "chmod 000 beam.json", true},
         {"steeljp", "steeljp/beam_column_h300.json", "", "check --report-file out/h300.rtf beam.json",
          {"cannot write the report file 'out/h300.rtf': No such file or directory"}},
+        {"steeljp", "steeljp/beam_column_h300.json", "", "check --report-file shared/h300.rtf beam.json 2>&1",
+         {"cannot write the report file 'shared/h300.rtf': its folder 'shared' takes no new file: Permission denied"},
+         "mkdir shared", true},
         // Steeluk: a tee whose high shear leaves it no moment capacity.
         {"steeluk", "steeluk/ub457_beam_bending_shear.json",
          R"q({"/definition": {"name": "tee 250 x 120", "memberLength": 1.0, "memberType": 3, "parameters": )q"
