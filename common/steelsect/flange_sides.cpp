@@ -13,9 +13,26 @@ FlangePlate SecondFlange(const SectionData& s, SHORT shape)
     return {s.b, s.tf};
 }
 
-bool MomentCompressesASide(double My, double Mz)
+namespace {
+
+// Above the force cases' zero and not below the noise share of the plastic moment; a plastic
+// moment that is no positive number leaves the zero alone.
+bool LaysOutASide(double moment, double plastic)
 {
-    return codefw::IsPresent(My) || codefw::IsPresent(Mz);
+    const bool scaled = std::isfinite(plastic) && plastic > 0.0;
+    return codefw::IsPresent(moment) && !(scaled && std::fabs(moment) < kLayoutMomentShare * plastic);
+}
+
+}  // namespace
+
+PlasticMoments PlasticMomentsOf(const SectionModuli& plastic, const SectionModuli& elastic, double fy)
+{
+    return {std::fmax(plastic.y, elastic.y) * fy, std::fmax(plastic.z, elastic.z) * fy};
+}
+
+bool MomentCompressesASide(double My, double Mz, const PlasticMoments& plastic)
+{
+    return LaysOutASide(My, plastic.y) || LaysOutASide(Mz, plastic.z);
 }
 
 std::optional<bool> NearerFibreOnTop(const SectionData& s)

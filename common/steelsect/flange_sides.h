@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/steelsect/section_data.h"
+#include "common/steelsect/section_moduli.h"
 #include "platform/com/types.h"
 
 namespace steelsect {
@@ -25,10 +26,26 @@ struct FlangePlate {
 // with two flanges the first's, as both are of one size.
 FlangePlate SecondFlange(const SectionData& s, SHORT shape);
 
-// Whether a moment about either axis is there (above the force cases' zero), so that it
-// compresses one side of the section more than the other: the checks then read each plate by that
+// A moment below this share of the section's plastic moment about its axis is the noise of an
+// analysis: it lays out no plate by a side.
+inline constexpr double kLayoutMomentShare = 1e-4;
+
+// The section's plastic moments Wpl,y·fy and Wpl,z·fy (N·m); 0 where not known.
+struct PlasticMoments {
+    double y = 0.0;
+    double z = 0.0;
+};
+
+// The plastic moments of a section of these moduli in a steel of design strength fy. No section's
+// plastic modulus lies below its elastic one: one that does (a formula over a plate the file left
+// out) gives way to the elastic one.
+PlasticMoments PlasticMomentsOf(const SectionModuli& plastic, const SectionModuli& elastic, double fy);
+
+// Whether a moment about either axis is there, so that it compresses one side of the section more
+// than the other: above the force cases' zero and at least kLayoutMomentShare of the section's
+// plastic moment about that axis (where one is known). The checks then read each plate by that
 // side; under an axial force alone, which compresses no side more, as the section is laid out.
-bool MomentCompressesASide(double My, double Mz);
+bool MomentCompressesASide(double My, double Mz, const PlasticMoments& plastic);
 
 // Whether the extreme fibre on the z+ side is the nearer one; none where the fibres do not tell
 // (either not above 0, or both alike).

@@ -269,7 +269,7 @@ struct ActiveCheck {
     bool InitialShown() const
     {
         return data.load != nullptr && definition.CodeData.CheckSwitch != 0 &&
-               timbercommon::SumReached(record.Messages.*data.load, record.Messages.*data.caseText);
+               timbercommon::SumReached(record.Messages.*data.load, record.Messages.*data.caseText, limit);
     }
     // The ratio can be formed and every length the formula line shows is a number in its unit.
     bool Evaluable() const

@@ -77,21 +77,22 @@ struct DeflectionSum {
     std::string EC5_Messages::*text;
     double EC5_DeflectionMaxima::*governing;
     double EC5_DeflectionMaxima::*base;
+    double MEMB_Definition::*divisor;  // n of the limit L / n
 };
 
 constexpr DeflectionSum kSums[] = {
     {kCheckFinalY, Axis::Y, kDeflFinalBit, &DeflectionPoint::FinalY, &DeflectionPoint::FinalTexts,
      &EC5_Messages::DeflFinY, &EC5_Messages::DeflFinYLoad, &EC5_Messages::CaseTextFinY, &EC5_DeflectionMaxima::FinalY,
-     &EC5_DeflectionMaxima::BaseFinalY},
+     &EC5_DeflectionMaxima::BaseFinalY, &MEMB_Definition::FinLimitY},
     {kCheckFinalZ, Axis::Z, kDeflFinalBit, &DeflectionPoint::FinalZ, &DeflectionPoint::FinalTexts,
      &EC5_Messages::DeflFinZ, &EC5_Messages::DeflFinZLoad, &EC5_Messages::CaseTextFinZ, &EC5_DeflectionMaxima::FinalZ,
-     &EC5_DeflectionMaxima::BaseFinalZ},
+     &EC5_DeflectionMaxima::BaseFinalZ, &MEMB_Definition::FinLimitZ},
     {kCheckInstY, Axis::Y, kDeflInstantBit, &DeflectionPoint::InstantY, &DeflectionPoint::InstantTexts,
      &EC5_Messages::DeflInstY, &EC5_Messages::DeflInstYLoad, &EC5_Messages::CaseTextInstY, &EC5_DeflectionMaxima::InstY,
-     &EC5_DeflectionMaxima::BaseInstY},
+     &EC5_DeflectionMaxima::BaseInstY, &MEMB_Definition::InstLimitY},
     {kCheckInstZ, Axis::Z, kDeflInstantBit, &DeflectionPoint::InstantZ, &DeflectionPoint::InstantTexts,
      &EC5_Messages::DeflInstZ, &EC5_Messages::DeflInstZLoad, &EC5_Messages::CaseTextInstZ, &EC5_DeflectionMaxima::InstZ,
-     &EC5_DeflectionMaxima::BaseInstZ},
+     &EC5_DeflectionMaxima::BaseInstZ, &MEMB_Definition::InstLimitZ},
 };
 
 // The two displacements: a case's value and the case that governs.
@@ -142,9 +143,15 @@ bool IsVariable(LONG nature) { return nature >= kNatureVariableFirst && nature <
 
 unsigned BitOf(const DeflectionSum& sum) { return 1u << static_cast<unsigned>(&sum - kSums); }
 
+// The limit L / n of a sum's check, which tells noise from a deflection a load case reached.
+std::optional<double> SumLimit(const MEMB_Definition& definition, const DeflectionSum& sum)
+{
+    return DeflectionLimit(Has(definition, sum.axis, sum.bit), definition.*sum.divisor, definition.MemberLength);
+}
+
 // What the set gave each sum asked: a sum some case could not give its value has none; a sum no
-// term reached (the instantaneous one of permanent cases only, or one every case leaves at 0) is
-// 0, and the record says so, and whether a variable case was met.
+// term reached (the instantaneous one of permanent cases only, or one every case leaves at 0 or
+// within the noise of its limit) is 0, and the record says so, and whether a variable case was met.
 EC5_DeflectionStates StatesOfSums(const MEMB_Definition& definition, const EC5_Messages& governing, unsigned given,
                                   unsigned unfounded, unsigned causes)
 {
@@ -154,7 +161,8 @@ EC5_DeflectionStates StatesOfSums(const MEMB_Definition& definition, const EC5_M
     for (const DeflectionSum& sum : kSums) {
         if (!Has(definition, sum.axis, sum.bit)) continue;
         if ((unfounded & BitOf(sum)) != 0) states.unfounded |= DeflectionCheckBit(sum.check);
-        else if ((given & BitOf(sum)) == 0 || !timbercommon::SumReached(governing.*sum.load, governing.*sum.text))
+        else if ((given & BitOf(sum)) == 0 ||
+                 !timbercommon::SumReached(governing.*sum.load, governing.*sum.text, SumLimit(definition, sum)))
             states.noTerms |= DeflectionCheckBit(sum.check);
     }
     return states;
@@ -213,7 +221,7 @@ int EC5_CalcEngine::RecalcForCase()
         const double initialDeflection = sum.axis == Axis::Y ? definition.CodeData.InitDeflY : definition.CodeData.InitDeflZ;
         governing.*sum.load = maxima.*sum.governing;
         governing.*sum.value = timbercommon::DeflectionWithInitial(
-            maxima.*sum.governing, initial ? initialDeflection : 0.0, governing.*sum.text);
+            maxima.*sum.governing, initial ? initialDeflection : 0.0, governing.*sum.text, SumLimit(definition, sum));
         maxima.*sum.base = governing.*sum.value;
     }
     record_.Messages = governing;

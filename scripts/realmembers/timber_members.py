@@ -2,8 +2,9 @@
 40 m one whose purlins hold the compressed edge (written as factors), a 30 m glulam chord held by
 purlins as factors and in metres, a single-tapered beam sloping by 1°, a limit slenderness of 0
 ("no limit") with the check switched on, block-glued beams of halls and bridges (A 1.15 to 1.2 m²)
-and a pitched cambered beam of 28°. Glulam GL24h of EN 14080, N/m²; forces in N and N·m,
-compression positive."""
+a pitched cambered beam of 28° and a precambered floor beam whose analysis gives its variable case
+a deflection of rounding size. Glulam GL24h of EN 14080, N/m²; forces in N and N·m, compression
+positive; deflections in m."""
 
 # code name, the definition's own keys of every member, whether the material carries its density.
 MODULES = {
@@ -73,6 +74,19 @@ MEMBERS = [
     {"file": "bridge_beam_block_glued_600x2000", "title": "block-glued GL24h bridge beam 600 x 2000 (A 1.2 m²), "
      "40 m", "section": rectangle(0.6, 2.0), "length": 40.0, "points": _beam(40.0, 2.5e4),
      "keys": {"LaterBuck": NO_LATERAL_BUCKLING}},
+    {"file": "floor_beam_precamber_variable_case_rounding", "title": "GL24h floor beam 140 x 280, 5 m, "
+     "precambered 20 mm against its permanent deflection of 12 mm, its variable case (a partition on the "
+     "floor beside it) 1e-9 m in y and the analysis 1e-12 m in z", "section": rectangle(0.14, 0.28), "length": 5.0,
+     "points": _beam(5.0, 6.0e3), "keys": {"LaterBuck": NO_LATERAL_BUCKLING, "DeflInstY": {"longs": [1],
+                                                                                             "doubles": [300.0]}},
+     "deflectionLimits": {"finalY": 250.0, "precamber": {"mode": 2, "y": -0.02, "z": 0.0}},
+     "loadCases": {"id": 1, "cases": [
+         {"number": 1, "name": "G self weight and floor", "nature": 0, "durationClass": 1,
+          "deflections": {"y": [0.0, 0.00855, 0.012, 0.00855, 0.0], "z": [0.0, 7e-13, 1e-12, 7e-13, 0.0]}},
+         {"number": 2, "name": "Q partition beside it", "nature": 1, "durationClass": 3,
+          "deflections": {"y": [0.0, 7e-10, 1e-9, 7e-10, 0.0], "z": [0.0, 7e-13, 1e-12, 7e-13, 0.0]}}],
+         "combinationFactors": [{"nature": 1, "psi0": 0.7, "psi2": 0.3}],
+         "combinations": [{"name": "CO1 1.0G + 1.0Q", "components": [{"case": 1}, {"case": 2}]}]}},
     {"file": "pitched_cambered_beam_28_degrees", "title": "GL24h pitched cambered roof beam 200 x 1600 at its apex, "
      "24 m, its roof pitched at 28°, r_in 15 m", "section": rectangle(0.2, 1.6), "length": 24.0,
      "points": _beam(24.0, 8.0e3), "keys": {"LaterBuck": NO_LATERAL_BUCKLING}, "pitchedCambered": True},
@@ -100,6 +114,8 @@ def _member(module, member):
     if "bucklingLengths" in member:
         definition["bucklingLengthY"], definition["bucklingLengthZ"] = member["bucklingLengths"]
     definition["parameters"] = parameters
+    if "deflectionLimits" in member:
+        definition["deflectionLimits"] = member["deflectionLimits"]
     reals = dict(GL24H, rhok=DENSITY) if density else dict(GL24H)
     document = {"code": code, "definition": definition, "pointInfo": {"8": 3},
                 "section": {"shapeIndex": 43, "properties": member["section"]},
@@ -108,6 +124,8 @@ def _member(module, member):
         document["case"] = {"kind": 1, "integers": {"slendernessCheck": 1},
                             "reals": {"limitSlenderness": member["limitSlenderness"], "admissibleRatio": 1.0}}
     document["points"] = member["points"]
+    if "loadCases" in member:
+        document["loadCases"] = member["loadCases"]
     if member.get("pitchedCambered") and module == "woodpol":
         document["detailedChecks"] = {"apex": PITCHED_CAMBERED_APEX}
     return document

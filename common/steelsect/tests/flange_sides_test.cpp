@@ -2,6 +2,8 @@
 // where a web plate begins, each as the modules read them whichever way up a member is written.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/steelsect/flange_sides.h"
 
 namespace {
@@ -93,6 +95,45 @@ TEST(SteelFlangeSides, PlateStartFromSideFollowsTheLayout)
     };
     for (const auto& c : cases)
         EXPECT_NEAR(steelsect::PlateStartFromSide(c.s, c.shape, 0.008), c.start, 1e-12) << c.what;
+}
+
+// A moment lays the plates by a side from 1e-4 of the plastic moment about its axis, and never at
+// or below the force cases' zero of 1e-6 N·m. The girder above in S355: Wpl,y = 15 495 000 mm³
+// (its plastic axis 200 mm up the web: 15000·215 + 10·200²/2 + 10·1000²/2 + 7000·1010), Mpl,y =
+// 5500.725 kN·m (noise below 550.0725 N·m); Wpl,z = (20·350² + 30·500² + 1200·10²)/4 = 2 517 500
+// mm³, Mpl,z = 893.7125 kN·m (noise below 89.37125 N·m). Its web's depth left out, the formula
+// gives Wpl,y of the flanges touching, 0.007·0.018 + 0.25·0.008² + 0.25·0.022² = 2.63e-4 m³, below
+// Wel,y = Iy/ez1 = 8.997315e-3/0.765735 = 0.0117499 m³, which then stands: Mpl,y 4171.21 kN·m,
+// noise below 417.121 N·m. A plastic moment that is not known (0, no number) leaves the zero alone.
+TEST(SteelFlangeSides, AMomentOfNoiseSizeCompressesNoSide)
+{
+    const steelsect::SectionModuli elastic{0.0117499, 1.536233e-3};
+    const steelsect::PlasticMoments girder = steelsect::PlasticMomentsOf({0.015495, 2.5175e-3}, elastic, 355e6);
+    const steelsect::PlasticMoments webLeftOut = steelsect::PlasticMomentsOf({2.63e-4, 2.5175e-3}, elastic, 355e6);
+    const steelsect::PlasticMoments unknown{0.0, std::numeric_limits<double>::quiet_NaN()};
+    EXPECT_NEAR(girder.y, 5.500725e6, 1e-3);
+    EXPECT_NEAR(girder.z, 8.937125e5, 1e-3);
+    EXPECT_NEAR(webLeftOut.y, 4.1712145e6, 1e-3);
+    const struct {
+        const char* what;
+        double My, Mz;
+        const steelsect::PlasticMoments& plastic;
+        bool side;
+    } cases[] = {
+        {"N alone", 0.0, 0.0, girder, false},
+        {"My 53 N·m", 53.0, 0.0, girder, false},
+        {"My 549 N·m", -549.0, 0.0, girder, false},
+        {"My 551 N·m", -551.0, 0.0, girder, true},
+        {"Mz 89 N·m", 0.0, 89.0, girder, false},
+        {"Mz 90 N·m", 0.0, -90.0, girder, true},
+        {"My 549, Mz 89 N·m", 549.0, 89.0, girder, false},
+        {"My 53 N·m, web left out", 53.0, 0.0, webLeftOut, false},
+        {"My 417 N·m, web left out", 417.0, 0.0, webLeftOut, false},
+        {"My 418 N·m, web left out", 418.0, 0.0, webLeftOut, true},
+        {"My 2e-6 N·m, Mpl not known", 2e-6, 2e-6, unknown, true},
+        {"My 1e-6 N·m, Mpl not known", 1e-6, 1e-6, unknown, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(steelsect::MomentCompressesASide(c.My, c.Mz, c.plastic), c.side) << c.what;
 }
 
 }  // namespace

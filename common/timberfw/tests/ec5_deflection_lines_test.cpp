@@ -289,7 +289,8 @@ TEST_F(DeflectionLinesTest, LinesWithTheInitialDeflection)
         const char* line;
     };
     // |-0.008 + 0.004| = 0.004 m; |0.006 + 0.002| = 0.008 m; |-0.006 - 0.002| = 0.008 m;
-    // |0.0 + 0.002| = 0.002 m (0 has no sign: '-')
+    // |2e-8 + 0.002| = 0.00200002 m, 2e-8 m just above the noise of the limit, 1e-6 x 4 m / 300 =
+    // 1.3333e-8 m (a sum below it holds no initial deflection)
     const InitialCase cases[] = {
         {0, &EC5_Messages::DeflFinYLoad, &MEMB_CodeData::InitDeflY, -0.008, 0.004,
          "u fin,y = ut fin,y - u0,y = 0.8 - 0.4 = 0.4 cm  <  u fin,max,y = L/300 = 1.333 cm"},
@@ -297,8 +298,8 @@ TEST_F(DeflectionLinesTest, LinesWithTheInitialDeflection)
          "u inst,z = ut inst,z + u0,z = 0.6 + 0.2 = 0.8 cm  <  u inst,max,z = L/300 = 1.333 cm"},
         {1, &EC5_Messages::DeflFinZLoad, &MEMB_CodeData::InitDeflZ, -0.006, -0.002,
          "u fin,z = ut fin,z + u0,z = 0.6 + 0.2 = 0.8 cm  <  u fin,max,z = L/300 = 1.333 cm"},
-        {2, &EC5_Messages::DeflInstYLoad, &MEMB_CodeData::InitDeflY, 0.0, 0.002,
-         "u inst,y = ut inst,y - u0,y = 0 - 0.2 = 0.2 cm  <  u inst,max,y = L/300 = 1.333 cm"},
+        {2, &EC5_Messages::DeflInstYLoad, &MEMB_CodeData::InitDeflY, 2e-8, 0.002,
+         "u inst,y = ut inst,y + u0,y = 2e-06 + 0.2 = 0.2 cm  <  u inst,max,y = L/300 = 1.333 cm"},
     };
     definition_.CodeData.CheckSwitch = 1;
     for (const InitialCase& c : cases) {

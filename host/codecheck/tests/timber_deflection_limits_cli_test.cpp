@@ -322,9 +322,16 @@ TEST_F(TimberDeflectionLimits, ACheckTheLoadCasesGiveNoValueIsNotCheckableEveryw
 
 // The C24 floor beam 100 x 200 of 4 m of woodfi's precamber example, its instantaneous deflection
 // in y against L/300 = 13.3333 mm, its strength 9.9 kN·m / (0.1 x 0.2² / 6 m³) = 14.85 MPa against
-// 0.9 x 24 / 1.3 = 16.615 MPa (0.89375, passed). G (permanent) and Q (variable) each deflect 8 mm
-// at mid-span, in y alone; precamber values in m.
-Json FloorBeam(const char* code, double precamberY, double precamberZ, bool withQ)
+// 0.9 x 24 / 1.3 = 16.615 MPa (0.89375, passed). G (permanent) deflects 8 mm at mid-span and Q
+// (variable) qShare times as much, in y; every case deflects z at mid-span in z (an analysis's
+// rounding of a beam loaded in y); precamber values in m.
+struct FloorBeamLoads {
+    bool withQ = true;
+    double qShare = 1.0;
+    double z = 0.0;
+};
+
+Json FloorBeam(const char* code, double precamberY, double precamberZ, const FloorBeamLoads& loads)
 {
     Json m = Json::parse(std::ifstream(test_paths::FromBin(WOODEU_EXAMPLES) + "../woodfi/solid_beam_precamber_c24.json"));
     m["code"] = code;
@@ -333,10 +340,13 @@ Json FloorBeam(const char* code, double precamberY, double precamberZ, bool with
     Json& cases = m["loadCases"]["cases"];
     cases = Json::array({cases[0], cases[1]});
     cases[1]["deflections"] = cases[0]["deflections"];
+    for (Json& y : cases[1]["deflections"]["y"]) y = y.get<double>() * loads.qShare;
+    if (loads.z != 0.0)
+        for (Json& c : cases) c["deflections"]["z"] = {0.0, 0.7 * loads.z, loads.z, 0.7 * loads.z, 0.0};
     m["loadCases"]["combinationFactors"] = {{{"nature", 1}, {"psi0", 0.7}, {"psi2", 0.3}}};
     m["loadCases"]["combinations"] =
-        withQ ? Json::parse(R"([{"name": "CO1 1.0G + 1.0Q", "components": [{"case": 1}, {"case": 2}]}])")
-              : Json::parse(R"([{"name": "CO1 1.0G", "components": [{"case": 1}]}])");
+        loads.withQ ? Json::parse(R"([{"name": "CO1 1.0G + 1.0Q", "components": [{"case": 1}, {"case": 2}]}])")
+                    : Json::parse(R"([{"name": "CO1 1.0G", "components": [{"case": 1}]}])");
     return m;
 }
 
@@ -365,6 +375,10 @@ std::string ReportText(const Json& point, const std::string& key)
 // precamber of 20 mm on the beam loaded in y alone, final z asked at L/300: every case leaves the
 // final z sum at 0, so it is 0 and passed; the deflections' ratio is the instantaneous y's, 8 mm
 // with no precamber in y, 8 / 13.3333 = 0.6.
+// A sum below 1e-6 of its limit, 1e-6 x 4 m / 300 = 1.3333e-8 m, is noise no load case reached:
+// Q of 1e-9 m beside the precamber of 20 mm is 0 and passed (it was |1e-9 + 0.02| / 0.0133333 =
+// 1.5, failed), and so is the final z sum of cases deflecting 1e-12 m in z, (1 + kdef) x 1e-12 m
+// each. Q of 2e-8 m, just above the noise, reaches it: |2e-8 + 0.02| = 20.00002 mm, 1.5000015.
 TEST_F(TimberDeflectionLimits, APrecamberIsAddedOnlyToASumALoadCaseReached)
 {
     RegisterFromBin({"woodpol.dll"});
@@ -376,34 +390,41 @@ TEST_F(TimberDeflectionLimits, APrecamberIsAddedOnlyToASumALoadCaseReached)
         const char* finalZ;
         std::string line12;
         std::string line28;
+        std::string lineAbove;
     } modules[] = {
         {"EC5", "passed", "failed", "u_inst,y", "u_fin,z", "u inst,y = ut inst,y - u0,y = 8 - 20 = 12 mm",
-         "u inst,y = ut inst,y + u0,y = 8 + 20 = 28 mm"},
+         "u inst,y = ut inst,y + u0,y = 8 + 20 = 28 mm", "u inst,y = ut inst,y + u0,y = 2e-05 + 20 = 20 mm"},
         {"EC5 - Finnish NAD", "passed", "failed", "u_inst,y", "u_fin,z", "u inst,y = ut inst,y - u0,y = 8 - 20 = 12 mm",
-         "u inst,y = ut inst,y + u0,y = 8 + 20 = 28 mm"},
+         "u inst,y = ut inst,y + u0,y = 8 + 20 = 28 mm", "u inst,y = ut inst,y + u0,y = 2e-05 + 20 = 20 mm"},
         {"EC5_FR_12_05_2003", "passed", "failed", "u_inst,y", "u_fin,z", "u inst,y = ut inst,y - u0,y = 8 - 20 = 12 mm",
-         "u inst,y = ut inst,y + u0,y = 8 + 20 = 28 mm"},
+         "u inst,y = ut inst,y + u0,y = 8 + 20 = 28 mm", "u inst,y = ut inst,y + u0,y = 2e-05 + 20 = 20 mm"},
         {"PN-B-03150", "Deflection check satisfied", "Deflection check not satisfied", "u inst,y", "u fin,z",
-         "u inst,y = u 0,y - ut inst,y = 20 - 8 = 12 mm", "u inst,y = ut inst,y + u 0,y = 8 + 20 = 28 mm"},
+         "u inst,y = u 0,y - ut inst,y = 20 - 8 = 12 mm", "u inst,y = ut inst,y + u 0,y = 8 + 20 = 28 mm",
+         "u inst,y = ut inst,y + u 0,y = 2e-05 + 20 = 20 mm"},
     };
-    const std::string instLimit = "  <  u inst,max,y = L/300 = 13.3333 mm";
     const std::string noVariable = "none: no variable load case, so no instantaneous deflection";
-    enum Line { Twelve, TwentyEight, Zero };
+    const std::string noCase = "none: no load case adds to it";
+    enum Line { Twelve, TwentyEight, Above, Zero };
     const struct {
         const char* name;
         double y, z;
-        bool withQ;
+        FloorBeamLoads loads;
         bool finalZ;
         Line line;
+        std::string governing;
         const char* value;
         double ratio;
         bool fails;
     } cases[] = {
-        {"a term reached, -20 mm", -0.02, 0.0, true, false, Twelve, "12", 0.9, false},
-        {"a term reached, +20 mm", 0.02, 0.0, true, false, TwentyEight, "28", 2.1, true},
-        {"G alone, +20 mm", 0.02, 0.0, false, false, Zero, "0", 0.0, false},
-        {"G alone, -20 mm", -0.02, 0.0, false, false, Zero, "0", 0.0, false},
-        {"a z precamber, loaded in y", 0.0, 0.02, true, true, Zero, "0", 0.6, false},
+        {"a term reached, -20 mm", -0.02, 0.0, {}, false, Twelve, "1*2", "12", 0.9, false},
+        {"a term reached, +20 mm", 0.02, 0.0, {}, false, TwentyEight, "1*2", "28", 2.1, true},
+        {"G alone, +20 mm", 0.02, 0.0, {false}, false, Zero, noVariable, "0", 0.0, false},
+        {"G alone, -20 mm", -0.02, 0.0, {false}, false, Zero, noVariable, "0", 0.0, false},
+        {"a z precamber, loaded in y", 0.0, 0.02, {}, true, Zero, noCase, "0", 0.6, false},
+        {"Q of noise size, +20 mm", 0.02, 0.0, {true, 1e-9 / 0.008}, false, Zero, noCase, "0", 0.0, false},
+        {"Q just above the noise, +20 mm", 0.02, 0.0, {true, 2e-8 / 0.008}, false, Above, "1*2", "20", 1.5000015,
+         true},
+        {"a z precamber, z of noise size", 0.0, 0.02, {true, 1.0, 1e-12}, true, Zero, noCase, "0", 0.6, false},
     };
     // Under the sanitizers each case runs in one module, and every module runs once.
     const auto sweep =
@@ -412,25 +433,23 @@ TEST_F(TimberDeflectionLimits, APrecamberIsAddedOnlyToASumALoadCaseReached)
                               [](const auto& pair) { return codecheck_test::ChecksOf(pair.second.code); });
     for (const auto& [c, module] : sweep) {
         SCOPED_TRACE(std::string(c.name) + ", " + module.code);
-        Json member = FloorBeam(module.code, c.y, c.z, c.withQ);
+        Json member = FloorBeam(module.code, c.y, c.z, c.loads);
         if (c.finalZ) member["definition"]["deflectionLimits"]["finalZ"] = 300.0;
         const std::string word = c.fails ? module.failed : module.passed;
-        // The check of the case: its formula line, its governing case, its item's symbol and key.
-        std::string line = c.line == Twelve ? module.line12 + instLimit
-                           : c.line == TwentyEight ? module.line28 + "  >  u inst,max,y = L/300 = 13.3333 mm"
-                                                   : "u inst,y = 0 mm" + instLimit;
-        std::string governing = c.withQ ? "1*2" : noVariable;
+        // The check of the case: its formula line, its item's symbol and key.
+        const std::string instLimit = std::string(c.fails ? "  >" : "  <") + "  u inst,max,y = L/300 = 13.3333 mm";
+        const std::string lines[] = {module.line12, module.line28, module.lineAbove, "u inst,y = 0 mm"};
+        std::string line = lines[c.line] + instLimit;
         std::string symbol = module.instY;
         std::string key = "DeflInstLineY";
         if (c.finalZ) {
             line = "u fin,z = 0 mm  <  u fin,max,z = L/300 = 13.3333 mm";
-            governing = "none: no load case adds to it";
             symbol = module.finalZ;
             key = "DeflLineZ";
         }
         const CliRun text = Check(member, "--report");
         EXPECT_EQ(text.exitCode, c.fails ? 1 : 0) << text.err << text.out;
-        ExpectLines(text, {"    " + line + ": " + word + "; governing load case " + governing + "\n",
+        ExpectLines(text, {"    " + line + ": " + word + "; governing load case " + c.governing + "\n",
                            "    value " + key + ": " + line + "\n",
                            std::string("verdict: ") + (c.fails ? "failed" : "passed") + "\n"});
 
@@ -440,7 +459,7 @@ TEST_F(TimberDeflectionLimits, APrecamberIsAddedOnlyToASumALoadCaseReached)
         EXPECT_EQ(point.at("verdict"), c.fails ? "failed" : "passed");
         const Json& deflections = point.at("deflections");
         EXPECT_NEAR(deflections.at("ratio").get<double>(), c.ratio, 1e-9);
-        const Json expected = {{"line", line}, {"verdict", word}, {"governingCase", governing}};
+        const Json expected = {{"line", line}, {"verdict", word}, {"governingCase", c.governing}};
         EXPECT_TRUE(std::ranges::find(deflections.at("lines"), expected) != deflections.at("lines").end())
             << deflections.dump(1);
         EXPECT_EQ(ItemValue(point, symbol), c.value);

@@ -83,11 +83,14 @@ double SecondFlangePart(NsPoint& p, double firstPart)
 // Where the hole's position starts: the outer fibre on the sigmaB side, past the plate beside it
 // and its root or weld. Where a moment compresses one side the plate lies midway between its
 // neighbours, so that either side may be the compressed one; under an axial force alone, which
-// compresses no side more, as the section is laid out from the z- side (and a box's flange from
-// the y+ side). The web lies between the flanges, a box flange between the webs.
+// compresses no side more (a moment of noise size beside it too), as the section is laid out from
+// the z- side (and a box's flange from the y+ side). The web lies between the flanges, a box
+// flange between the webs.
 void SetPlateStarts(const NsPoint& p, EffectiveSectionInput& in)
 {
-    if (steelsect::MomentCompressesASide(in.My, in.Mz)) {
+    const steelsect::PlasticMoments plastic =
+        steelsect::PlasticMomentsOf({p.r.WplY, p.r.WplZ}, {p.r.WelY, p.r.WelZ}, p.r.Fy);
+    if (steelsect::MomentCompressesASide(in.My, in.Mz, plastic)) {
         in.webStart = steelsect::PlateStart(in.h, in.tf2, in.tf, in.dw);
         in.flangeStart = steelsect::PlateStart(in.b, in.tw, in.tw, in.cf);
     } else {

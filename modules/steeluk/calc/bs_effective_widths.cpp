@@ -107,11 +107,13 @@ double CompressedStem(const BsPoint& p, double f1, double f2)
 
 // Whether a moment compresses one side of the section: the web is then read between both flanges,
 // each of its own thickness, midway between their faces, so that either side may be the compressed
-// one. Under an axial force alone it is laid as the section is from the z- side: its depth that of
-// an I of two first flanges, centred at mid-depth, and a plate past the flange and its weld or root.
+// one. Under an axial force alone (a moment of noise size beside it too) it is laid as the section
+// is from the z- side: its depth that of an I of two first flanges, centred at mid-depth, and a
+// plate past the flange and its weld or root.
 bool ReadBySide(const BsPoint& p)
 {
-    return steelsect::MomentCompressesASide(p.forces.My, p.forces.Mz);
+    const steelsect::PlasticMoments plastic = steelsect::PlasticMomentsOf({p.r.Sy, p.r.Sz}, {p.r.Zy, p.r.Zz}, p.r.Py);
+    return steelsect::MomentCompressesASide(p.forces.My, p.forces.Mz, plastic);
 }
 
 // The web of an I, channel or box section (one web) in uniform compression.

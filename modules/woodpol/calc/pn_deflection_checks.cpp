@@ -42,8 +42,7 @@ constexpr PN_DeflectionCheck kPnDeflectionChecks[] = {
 // is not checkable, neither passed nor failed.
 std::optional<double> AllowedOf(const PN_DeflectionSettings& s, const PN_DeflectionCheck& check)
 {
-    const PnAllowedDeflection allowed = AllowedDeflection(s.MemberLength, s.*check.limit);
-    return allowed.Formed() ? std::optional<double>(allowed.value) : std::nullopt;
+    return AllowedDeflection(s.MemberLength, s.*check.limit).Limit();
 }
 
 bool Founded(const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& check)

@@ -2,6 +2,8 @@
 // results side all judge it: none, with why, when it cannot be formed.
 #pragma once
 
+#include <optional>
+
 #include "platform/com/types.h"
 
 namespace woodpol {
@@ -18,6 +20,8 @@ struct PnAllowedDeflection {
     PnLimitFault fault = PnLimitFault::None;
 
     bool Formed() const { return fault == PnLimitFault::None; }
+    // L / n where it was formed, else none.
+    std::optional<double> Limit() const { return Formed() ? std::optional<double>(value) : std::nullopt; }
 };
 
 PnAllowedDeflection AllowedDeflection(double memberLength, double divisor);

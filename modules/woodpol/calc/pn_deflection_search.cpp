@@ -3,12 +3,14 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "common/timbercommon/deflection_point.h"
 #include "common/timbercommon/deflection_with_initial.h"
 #include "common/timbercommon/kdef_table.h"
 #include "modules/woodpol/calc/pn_deflection.h"
+#include "modules/woodpol/calc/pn_deflection_limit.h"
 #include "modules/woodpol/calc/pn_deflection_rules.h"
 
 namespace woodpol {
@@ -195,14 +197,21 @@ void TakeItemValues(const PN_DeflectionSettings& s, const PN_CaseDeflections& t,
     TakeGoverning(s.DispYOn, w.TakenDispY, std::fabs(t.DispY), t.TextDispY, b.DispY, b.TextDispY);
 }
 
+// The limit L / n of a check, which tells noise from a deflection a load case reached.
+std::optional<double> LimitOf(const PN_DeflectionSettings& s, double PN_DeflectionSettings::*divisor)
+{
+    return AllowedDeflection(s.MemberLength, s.*divisor).Limit();
+}
+
 // What the search gave a sum: no value when the load cases could not give one or none was taken;
-// without a term (a governing value of 0 that no point replaced, so with no text) none; else found.
-PnDeflectionBasis SumBasis(bool taken, double value, const std::string& text, PnDeflectionBasis unfounded,
-                           PnDeflectionBasis none)
+// without a term (a governing value of 0 that no point replaced, so with no text, or one within
+// the noise of its limit) none; else found.
+PnDeflectionBasis SumBasis(bool taken, double value, const std::string& text, std::optional<double> limit,
+                           PnDeflectionBasis unfounded, PnDeflectionBasis none)
 {
     if (unfounded != PnDeflectionBasis::Found) return unfounded;
     if (!taken) return PnDeflectionBasis::NoValue;
-    return timbercommon::SumReached(value, text) ? PnDeflectionBasis::Found : none;
+    return timbercommon::SumReached(value, text, limit) ? PnDeflectionBasis::Found : none;
 }
 
 PnDeflectionStates StatesOf(const PN_DeflectionSettings& s, const PN_DeflectionWork& w)
@@ -213,16 +222,22 @@ PnDeflectionStates StatesOf(const PN_DeflectionSettings& s, const PN_DeflectionW
     PnDeflectionStates states{};
     if (s.DispXOn) states[kPnCheckDispX] = w.TakenDispX ? B::Found : B::NoValue;
     if (s.DispYOn) states[kPnCheckDispY] = w.TakenDispY ? B::Found : B::NoValue;
-    if (s.DeflYOn) states[kPnCheckFinY] = SumBasis(w.TakenFinY, b.FinY, b.TextFinY, w.FinalBasis, B::NoLoadCase);
-    if (s.DeflZOn) states[kPnCheckFinZ] = SumBasis(w.TakenFinZ, b.FinZ, b.TextFinZ, w.FinalBasis, B::NoLoadCase);
+    const std::optional<double> finY = LimitOf(s, &PN_DeflectionSettings::DeflYLimit);
+    const std::optional<double> finZ = LimitOf(s, &PN_DeflectionSettings::DeflZLimit);
+    const std::optional<double> instY = LimitOf(s, &PN_DeflectionSettings::DeflInstYLimit);
+    const std::optional<double> instZ = LimitOf(s, &PN_DeflectionSettings::DeflInstZLimit);
+    if (s.DeflYOn) states[kPnCheckFinY] = SumBasis(w.TakenFinY, b.FinY, b.TextFinY, finY, w.FinalBasis, B::NoLoadCase);
+    if (s.DeflZOn) states[kPnCheckFinZ] = SumBasis(w.TakenFinZ, b.FinZ, b.TextFinZ, finZ, w.FinalBasis, B::NoLoadCase);
+    // The resultant holds no precamber: a value of noise size decides nothing there.
     if (s.DeflYZOn)
-        states[kPnCheckFinYZ] = PnResultantSearched(s)
-                                    ? SumBasis(w.TakenFinYZ, b.FinYZ, b.TextFinYZ, w.FinalBasis, B::NoLoadCase)
-                                    : B::ResultantWithoutAxes;
+        states[kPnCheckFinYZ] =
+            PnResultantSearched(s)
+                ? SumBasis(w.TakenFinYZ, b.FinYZ, b.TextFinYZ, std::nullopt, w.FinalBasis, B::NoLoadCase)
+                : B::ResultantWithoutAxes;
     if (s.DeflInstYOn)
-        states[kPnCheckInstY] = SumBasis(w.TakenInstY, b.InstY, b.TextInstY, w.InstantBasis, instantNone);
+        states[kPnCheckInstY] = SumBasis(w.TakenInstY, b.InstY, b.TextInstY, instY, w.InstantBasis, instantNone);
     if (s.DeflInstZOn)
-        states[kPnCheckInstZ] = SumBasis(w.TakenInstZ, b.InstZ, b.TextInstZ, w.InstantBasis, instantNone);
+        states[kPnCheckInstZ] = SumBasis(w.TakenInstZ, b.InstZ, b.TextInstZ, instZ, w.InstantBasis, instantNone);
     return states;
 }
 
@@ -243,10 +258,14 @@ void StoreGoverningValues(const PN_DeflectionSettings& s, PN_DeflectionWork& w, 
     const bool camber = s.CamberOn && s.CamberMode == 0;
     const double cy = camber ? s.CamberY : 0.0, cz = camber ? s.CamberZ : 0.0;
     using timbercommon::DeflectionWithInitial;
-    w.KeptFinY = block.DeflFinY = DeflectionWithInitial(b.FinY, cy, b.TextFinY);
-    w.KeptInstY = block.DeflInstY = DeflectionWithInitial(b.InstY, cy, b.TextInstY);
-    w.KeptFinZ = block.DeflFinZ = DeflectionWithInitial(b.FinZ, cz, b.TextFinZ);
-    w.KeptInstZ = block.DeflInstZ = DeflectionWithInitial(b.InstZ, cz, b.TextInstZ);
+    w.KeptFinY = block.DeflFinY =
+        DeflectionWithInitial(b.FinY, cy, b.TextFinY, LimitOf(s, &PN_DeflectionSettings::DeflYLimit));
+    w.KeptInstY = block.DeflInstY =
+        DeflectionWithInitial(b.InstY, cy, b.TextInstY, LimitOf(s, &PN_DeflectionSettings::DeflInstYLimit));
+    w.KeptFinZ = block.DeflFinZ =
+        DeflectionWithInitial(b.FinZ, cz, b.TextFinZ, LimitOf(s, &PN_DeflectionSettings::DeflZLimit));
+    w.KeptInstZ = block.DeflInstZ =
+        DeflectionWithInitial(b.InstZ, cz, b.TextInstZ, LimitOf(s, &PN_DeflectionSettings::DeflInstZLimit));
     block.DeflFinYZ = std::fabs(b.FinYZ);
     w.KeptFinYZy = std::fabs(b.FinYZy), w.KeptFinYZz = std::fabs(b.FinYZz);
 }

@@ -281,7 +281,8 @@ std::string CaseText(TAB_Record& r, int k)
 bool PrecamberShown(TAB_Record& r, const PnLineRow& row)
 {
     return row.precamber.format != nullptr && DefOf(r).CamberOn != 0 &&
-           timbercommon::SumReached(TextOf(r).*row.precamber.total, TextOf(r).*CheckOf(row.check).caseText);
+           timbercommon::SumReached(TextOf(r).*row.precamber.total, TextOf(r).*CheckOf(row.check).caseText,
+                                    AllowedOf(r, row.check).Limit());
 }
 
 std::string LineOfRow(TAB_Record& r, const PnLineRow& row)

@@ -1,8 +1,8 @@
 // steelno's members written either way up: a welded girder of unequal flanges, a tee and a welded I
 // each give one class, one moment resistance and one verdict whichever flange the file writes
 // first, whichever fibre it gives the tee's flange and whichever sign the moment takes; under an
-// axial force alone, which compresses neither side more, the girder's web is laid from its bottom
-// fibre.
+// axial force alone, which compresses neither side more, and beside a moment of noise size, the
+// girder's web is laid from its bottom fibre.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -101,22 +101,41 @@ TEST_F(SteelnoEitherWayUp, WeldedGirderOfUnequalFlangesGivesOneRatio)
 //   = 4182.934 kN.
 //   UFB[N_My] with lateral buckling governs: N/Nkd,z + N |eN,y|/Mb,d = 0.717200 + 0.060844 =
 //   0.778043 as built, 0.717200 + 0.052811 = 0.770011 turned over.
-// With a moment there (My 2e-6 N·m, above the force cases' zero of 1e-6) the plate lies midway
-// between the flanges' faces, at 630 mm as built and 620 turned over, one member either way up:
-// eN,y -/+43.1720 mm, Weff,y 10 535 238 mm³, lambda_LT 0.881074, chi_LT 0.670438, Mb,d 2279.494
-// kN·m, 0.717200 + 0.056818 = 0.774018. (Laid midway under N alone too, the girder gave 0.774018
-// either way up in place of 0.778043 and 0.770011.)
+// A moment below 1e-4 of the plastic moment is noise beside the axial force: the plate is laid as
+// under N alone. Wpl,y with its neutral axis in the web, a = (34000/2 - 15000)/10 = 200 mm above
+// the bottom flange: 15000·215 + 10·200²/2 + 10·1000²/2 + 7000·1010 = 15 495 000 mm³, Mpl,y =
+// Wpl,y·355 = 5500.725 kN·m, its noise 550.07 N·m. Each term above grows with N (Aeff, eN,y and
+// Weff,y do not depend on its size) and My joins N eN,y in the moment N eN,y + kLT My, with kLT =
+// 1 - muLT N/(A chi_z betaA fy), muLT = 0.15·1.081567·1.3 - 0.15 = 0.060906 (a distributed load),
+// A chi_z betaA fy = 4601.225 kN:
+//   N 3870 kN, My 53 N·m (kLT 0.948774): 3870/4182.934 + |-178.5399 + 0.0503|/2274.737 = 0.925188
+//   + 0.078466 = 1.003654, failed as under N alone (1.003676); turned over, N 3880 kN, My 2e-6:
+//   0.927579 + 0.068302 = 0.995881, passed.
+//   N 3000 kN, My 540 N·m (kLT 0.960290): 0.717200 + |-138.4030 + 0.5186|/2274.737 = 0.777816.
+// Above the noise (My 560 N·m) the plate lies midway between the flanges' faces, at 630 mm as built
+// and 620 turned over, one member either way up: eN,y -/+43.1720 mm, Weff,y 10 535 238 mm³,
+// lambda_LT 0.881074, chi_LT 0.670438, Mb,d 2279.494 kN·m, 0.717200 + |-129.5159 + 0.5378|/2279.494
+// = 0.773782. (Any moment above 1e-6 N·m laid it so: the girder under N 3870 kN with 53 N·m passed
+// at 0.998461, the other way up under N 3880 kN with 2e-6 N·m it failed at 1.001063. Laid midway
+// under N alone too, the girder gave 0.774018 either way up in place of 0.778043 and 0.770011.)
 TEST_F(SteelnoEitherWayUp, GirderUnderAxialForceAloneIsLaidFromItsBottomFibre)
 {
     const struct {
         const char* what;
-        double My, eNy, Mb, ratio;
+        double N, My, eNy, Mb;
+        const char* verdict;
+        double ratio;
     } cases[] = {
-        {"N alone, as built", 0.0, -46.13433, 2274.73683, 0.778043},
-        {"N alone, turned over", 0.0, 40.20962, 2284.15495, 0.770011},
-        {"My at the zero, as built", 1e-6, -46.13433, 2274.73683, 0.778043},
-        {"My 2e-6, as built", 2e-6, -43.17198, 2279.49352, 0.774018},
-        {"My 2e-6, turned over", -2e-6, 43.17198, 2279.49352, 0.774018},
+        {"N alone, as built", 3.0e6, 0.0, -46.13433, 2274.73683, "passed", 0.778043},
+        {"N alone, turned over", 3.0e6, 0.0, 40.20962, 2284.15495, "passed", 0.770011},
+        {"My at the zero, as built", 3.0e6, 1e-6, -46.13433, 2274.73683, "passed", 0.778043},
+        {"My 2e-6, as built", 3.0e6, 2e-6, -46.13433, 2274.73683, "passed", 0.778043},
+        {"My 2e-6, turned over", 3.0e6, -2e-6, 40.20962, 2284.15495, "passed", 0.770011},
+        {"N 3870 kN, My 53, as built", 3.87e6, 53.0, -46.13433, 2274.73683, "failed", 1.003654},
+        {"N 3880 kN, My 2e-6, turned over", 3.88e6, -2e-6, 40.20962, 2284.15495, "passed", 0.995881},
+        {"My 540 within the noise, as built", 3.0e6, 540.0, -46.13433, 2274.73683, "passed", 0.777816},
+        {"My 560 above the noise, as built", 3.0e6, 560.0, -43.17198, 2279.49352, "passed", 0.773782},
+        {"My 560 above the noise, turned over", 3.0e6, -560.0, 43.17198, 2279.49352, "passed", 0.773782},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,8 +144,8 @@ TEST_F(SteelnoEitherWayUp, GirderUnderAxialForceAloneIsLaidFromItsBottomFibre)
         const NsJson girder = codecheck_test::UnequalGirderAsBuilt<NsJson>();
         NsJson member = codecheck_test::S355Member<NsJson>("NS 3472:2001", 10.0, 47, girder, 0.0, parameters);
         if (turned) member = codecheck_test::TurnedOver(member);
-        member["points"][0]["forces"] = {{"N", 3.0e6}, {"My", c.My}};
-        const NsJson out = CheckedAt(member, "passed", c.ratio);
+        member["points"][0]["forces"] = {{"N", c.N}, {"My", c.My}};
+        const NsJson out = CheckedAt(member, c.verdict, c.ratio);
         EXPECT_NEAR(FirstPointItemValue(out, 57, "eN,y"), c.eNy, 5e-4);
         EXPECT_NEAR(FirstPointItemValue(out, 67, "Mb,d"), c.Mb, 5e-3);
     }

@@ -164,11 +164,16 @@ TEST_F(BsEffectiveSectionTest, UnequalFlangesShiftTheCentroid)
 //   Aeff = 0.012992, eNy = -0.0413624; f1 = 8.584483, f2 = -5.223833 MPa, beff = 0.442212, dw =
 //   0.159583 at 0.968 - 0.4 beff - dw / 2 + 0.02 + 0.006 = 0.737324; zb = 0.357414, Ieff =
 //   2.862842e-3, ZeffY = Ieff / (1 - zb) = 4.455191e-3.
-// Where a moment is there (My 2e-6 N m, above the force cases' zero of 1e-6) the web is read
-// between both flanges, midway between their faces, one section either way up: dw = 1 - 0.032 -
-// 0.24 = 0.728 at 0.012 + 0.968 / 2 = 0.496, Aeff = 0.01304, eNy = 0.0421021; step B: f1 =
-// -5.317251, f2 = 8.738000 MPa, beff = 0.442117, dw = 0.159678 at 0.4 beff + dw / 2 + 0.012 =
-// 0.268686, zb = 0.642249, Ieff = 2.867094e-3, ZeffY = 4.464148e-3.
+// A moment below 1e-4 of the plastic moment (here of the fixture's Zy = 5.615436e-3 m³ at 275 MPa,
+// its plastic modulus not set: 1544.245 kN m, noise below 154.42 N m) lays the web as N alone does:
+// at My 154 N m step B gives f1 = -5.053338, f2 = 8.304303 MPa, beff = 0.442387, dw = 0.159409 at
+// 0.274659, zb = 0.641865, Ieff = 2.871562e-3, ZeffY = 4.473779e-3 beside the area of N alone.
+// Where a moment above it is there (My 200 N m) the web is read between both flanges, midway
+// between their faces, one section either way up: dw = 1 - 0.032 - 0.24 = 0.728 at 0.012 + 0.968 /
+// 2 = 0.496, Aeff = 0.01304, eNy = 0.0421021; step B: f1 = (My - N eNy) / (Iy / d18) = -5.291996,
+// f2 = (N eNy - My) / (Iy / d19) = 8.696497 MPa, beff = 0.72 / ((1 + 3.404501 / 275) (1 + 5.291996
+// / 8.696497)) = 0.442143, dw = 0.968 - (0.608520 * 0.968 / 1.608520 + 0.442143) = 0.159653 at
+// 0.4 beff + dw / 2 + 0.012 = 0.268683, zb = 0.642245, Ieff = 2.867114e-3, ZeffY = 4.464203e-3.
 TEST_F(BsEffectiveSectionTest, UnequalFlangesUnderAxialForceAloneAsLaidFromTheBottom)
 {
     const struct {
@@ -179,8 +184,11 @@ TEST_F(BsEffectiveSectionTest, UnequalFlangesUnderAxialForceAloneAsLaidFromTheBo
         {"N alone, as built", false, 0.0, 0.013088, 0.0401664, 4.473738e-3},
         {"N alone, turned over", true, 0.0, 0.012992, -0.0413624, 4.455191e-3},
         {"My at the zero, as built", false, 1e-6, 0.013088, 0.0401664, 4.473738e-3},
-        {"My 2e-6, as built", false, 2e-6, 0.01304, 0.0421021, 4.464148e-3},
-        {"My 2e-6, turned over", true, -2e-6, 0.01304, -0.0421021, 4.464148e-3},
+        {"My 2e-6 of noise size, as built", false, 2e-6, 0.013088, 0.0401664, 4.473738e-3},
+        {"My 2e-6 of noise size, turned over", true, -2e-6, 0.012992, -0.0413624, 4.455191e-3},
+        {"My 154 N m of noise size, as built", false, 154.0, 0.013088, 0.0401664, 4.473779e-3},
+        {"My 200 N m, as built", false, 200.0, 0.01304, 0.0421021, 4.464203e-3},
+        {"My 200 N m, turned over", true, -200.0, 0.01304, -0.0421021, 4.464203e-3},
     };
     for (const auto& c : cases) {
         SectionData s = WeldedI();

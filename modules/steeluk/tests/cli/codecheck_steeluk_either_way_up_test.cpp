@@ -1,7 +1,9 @@
 // steeluk's members written either way up: a welded girder of unequal flanges and a tee each give
 // one effective modulus, one buckling resistance moment and one verdict whichever flange the file
-// writes first and whichever fibre it gives the tee's flange.
+// writes first and whichever fibre it gives the tee's flange; under an axial force beside a moment
+// of noise size the girder's web is laid as under the force alone.
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -72,6 +74,65 @@ TEST_F(SteelukEitherWayUp, WeldedGirderOfUnequalFlangesGivesOneRatio)
             EXPECT_NEAR(FirstPointItemValue(out, 94, "Mcy"), c.Mc, 5e-3);
         }
     }
+}
+
+// The girder above, 10 m long, under an axial force N with its lateral-torsional buckling asked.
+// Under N alone no moment compresses either side: the slender web in uniform compression loses
+// h - 2 T - 40 tw eps at mid-depth, T the upper flange's thickness, so the girder gives its own
+// effective area written as built and turned over; a moment below 1e-4 of the plastic moment is
+// noise beside N, and lays the web so too. Sx = 15 495 000 mm³ (the plastic axis 200 mm up the web:
+// 15000·215 + 10·200²/2 + 10·1000²/2 + 7000·1010), Mpl = 345 Sx = 5345.775 kN·m, its noise 534.58
+// N·m. Worked by hand:
+//   as built dw = 1250 - 40 - 357.122 = 852.878 mm, Aeff = 25 471.22 mm², ey = (34000·484.264706
+//   - 8528.78·625)/Aeff - 484.264706 = -47.1238 mm; turned over (T 30 mm) dw = 832.878 mm, Aeff =
+//   25 671.22 mm², ey = (34000·765.735294 - 8328.78·625)/Aeff - 765.735294 = +45.6602 mm.
+//   Fc/Pcz governs (N makes no moment in it): rz = sqrt(Iz/A) = 106.2819 mm, lambda = 10000/rz
+//   sqrt(Aeff/A); welded, curve c (a = 5.5) with py - 20 = 325 MPa: lambda_0 = 0.2 sqrt(pi² E/325)
+//   = 15.9716, eta = 0.0055 (lambda - lambda_0), pE = pi² E/lambda², phi = (325 + (eta + 1) pE)/2,
+//   pc = pE 325/(phi + sqrt(phi² - 325 pE)). As built lambda 81.4378, eta 0.360064, pE 312.5118,
+//   pc 177.3511 MPa, Pcz = 4517.349 kN: N 4520 kN gives 1.000587, failed; turned over lambda
+//   81.7569, pc 176.5871 MPa, Pcz 4533.206 kN: 0.997087, passed.
+// My 2e-6 and 53 N·m (1e-5 of Mpl) lay the web as N alone does, 2e-6 N·m adding nothing to the
+// ratio. (Any moment above 1e-6 N·m laid it between both flanges: Aeff 25 571.22 mm², 0.998829
+// under 2e-6 N·m and 0.998863 under 53 N·m either way up, passing the girder as built that fails
+// under N alone.) Above the noise
+// (540 N·m) it lies so: dw = 1250 - 20 - 30 - 357.122 = 842.878 mm at 30 + 600 = 630 mm up, Aeff
+// = 25 571.22 mm², ey = (34000·484.264706 - 8428.78·630)/Aeff - 484.264706 = -48.0372 mm (+48.0372
+// turned over), one ratio either way up.
+TEST_F(SteelukEitherWayUp, GirderUnderAxialForceWithAMomentOfNoiseSizeIsLaidAsUnderNAlone)
+{
+    const struct {
+        const char* what;
+        double My, Aeff, ey;
+        const char* verdict;
+        double ratio;  // 0: not worked by hand
+    } cases[] = {
+        {"N alone, as built", 0.0, 25471.22, -47.1238, "failed", 1.000587},
+        {"N alone, turned over", 0.0, 25671.22, 45.6602, "passed", 0.997087},
+        {"My 2e-6, as built", 2e-6, 25471.22, -47.1238, "failed", 1.000587},
+        {"My 2e-6, turned over", -2e-6, 25671.22, 45.6602, "passed", 0.997087},
+        {"My 53, as built", 53.0, 25471.22, -47.1238, "failed", 0.0},
+        {"My 540 above the noise, as built", 540.0, 25571.22, -48.0372, "passed", 0.0},
+        {"My 540 above the noise, turned over", -540.0, 25571.22, 48.0372, "passed", 0.0},
+    };
+    std::vector<double> aboveTheNoise;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string what = c.what;
+        const UkJson parameters = {{"SuppCondY", 0}, {"SuppCondZ", 0}, {"LaterBuck", 0}};
+        UkJson member = codecheck_test::S355Member<UkJson>("BS 5950:2000", 10.0, 47,
+                                                           codecheck_test::UnequalGirderAsBuilt<UkJson>(), 0.0, parameters);
+        if (what.ends_with("turned over")) member = codecheck_test::TurnedOver(member);
+        member["points"][0]["forces"] = {{"N", 4.52e6}, {"My", c.My}};
+        const UkJson out = c.ratio > 0.0 ? CheckedAt(member, c.verdict, c.ratio)
+                                         : Checked(member, std::string(c.verdict) == "passed" ? 0 : 1);
+        EXPECT_EQ(out["points"][0]["verdict"], c.verdict);
+        EXPECT_NEAR(FirstPointItemValue(out, 29, "Aeff"), c.Aeff, 0.05);  // six digits shown
+        EXPECT_NEAR(FirstPointItemValue(out, 34, "ey"), c.ey, 5e-4);
+        if (what.starts_with("My 540")) aboveTheNoise.push_back(out["points"][0]["ratio"].get<double>());
+    }
+    ASSERT_EQ(aboveTheNoise.size(), 2u);
+    EXPECT_NEAR(aboveTheNoise[0], aboveTheNoise[1], 1e-12);
 }
 
 // The tee of codecheck_test::HalfIpe600TeeHanging, py 345 MPa (19 mm), eps 0.892805, a beam of

@@ -193,7 +193,8 @@ TEST(PnDeflections, ALaterStepGovernsWithItsTerms)
 // - a load-duration class of case 11 outside 1 to 5 (0, -3, 6): the final checks have no kdef,
 //   so no value, and are not checkable; the instantaneous ones stand.
 // - a nature outside the host's codes (0, 8): neither sum has its value.
-// - a simple case: the instantaneous checks have no value.
+// - a simple case: the instantaneous checks have no value; its final y, 0 (below the noise of its
+//   limit, 1e-6 x 8 m / 200 = 4e-8 m), is none, as a combination's 0 is; 12 mm is found.
 // A check not checkable leaves the ratio of the others (no ratio lacking); the search fails.
 TEST(PnDeflections, WhatTheLoadCasesGiveEachCheck)
 {
@@ -257,7 +258,9 @@ TEST(PnDeflections, WhatTheLoadCasesGiveEachCheck)
     host.simple = true;
     const Search simple = RunSearch(host, s);
     EXPECT_EQ(simple.block.States[woodpol::kPnCheckInstY], B::SimpleCase);
-    EXPECT_EQ(simple.block.States[woodpol::kPnCheckFinY], B::Found);
+    EXPECT_EQ(simple.block.States[woodpol::kPnCheckFinY], B::NoLoadCase);
+    host.caseY = 12 * mm;
+    EXPECT_EQ(RunSearch(host, s).block.States[woodpol::kPnCheckFinY], B::Found);
 }
 
 // Step 1 = 1.0 x 11 (permanent, class 1, 10 mm at point 6) + 1.0 x 12 (variable, class 4: kdef 0

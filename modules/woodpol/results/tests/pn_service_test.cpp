@@ -259,11 +259,11 @@ TEST_F(PnServiceTest, PrecamberForm)
     h.Record().Text.DeflFinY = 0.002;
     EXPECT_EQ(h.Line(15), "u fin,y = u 0,y - ut fin,y = " + Shown(kDefl, 0.005) + " - " + Shown(kDefl, 0.003) +
                               " = " + Shown(kDefl, 0.002) + tail);
-    // No deflection beside a precamber: 5 - 0 = 5 mm.
-    h.Record().Text.DeflFinYNoCamber = 0.0;
-    h.Record().Text.DeflFinY = 0.005;
-    EXPECT_EQ(h.Line(15), "u fin,y = u 0,y - ut fin,y = " + Shown(kDefl, 0.005) + " - " + Shown(kDefl, 0.0) +
-                              " = " + Shown(kDefl, 0.005) + tail);
+    // A deflection of noise size beside a precamber, 1e-9 m below 1e-6 of L/200 = 30 mm, is none the
+    // load cases reached: the search holds 0 and the line is the plain form of it.
+    h.Record().Text.DeflFinYNoCamber = 1e-9;
+    h.Record().Text.DeflFinY = 0.0;
+    EXPECT_EQ(h.Line(15), "u fin,y = " + Shown(kDefl, 0.0) + tail);
     h.Record().Text.DeflFinYNoCamber = 0.012;
     h.Record().Text.DeflFinY = 0.008;
     h.Def().CamberY = -0.004;
