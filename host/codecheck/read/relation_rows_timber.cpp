@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 
+#include "host/codecheck/read/digits_apart.h"
 #include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/read/unit_guess.h"
 #include "platform/text/text.h"
@@ -184,13 +185,14 @@ bool CheckGap(const RelationInput& in, const RelationRow&, std::vector<Breach>* 
     if (!Usable(b) || !Usable(gap)) return false;
     const double most = 2.0 * kLargestGapPerWidth * b;
     if (!std::isfinite(most) || gap <= most) return false;
+    const int digits = DigitsApart(gap, most);
     if (breaches)
         breaches->push_back({Format("%s cannot belong with %s: the gap between the two pieces of a timber section "
                                     "(shape %ld) is at most 6·b, the free distance between the shafts of a spaced "
-                                    "column with gussets (3·b with packs); beyond 12·b = %g m two pieces are two "
+                                    "column with gussets (3·b with packs); beyond 12·b = %s m two pieces are two "
                                     "members",
-                                    ValueText(view, kTw).c_str(), ValueText(view, kB).c_str(),
-                                    static_cast<long>(view.shapeIndex), most),
+                                    ValueText(view, kTw, digits).c_str(), ValueText(view, kB).c_str(),
+                                    static_cast<long>(view.shapeIndex), WithDigits(most, digits).c_str()),
                              UnitGuess(gap, 1, 0.0, kLargestGapPerWidth * b)});
     return true;
 }
