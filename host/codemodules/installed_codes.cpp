@@ -70,14 +70,22 @@ std::string NothingInstalled()
 std::string RegistryFailure(long error)
 {
     const std::string detail = platform::registry::LastError();
-    if (!detail.empty()) return "registry unreadable: " + detail;
-    return "registry unreadable: " + platform::registry::FilePath() + " (error " + std::to_string(error) + ")";
+    if (!detail.empty()) return detail;
+    return "the registry '" + platform::registry::FilePath() + "' cannot be read (error " + std::to_string(error) +
+           ")";
+}
+
+std::optional<std::string> UnreadableRegistry()
+{
+    const InstalledCodes installed = ReadInstalledCodes();
+    if (installed.error) return RegistryFailure(installed.error);
+    return std::nullopt;
 }
 
 InstalledCode ChooseCode(const std::string& name)
 {
     const InstalledCodes installed = ReadInstalledCodes();
-    if (installed.error) throw std::runtime_error(RegistryFailure(installed.error));
+    if (installed.error) throw RegistryUnreadable(RegistryFailure(installed.error));
     if (!name.empty()) {
         if (auto code = FindInstalledCode(installed.codes, name)) return *code;
         throw std::runtime_error("no installed code named '" + name + "'" +

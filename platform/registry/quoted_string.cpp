@@ -65,7 +65,7 @@ std::string QuoteString(std::string_view text)
 std::optional<UnquotedString> UnquoteString(std::string_view line, std::string& error)
 {
     if (line.empty() || line[0] != '"') {
-        error = "expected a quoted string";
+        error = "has no quoted string where one is expected";
         return std::nullopt;
     }
     UnquotedString result;
@@ -80,14 +80,14 @@ std::optional<UnquotedString> UnquoteString(std::string_view line, std::string& 
         }
         auto const escape = ReadEscape(line.substr(pos));
         if (!escape) {
-            error = "bad escape in string";
+            error = "holds a bad escape in a string";
             return std::nullopt;
         }
         result.text += escape->first;
         pos += escape->second;
     }
     if (pos == line.size()) {
-        error = "unterminated string";
+        error = "holds an unterminated string";
         return std::nullopt;
     }
     result.length = pos + 1;

@@ -7,7 +7,7 @@
 // platform::registry::Transaction (transaction.h). Key and value names compare
 // case-insensitively (ASCII).
 // A malformed file is never overwritten: every call on it answers ERROR_BADDB and
-// platform::registry::LastError() names the file and line.
+// platform::registry::LastError() names the file and the line.
 #pragma once
 
 #include <string>
@@ -75,8 +75,9 @@ void SetFilePath(const std::string& path);
 std::string FilePath();
 // Denies every write under a root (tests of "no write access").
 void SetReadOnly(HKEY root, bool readOnly);
-// "file:line: what" of the last malformed file met on this thread, or which file a change could
-// not be written to and why ("the registry file '/x/r.txt' cannot be written: Permission
-// denied"); empty after a read that succeeded.
+// Which file could not be read on this thread, and why ("the registry '/x/r.txt' cannot be read:
+// line 3 is not a key, value or comment line"), or which file a change could not be written to
+// and why ("the registry file '/x/r.txt' cannot be written: Permission denied"); empty after a
+// read that succeeded.
 std::string LastError();
 }  // namespace platform::registry

@@ -45,6 +45,13 @@ LONG Unwritten(const std::string& path, const std::string& which, int error)
     return WriteError(error);
 }
 
+// A file that could not be read, and why: "the registry 'r.txt' cannot be read: line 3 is not a
+// key, value or comment line".
+std::string Unread(const std::string& path, const std::string& why)
+{
+    return "the registry '" + path + "' cannot be read: " + why;
+}
+
 }  // namespace
 
 std::string LockPath(const std::string& path) { return path + ".lock"; }
@@ -59,14 +66,14 @@ LONG LoadTree(const std::string& path, std::shared_ptr<const Tree>& tree)
         return ERROR_SUCCESS;  // no file yet: an empty registry
     }
     if (error != 0) {
-        SetLastError(path + ": " + std::generic_category().message(error));
+        SetLastError(Unread(path, std::generic_category().message(error)));
         return error == EACCES ? ERROR_ACCESS_DENIED : ERROR_BADDB;
     }
     SetLastError({});
     if ((tree = CachedTree(path, text))) return ERROR_SUCCESS;
     auto parsed = ReadRegistryText(text);
     if (auto const* failure = std::get_if<TextError>(&parsed)) {
-        SetLastError(path + ':' + std::to_string(failure->line) + ": " + failure->what);
+        SetLastError(Unread(path, "line " + std::to_string(failure->line) + " " + failure->what));
         return ERROR_BADDB;
     }
     tree = std::make_shared<const Tree>(std::move(std::get<Tree>(parsed)));

@@ -25,6 +25,8 @@
 
 namespace platform::registry {
 
+// A line the reader cannot take: its number from 1, and what is wrong with it, said after
+// "line N " ("is not a key, value or comment line").
 struct TextError {
     std::size_t line = 0;
     std::string what;

@@ -37,28 +37,28 @@ public:
 
     LineError ReadLine(std::string_view line)
     {
-        if (std::ranges::any_of(line, IsControlButTab)) return "control character in line";
+        if (std::ranges::any_of(line, IsControlButTab)) return "holds a control character";
         if (IsBlank(line) || line.starts_with(';')) return std::nullopt;
         if (line.starts_with('[')) return ReadKeyLine(line);
         if (line.starts_with('@') || line.starts_with('"')) return ReadValueLine(line);
-        return "not a key, value or comment line";
+        return "is not a key, value or comment line";
     }
 
 private:
     LineError ReadKeyLine(std::string_view line)
     {
-        if (!line.ends_with(']') || line.size() < 2) return "key line without closing ]";
+        if (!line.ends_with(']') || line.size() < 2) return "is a key line without its closing ]";
         auto const inner = line.substr(1, line.size() - 2);
         auto const rootName = inner.substr(0, inner.find('\\'));
         auto const root = RootByName(rootName);
-        if (!root) return "unknown root " + Shown(rootName);
+        if (!root) return "names an unknown root " + Shown(rootName);
         Key* key = &tree_.Root(*root);
         bool made = false;
         if (rootName.size() < inner.size()) {
             if (auto error = WalkDown(inner.substr(rootName.size() + 1), key, made)) return error;
         }
         // A key is named by one line: one that existed is a duplicate unless it was only implied.
-        if (!made && implied_.erase(key) == 0) return "duplicate key";
+        if (!made && implied_.erase(key) == 0) return "names a key an earlier line names";
         current_ = key;
         return std::nullopt;
     }
@@ -70,8 +70,8 @@ private:
         for (std::size_t depth = 0;; ++depth) {
             auto const end = std::min(names.find('\\'), names.size());
             auto const name = names.substr(0, end);
-            if (depth == kMaxKeyDepth) return "key nested deeper than 512 levels";
-            if (!IsValidKeyName(name)) return "bad key name " + Shown(name);
+            if (depth == kMaxKeyDepth) return "nests a key deeper than 512 levels";
+            if (!IsValidKeyName(name)) return "holds a bad key name " + Shown(name);
             Key* next = key->FindSubkey(name);
             made = next == nullptr;
             key = made ? &key->AddSubkey(std::string(name)) : next;
@@ -83,7 +83,7 @@ private:
 
     LineError ReadValueLine(std::string_view line)
     {
-        if (current_ == nullptr) return "value before any key";
+        if (current_ == nullptr) return "gives a value before any key";
         std::string error;
         std::string name;
         if (line.starts_with('@')) {
@@ -91,14 +91,14 @@ private:
         } else {
             auto quoted = UnquoteString(line, error);
             if (!quoted) return error;
-            if (!IsValidValueName(quoted->text)) return "value name longer than 16383 bytes";
+            if (!IsValidValueName(quoted->text)) return "names a value longer than 16383 bytes";
             name = std::move(quoted->text);
             line.remove_prefix(quoted->length);
         }
-        if (!line.starts_with('=')) return "expected = after the value name";
+        if (!line.starts_with('=')) return "has no = after the value name";
         auto data = ParseValueData(line.substr(1), error);
         if (!data) return error;
-        if (current_->FindValue(name) != nullptr) return "duplicate value " + Shown(name);
+        if (current_->FindValue(name) != nullptr) return "gives the value " + Shown(name) + " again";
         current_->SetValue(name, data->type, std::move(data->data));
         return std::nullopt;
     }

@@ -39,7 +39,7 @@ std::optional<TypedData> ParseText(std::string_view body, std::string& error)
     auto const text = UnquoteString(body, error);
     if (!text) return std::nullopt;
     if (text->length != body.size()) {
-        error = "unexpected text after string";
+        error = "has text after its string";
         return std::nullopt;
     }
     TypedData result{REG_SZ, {}};
@@ -53,7 +53,7 @@ std::optional<TypedData> ParseDword(std::string_view body, std::string& error)
 {
     auto const value = ParseHex(body);
     if (!value) {
-        error = "bad dword (1 to 8 hex digits expected)";
+        error = "holds a bad dword (1 to 8 hex digits expected)";
         return std::nullopt;
     }
     TypedData result{REG_DWORD, {}};
@@ -81,12 +81,12 @@ std::optional<TypedData> ParseHexData(std::string_view body, std::string& error)
     auto const close = body.find("):");
     auto const type = close == std::string_view::npos ? std::nullopt : ParseHex(body.substr(0, close));
     if (!type) {
-        error = "bad value type (hex(t): expected)";
+        error = "holds a bad value type (hex(t): expected)";
         return std::nullopt;
     }
     auto bytes = ParseHexBytes(body.substr(close + 2));
     if (!bytes) {
-        error = "bad hex bytes (two digits each, separated by commas)";
+        error = "holds bad hex bytes (two digits each, separated by commas)";
         return std::nullopt;
     }
     return TypedData{*type, std::move(*bytes)};
@@ -123,7 +123,7 @@ std::optional<TypedData> ParseValueData(std::string_view text, std::string& erro
     for (auto const& form : kForms) {
         if (text.starts_with(form.prefix)) return form.parse(text.substr(form.prefix.size()), error);
     }
-    error = "unknown value form (sz:, dword: or hex(t): expected)";
+    error = "holds an unknown value form (sz:, dword: or hex(t): expected)";
     return std::nullopt;
 }
 

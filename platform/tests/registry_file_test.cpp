@@ -170,8 +170,8 @@ TEST_P(RegistryMalformedFileTest, AnswersBadDbNamesTheLineAndKeepsTheFile)
     WriteText(text);
     OpenKey key;
     EXPECT_EQ(Open(HKEY_CLASSES_ROOT, "K", key), ERROR_BADDB);
-    EXPECT_EQ(platform::registry::LastError(),
-              Path() + ":" + std::to_string(GetParam().line) + ": " + GetParam().what);
+    EXPECT_EQ(platform::registry::LastError(), "the registry '" + Path() + "' cannot be read: line " +
+                                                   std::to_string(GetParam().line) + " " + GetParam().what);
 
     EXPECT_EQ(Create(HKEY_CLASSES_ROOT, "New", key), ERROR_BADDB);
     EXPECT_EQ(SetDword(HKEY_CLASSES_ROOT, "X", 1), ERROR_BADDB);
@@ -184,32 +184,32 @@ TEST_P(RegistryMalformedFileTest, AnswersBadDbNamesTheLineAndKeepsTheFile)
 }
 
 const std::string kKey = "[HKEY_CLASSES_ROOT\\K]\n";
-constexpr const char* kBadHex = "bad hex bytes (two digits each, separated by commas)";
+constexpr const char* kBadHex = "holds bad hex bytes (two digits each, separated by commas)";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegistryMalformedFileTest,
     ::testing::Values(
-        MalformedCase{"ValueBeforeKey", "\"A\"=dword:1\n", 1, "value before any key"},
+        MalformedCase{"ValueBeforeKey", "\"A\"=dword:1\n", 1, "gives a value before any key"},
         MalformedCase{"UnknownRoot", "; c\n\n[HKEY_CURRENT_USER\\X]\n", 3,
-                      "unknown root 'HKEY_CURRENT_USER'"},
-        MalformedCase{"UnclosedKey", "[HKEY_CLASSES_ROOT\\K\n", 1, "key line without closing ]"},
-        MalformedCase{"EmptyKeyName", "[HKEY_CLASSES_ROOT\\A\\\\B]\n", 1, "bad key name ''"},
-        MalformedCase{"BadEscape", kKey + "\"A\"=sz:\"\\q\"\n", 2, "bad escape in string"},
-        MalformedCase{"ShortHexEscape", kKey + "\"A\"=sz:\"\\x4\"\n", 2, "bad escape in string"},
-        MalformedCase{"UnterminatedString", kKey + "\"A\"=sz:\"open\n", 2, "unterminated string"},
-        MalformedCase{"TextAfterString", kKey + "\"A\"=sz:\"x\"y\n", 2, "unexpected text after string"},
+                      "names an unknown root 'HKEY_CURRENT_USER'"},
+        MalformedCase{"UnclosedKey", "[HKEY_CLASSES_ROOT\\K\n", 1, "is a key line without its closing ]"},
+        MalformedCase{"EmptyKeyName", "[HKEY_CLASSES_ROOT\\A\\\\B]\n", 1, "holds a bad key name ''"},
+        MalformedCase{"BadEscape", kKey + "\"A\"=sz:\"\\q\"\n", 2, "holds a bad escape in a string"},
+        MalformedCase{"ShortHexEscape", kKey + "\"A\"=sz:\"\\x4\"\n", 2, "holds a bad escape in a string"},
+        MalformedCase{"UnterminatedString", kKey + "\"A\"=sz:\"open\n", 2, "holds an unterminated string"},
+        MalformedCase{"TextAfterString", kKey + "\"A\"=sz:\"x\"y\n", 2, "has text after its string"},
         MalformedCase{"BadHexDigit", kKey + "\"A\"=hex(3):0g\n", 2, kBadHex},
         MalformedCase{"TrailingComma", kKey + "\"A\"=hex(3):01,\n", 2, kBadHex},
-        MalformedCase{"BadTypeNumber", kKey + "\"A\"=hex(z):01\n", 2, "bad value type (hex(t): expected)"},
+        MalformedCase{"BadTypeNumber", kKey + "\"A\"=hex(z):01\n", 2, "holds a bad value type (hex(t): expected)"},
         MalformedCase{"LongDword", kKey + "\"A\"=dword:123456789\n", 2,
-                      "bad dword (1 to 8 hex digits expected)"},
+                      "holds a bad dword (1 to 8 hex digits expected)"},
         MalformedCase{"UnknownForm", kKey + "\"A\"=int:5\n", 2,
-                      "unknown value form (sz:, dword: or hex(t): expected)"},
-        MalformedCase{"SpaceBeforeEquals", kKey + "\"A\" = dword:1\n", 2, "expected = after the value name"},
-        MalformedCase{"DuplicateValue", kKey + "\"A\"=dword:1\n\"a\"=dword:2\n", 3, "duplicate value 'a'"},
-        MalformedCase{"DuplicateKey", kKey + "[hkey_classes_root\\k]\n", 2, "duplicate key"},
-        MalformedCase{"StrayLine", kKey + "Key=1\n", 2, "not a key, value or comment line"},
-        MalformedCase{"ControlCharacter", kKey + "\"A\"=sz:\"\x1b\"\n", 2, "control character in line"}),
+                      "holds an unknown value form (sz:, dword: or hex(t): expected)"},
+        MalformedCase{"SpaceBeforeEquals", kKey + "\"A\" = dword:1\n", 2, "has no = after the value name"},
+        MalformedCase{"DuplicateValue", kKey + "\"A\"=dword:1\n\"a\"=dword:2\n", 3, "gives the value 'a' again"},
+        MalformedCase{"DuplicateKey", kKey + "[hkey_classes_root\\k]\n", 2, "names a key an earlier line names"},
+        MalformedCase{"StrayLine", kKey + "Key=1\n", 2, "is not a key, value or comment line"},
+        MalformedCase{"ControlCharacter", kKey + "\"A\"=sz:\"\x1b\"\n", 2, "holds a control character"}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RegistryFileTest, NulBytesInTheFileAreMalformed)
@@ -218,7 +218,8 @@ TEST_F(RegistryFileTest, NulBytesInTheFileAreMalformed)
     WriteText(text);
     OpenKey key;
     EXPECT_EQ(Open(HKEY_CLASSES_ROOT, "K", key), ERROR_BADDB);
-    EXPECT_EQ(platform::registry::LastError(), Path() + ":2: control character in line");
+    EXPECT_EQ(platform::registry::LastError(), "the registry '" + Path() + "' cannot be read: line 2 holds a control "
+                                                                           "character");
     EXPECT_EQ(ReadText(), text);
 }
 

@@ -138,7 +138,8 @@ TEST_F(RegistryTransactionTest, AMalformedFileFailsEveryCallAndIsKept)
     EXPECT_EQ(Create(HKEY_CLASSES_ROOT, "New", key), ERROR_BADDB);
     EXPECT_EQ(Open(HKEY_CLASSES_ROOT, "K", key), ERROR_BADDB);
     EXPECT_EQ(SetDword(HKEY_CLASSES_ROOT, "X", 1), ERROR_BADDB);
-    EXPECT_EQ(platform::registry::LastError(), Path() + ":2: not a key, value or comment line");
+    EXPECT_EQ(platform::registry::LastError(),
+              "the registry '" + Path() + "' cannot be read: line 2 is not a key, value or comment line");
     EXPECT_EQ(change.Commit(), ERROR_BADDB);
     EXPECT_EQ(ReadText(), malformed);
 }

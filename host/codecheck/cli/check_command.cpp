@@ -89,7 +89,8 @@ CheckArguments ParseArguments(const CommandContext& context)
 }
 
 // The code of --code, else the one the member file names, else the only one installed. A file
-// that names a code other than --code is refused.
+// that names a code other than --code is refused; a registry that cannot be read is said as such,
+// not as the file's code.
 InstalledCode CodeOf(const std::string& option, const host::MemberModel& model, const std::string& file)
 {
     if (!option.empty()) {
@@ -102,6 +103,8 @@ InstalledCode CodeOf(const std::string& option, const host::MemberModel& model, 
     if (model.code.empty()) return ChooseCode(option);
     try {
         return ChooseCode(model.code);
+    } catch (const RegistryUnreadable&) {
+        throw;
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(file + ": code: " + error.what());
     }

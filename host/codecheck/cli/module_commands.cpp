@@ -8,6 +8,7 @@
 #include "host/codecheck/cli/load_timeout.h"
 #include "host/codemodules/file_identity.h"
 #include "host/codemodules/hresult_text.h"
+#include "host/codemodules/installed_codes.h"
 #include "host/codemodules/module_record.h"
 #include "platform/dynlib/library_file.h"
 #include "platform/registry/registry.h"
@@ -98,9 +99,11 @@ int UnregisterOne(const CommandContext& context, const std::string& path, std::c
     return 0;
 }
 
+// A registry that cannot be read takes no change: said before any module is loaded.
 int ForEachModule(const CommandContext& context, OneModule one)
 {
     const std::chrono::seconds wait = LoadTimeout(context);
+    if (const std::optional<std::string> unreadable = UnreadableRegistry()) return Fail(context, *unreadable);
     int status = 0;
     for (const std::string& path : context.args)
         if (const int result = one(context, path, wait); result != 0) status = result;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 
+#include "host/codecheck/read/digits_apart.h"
 #include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/read/unit_guess.h"
 #include "platform/text/text.h"
@@ -143,10 +144,11 @@ bool Breaks(const ExtentAcross& kind, const RelationInput& in, const RelationRow
     if (!Usable(v[kind.first]) || !Usable(v[kind.second]) || span.largest <= 0.0) return false;
     const double extent = v[kind.first] + v[kind.second];
     if (!std::isfinite(extent) || extent <= span.largest) return false;
+    const int digits = DigitsApart(extent, span.largest);
     if (breaches)
-        breaches->push_back({Format("%s is above the extent of any %s section (%g m at most)",
-                                    SumText(in.view, kind.first, kind.second, extent).c_str(),
-                                    host::MaterialWord(in.material), span.largest),
+        breaches->push_back({Format("%s is above the extent of any %s section (%s m at most)",
+                                    SumText(in.view, kind.first, kind.second, extent, digits).c_str(),
+                                    host::MaterialWord(in.material), WithDigits(span.largest, digits).c_str()),
                              UnitGuess(extent, 1, span.smallest, span.largest)});
     return true;
 }

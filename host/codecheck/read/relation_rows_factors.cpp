@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "host/codecheck/read/field_table.h"
+#include "host/codecheck/read/digits_apart.h"
 #include "host/codecheck/read/relation_table.h"
 #include "host/objects/member_names.h"
 #include "host/objects/number_text.h"
@@ -27,8 +28,6 @@ namespace codecheck::relation_rows {
 namespace {
 
 using host::NumberText;
-
-constexpr int kShownDigits = 6;  // of a length worked out of the file's values
 
 // A length factors are taken over, and how a refusal names it; length 0 where the file gives none.
 struct Base {
@@ -89,18 +88,23 @@ std::optional<double> LeastLengthOf(std::string_view path, unsigned codeBit)
     return row->leastLength;
 }
 
-std::string ShownLength(double value) { return NumberText(value, kShownDigits); }
+// A length worked out of the file's values, with the digits that tell it from the bound beside it
+// (digits_apart.h).
+std::string ShownLength(double value, int digits) { return NumberText(value, digits); }
 
 // "FIELD = 0.001 times BASE gives 0.03 m, shorter than any member buckles over (0.1 m at least)".
-Breach Shorter(const std::string& field, double factor, const std::string& base, double length,
+Breach Shorter(const std::string& field, double factor, const std::string& base, double length, int digits,
                const std::string& shorterThan)
 {
-    return {field + " = " + NumberText(factor) + " times " + base + " gives " + ShownLength(length) +
+    return {field + " = " + NumberText(factor) + " times " + base + " gives " + ShownLength(length, digits) +
                 " m, shorter than " + shorterThan,
             ""};
 }
 
-std::string AnyMember(double least) { return "any member buckles over (" + ShownLength(least) + " m at least)"; }
+std::string AnyMember(double least, int digits)
+{
+    return "any member buckles over (" + ShownLength(least, digits) + " m at least)";
+}
 
 bool BreaksKeyFactor(const std::string& path, double factor, const Base& base, double least,
                      std::vector<Breach>* breaches)
@@ -108,7 +112,8 @@ bool BreaksKeyFactor(const std::string& path, double factor, const Base& base, d
     if (!(factor > 0.0) || !(base.length > 0.0)) return false;
     const double length = factor * base.length;
     if (length >= least) return false;
-    if (breaches) breaches->push_back(Shorter(path, factor, base.text, length, AnyMember(least)));
+    const int digits = DigitsApart(length, least);
+    if (breaches) breaches->push_back(Shorter(path, factor, base.text, length, digits, AnyMember(least, digits)));
     return true;
 }
 
@@ -157,13 +162,14 @@ bool BreaksSegmentFactor(const std::string& field, const host::SegmentValues& se
     const double held = shortSegment ? segmentLength / 2.0 : least;
     if (length >= held) return false;
     if (!breaches) return true;
+    const int digits = DigitsApart(length, held);
     const std::string segmentText =
         "its segment, " + NumberText(segment.from) + " to " + NumberText(segment.to) + " of " + base.text + ",";
-    const std::string shorterThan = shortSegment ? "half its segment's " + ShownLength(segmentLength) +
+    const std::string shorterThan = shortSegment ? "half its segment's " + ShownLength(segmentLength, digits) +
                                                        " m, over which a segment held at both ends buckles (" +
-                                                       ShownLength(held) + " m at least)"
-                                                 : AnyMember(least);
-    breaches->push_back(Shorter(field, segment.factor, segmentText, length, shorterThan));
+                                                       ShownLength(held, digits) + " m at least)"
+                                                 : AnyMember(least, digits);
+    breaches->push_back(Shorter(field, segment.factor, segmentText, length, digits, shorterThan));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "host/codecheck/read/digits_apart.h"
 #include "host/codecheck/read/field_rows.h"
 #include "host/codecheck/read/relation_table.h"
 #include "host/objects/calc_member.h"
@@ -127,7 +128,8 @@ bool CheckReferenceLengths(const MemberInput& in, const RelationRow&, std::vecto
         if (shorter)
             breaches->push_back({"definition." + std::string(key) + " = " + NumberText(coefficient) + " times " +
                                      lengthText + ": a lateral-buckling reference length of " +
-                                     NumberText(reference, 6) + " m" + kShorterThanAny,
+                                     NumberText(reference, DigitsApart(reference, kShortestLength)) + " m" +
+                                     kShorterThanAny,
                                  ""});
         if (longer)
             breaches->push_back({"definition." + std::string(key) + ": a lateral-buckling reference length of " +

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "host/codecheck/read/digits_apart.h"
 #include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/read/unit_guess.h"
 #include "host/objects/calc_member.h"
@@ -46,10 +47,11 @@ bool CheckLengthAgainstSection(const MemberInput& in, const RelationRow&, std::v
     for (const SectionView& view : SectionViews(in.model)) {
         const std::size_t largest = LargestExtent(view);
         if (largest == kNone || length >= kShortestPerDepth * view.values[largest]) continue;
+        const int digits = DigitsApart(length, kShortestPerDepth * view.values[largest]);
         if (breaches)
-            breaches->push_back({Format("%s = %g m is shorter than half of %s: a piece shorter than half its "
+            breaches->push_back({Format("%s = %s m is shorter than half of %s: a piece shorter than half its "
                                         "section's depth or width is a part of a joint, not a member",
-                                        field, length, ValueText(view, largest).c_str()),
+                                        field, WithDigits(length, digits).c_str(), ValueText(view, largest).c_str()),
                                  UnitGuess(length, 1, kShortestPerDepth * view.values[largest], 400.0)});
         return true;
     }
@@ -71,9 +73,11 @@ bool Breaks(const MaterialOrder& order, const MemberInput& in, const RelationRow
     const auto lower = material.reals.find(order.lower);
     if (higher == material.reals.end() || lower == material.reals.end() || !(higher->second < lower->second))
         return false;
+    const int digits = DigitsApart(higher->second, lower->second);
     if (breaches)
-        breaches->push_back({Format("%s = %g N/m² is below %s = %g N/m²: %s", PathOf(material, order.higher).c_str(),
-                                    higher->second, PathOf(material, order.lower).c_str(), lower->second, order.why),
+        breaches->push_back({Format("%s = %s N/m² is below %s = %s N/m²: %s", PathOf(material, order.higher).c_str(),
+                                    WithDigits(higher->second, digits).c_str(), PathOf(material, order.lower).c_str(),
+                                    WithDigits(lower->second, digits).c_str(), order.why),
                              "", false});
     return true;
 }
@@ -123,12 +127,14 @@ bool BreaksApexVolume(const host::DetailedPartValues& part, double b, const std:
     const double least = kLeastApexShare * b * hap * hap;
     const double volume = ratio->values[0] * kReferenceVolume;
     if (!std::isfinite(least) || volume >= least) return false;
+    const int digits = DigitsApart(volume, least);
     if (breaches)
-        breaches->push_back({Format("detailedChecks.%s.volumeRatio = %g (V/V0: a stressed volume V of %g m³) cannot "
+        breaches->push_back({Format("detailedChecks.%s.volumeRatio = %s (V/V0: a stressed volume V of %s m³) cannot "
                                     "belong with %s and detailedChecks.%s.hap = %g m: no apex zone is smaller than a "
-                                    "tenth of b·hap² = %g m³",
-                                    part.name.c_str(), ratio->values[0], volume, width.c_str(), part.name.c_str(), hap,
-                                    least),
+                                    "tenth of b·hap² = %s m³",
+                                    part.name.c_str(), WithDigits(ratio->values[0], digits).c_str(),
+                                    WithDigits(volume, digits).c_str(), width.c_str(), part.name.c_str(), hap,
+                                    WithDigits(least, digits).c_str()),
                              VolumeHint(ratio->values[0], least)});
     return true;
 }
@@ -262,12 +268,14 @@ bool CheckPartialFactor(const MemberInput& in, const RelationRow&, std::vector<B
     if ((in.codeBit & kTimberCodes) == 0 || InFireDesign(in.model)) return false;
     const double gamma = KeyAboveZero(in.model.definition, "gammaM0");
     if (!(gamma > 0.0) || gamma >= kLeastUltimatePartialFactor) return false;
+    const int digits = DigitsApart(gamma, kLeastUltimatePartialFactor);
     if (breaches)
-        breaches->push_back({Format("definition.parameters.gammaM0 = %g is below the partial factor γM of any "
-                                    "ultimate limit state (%g at least) outside fire design (case.integers.fireDesign "
+        breaches->push_back({Format("definition.parameters.gammaM0 = %s is below the partial factor γM of any "
+                                    "ultimate limit state (%s at least) outside fire design (case.integers.fireDesign "
                                     "0): 1.0 is that of fire and accidental design; another factor swapped in? "
                                     "checked as written",
-                                    gamma, kLeastUltimatePartialFactor),
+                                    WithDigits(gamma, digits).c_str(),
+                                    WithDigits(kLeastUltimatePartialFactor, digits).c_str()),
                              "", true, true});
     return true;
 }
@@ -300,10 +308,13 @@ bool CheckSmallForces(const MemberInput& in, const RelationRow&, std::vector<Bre
     }
     if (!(largestForce < kSmallForce && largestMoment < kSmallForce)) return false;
     if (largestForce == 0.0 && largestMoment == 0.0) return false;
+    const int digits =
+        std::max(DigitsApart(largestForce, kSmallForce), DigitsApart(largestMoment, kSmallForce));
     if (breaches)
         breaches->push_back({Format("every force of the member is below %g N and every moment below %g N·m (the "
-                                    "largest %g N and %g N·m): the file takes N and N·m, so 20 kN is written 20000",
-                                    kSmallForce, kSmallForce, largestForce, largestMoment),
+                                    "largest %s N and %s N·m): the file takes N and N·m, so 20 kN is written 20000",
+                                    kSmallForce, kSmallForce, WithDigits(largestForce, digits).c_str(),
+                                    WithDigits(largestMoment, digits).c_str()),
                              "", true, true});
     return true;
 }

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <optional>
 
+#include "host/codecheck/read/digits_apart.h"
 #include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/read/unit_guess.h"
 #include "platform/text/text.h"
@@ -163,11 +164,12 @@ bool CheckSolidArea(const RelationInput& in, const RelationRow&, std::vector<Bre
     const std::optional<Outline> outline = SolidOutlineOf(in.view);
     const double area = in.view.values[kArea];
     if (!outline || area <= kLargestSolidArea) return false;
+    const int digits = DigitsApart(area, kLargestSolidArea);
     if (breaches)
-        breaches->push_back({Format("%s is above the area of any solid steel bar (%g m² at most): %s, as only a solid "
+        breaches->push_back({Format("%s is above the area of any solid steel bar (%s m² at most): %s, as only a solid "
                                     "bar does",
-                                    ValueText(in.view, kArea).c_str(), kLargestSolidArea,
-                                    FillText(in.view, *outline).c_str()),
+                                    ValueText(in.view, kArea, digits).c_str(),
+                                    WithDigits(kLargestSolidArea, digits).c_str(), FillText(in.view, *outline).c_str()),
                              UnitGuess(area, 2, kSmallestSolidArea, kLargestSolidArea)});
     return true;
 }
@@ -180,11 +182,13 @@ bool CheckFlat(const RelationInput& in, const RelationRow&, std::vector<Breach>*
     const Extent& thickness = deep ? outline->width : outline->depth;
     const Extent& breadth = deep ? outline->depth : outline->width;
     if (breadth.value < kFlatAspect * thickness.value || thickness.value <= kThickestFlat) return false;
+    const int digits = DigitsApart(thickness.value, kThickestFlat);
     if (breaches)
-        breaches->push_back({Format("%s is above the thickness of any steel flat (%g m at most): %s and is %.3g times "
+        breaches->push_back({Format("%s is above the thickness of any steel flat (%s m at most): %s and is %.3g times "
                                     "as wide as thick, as only a flat is",
-                                    SumText(in.view, thickness.first, thickness.second, thickness.value).c_str(),
-                                    kThickestFlat, FillText(in.view, *outline).c_str(),
+                                    SumText(in.view, thickness.first, thickness.second, thickness.value, digits)
+                                        .c_str(),
+                                    WithDigits(kThickestFlat, digits).c_str(), FillText(in.view, *outline).c_str(),
                                     breadth.value / thickness.value),
                              UnitGuess(thickness.value, 1, kThinnestPlate, kThickestFlat)});
     return true;
@@ -201,12 +205,14 @@ bool CheckTubeWall(const RelationInput& in, const RelationRow& row, std::vector<
         if (!Usable(t) || 2.0 * t >= v[kH] || t <= kThickestTubeWall) continue;
         const double ring = std::numbers::pi * (v[kH] - t) * t;
         if (!(v[kArea] <= ring * (1.0 + row.margin) && ring <= v[kArea] * (1.0 + row.margin))) continue;
+        const int digits = DigitsApart(t, kThickestTubeWall);
         if (breaches)
-            breaches->push_back({Format("%s is above the wall of any steel tube (%g m at most): %s lies within %s of "
+            breaches->push_back({Format("%s is above the wall of any steel tube (%s m at most): %s lies within %s of "
                                         "π·(%s − %s)·%s = %g m², as a round tube's area does",
-                                        ValueText(view, wall).c_str(), kThickestTubeWall,
-                                        ValueText(view, kArea).c_str(), RoomText(row.margin).c_str(), view.names[kH],
-                                        view.names[wall], view.names[wall], ring),
+                                        ValueText(view, wall, digits).c_str(),
+                                        WithDigits(kThickestTubeWall, digits).c_str(), ValueText(view, kArea).c_str(),
+                                        RoomText(row.margin).c_str(), view.names[kH], view.names[wall],
+                                        view.names[wall], ring),
                                  UnitGuess(t, 1, kThinnestPlate, kThickestTubeWall)});
         return true;
     }

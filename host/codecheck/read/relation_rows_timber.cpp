@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 
+#include "host/codecheck/read/digits_apart.h"
 #include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/read/unit_guess.h"
 #include "platform/text/text.h"
@@ -185,14 +186,15 @@ bool CheckGap(const RelationInput& in, const RelationRow& row, std::vector<Breac
     const double perWidth = (1.0 + row.margin) * kLargestGapPerWidth;
     const double most = perWidth * b;
     if (!std::isfinite(most) || gap <= most) return false;
+    const int digits = DigitsApart(gap, most);
     if (breaches)
         breaches->push_back({Format("%s cannot belong with %s: the gap between the two pieces of a timber section "
                                     "(shape %ld) is at most %g·b, the free distance between the shafts of a spaced "
-                                    "column with gussets (3·b with packs); beyond %g·b = %g m, with %s room, two pieces "
+                                    "column with gussets (3·b with packs); beyond %g·b = %s m, with %s room, two pieces "
                                     "are two members",
-                                    ValueText(view, kTw).c_str(), ValueText(view, kB).c_str(),
-                                    static_cast<long>(view.shapeIndex), kLargestGapPerWidth, perWidth, most,
-                                    RoomText(row.margin).c_str()),
+                                    ValueText(view, kTw, digits).c_str(), ValueText(view, kB).c_str(),
+                                    static_cast<long>(view.shapeIndex), kLargestGapPerWidth, perWidth,
+                                    WithDigits(most, digits).c_str(), RoomText(row.margin).c_str()),
                              UnitGuess(gap, 1, 0.0, kLargestGapPerWidth * b)});
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/codecheck/read/digits_apart.h"
 #include "host/codecheck/read/field_table.h"
 #include "host/objects/calc_member.h"
 #include "host/objects/member_names.h"
@@ -135,10 +136,10 @@ std::vector<std::size_t> GivenOf(const SectionView& view, std::initializer_list<
     return given;
 }
 
-std::string ValueText(const SectionView& view, std::size_t quantity)
+std::string ValueText(const SectionView& view, std::size_t quantity, int digits)
 {
-    return platform::text::Format("%s%s = %g %s", view.path.c_str(), view.names[quantity], view.values[quantity],
-                                  Unit("m", quantity).c_str());
+    return platform::text::Format("%s%s = %s %s", view.path.c_str(), view.names[quantity],
+                                  WithDigits(view.values[quantity], digits).c_str(), Unit("m", quantity).c_str());
 }
 
 std::string ValuesText(const SectionView& view, const std::vector<std::size_t>& quantities)
@@ -151,11 +152,11 @@ std::string ValuesText(const SectionView& view, const std::vector<std::size_t>& 
     return text;
 }
 
-std::string SumText(const SectionView& view, std::size_t first, std::size_t second, double sum)
+std::string SumText(const SectionView& view, std::size_t first, std::size_t second, double sum, int digits)
 {
-    if (second == kNone) return ValueText(view, first);
-    return platform::text::Format("%s: %s + %s = %g m", ValuesText(view, {first, second}).c_str(), view.names[first],
-                                  view.names[second], sum);
+    if (second == kNone) return ValueText(view, first, digits);
+    return platform::text::Format("%s: %s + %s = %s m", ValuesText(view, {first, second}).c_str(), view.names[first],
+                                  view.names[second], WithDigits(sum, digits).c_str());
 }
 
 }  // namespace codecheck

@@ -87,8 +87,9 @@ bool PlateAtTip(const SectionView& view);
 // Those of quantities the file gives usable, in order: the values a refusal names.
 std::vector<std::size_t> GivenOf(const SectionView& view, std::initializer_list<std::size_t> quantities);
 
-// "section.properties.ez1 = 0.15 m".
-std::string ValueText(const SectionView& view, std::size_t quantity);
+// "section.properties.ez1 = 0.15 m"; with more digits where the bound beside it needs them
+// (digits_apart.h).
+std::string ValueText(const SectionView& view, std::size_t quantity, int digits = 6);
 
 // "section.properties.ez1 = 0.15 m and section.properties.ez2 = 0.15 m": each by its field, in
 // order, as a change to any of them may be the slip.
@@ -96,6 +97,6 @@ std::string ValuesText(const SectionView& view, const std::vector<std::size_t>& 
 
 // A quantity, or the sum of two (second kNone: the first alone): "section.properties.h = 0.3 m",
 // "section.properties.ez1 = 0.15 m and section.properties.ez2 = 0.15 m: ez1 + ez2 = 0.3 m".
-std::string SumText(const SectionView& view, std::size_t first, std::size_t second, double sum);
+std::string SumText(const SectionView& view, std::size_t first, std::size_t second, double sum, int digits = 6);
 
 }  // namespace codecheck

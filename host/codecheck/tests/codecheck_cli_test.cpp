@@ -1,5 +1,7 @@
 // codecheck as a person runs it: each test runs the built executable on a fresh registry file,
 // with the test module, a module of no framework that answers the code object alone.
+#include <nlohmann/json.hpp>
+
 #include "host/testing/cli_fixture.h"
 #include "platform/testing/test_paths.h"
 #include "platform/testing/unprivileged_run.h"
@@ -41,45 +43,52 @@ TEST_F(CodecheckCli, ErrorsAreOneLineAndNonZero)
     }
 }
 
-TEST_F(CodecheckCli, UnreadableRegistryIsReportedWithItsLine)
+// A registry with a line it cannot read is the run's, said in one set of words naming the file
+// and the line by every command that reads it, on stderr and in check's JSON alike, exit 2: no
+// module is loaded and the registry is kept byte for byte. The same registry before the line was
+// added lists the module and checks its member as far as the module goes.
+TEST_F(CodecheckCli, AnUnreadableRegistryIsSaidAsTheRegistrysByEveryCommand)
 {
-    std::ofstream(registry_) << "this is not a registry\n";
-    for (const char* args : {"list", "info 'Test Module'"}) {
-        CliRun run = Codecheck(args);
-        EXPECT_NE(run.exitCode, 0) << args;
-        EXPECT_NE(run.err.find("registry.txt:1"), std::string::npos) << args << ": " << run.err;
+    ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
+    const std::string member = (dir_ / "member.json").string();
+    std::ofstream(member) << R"({"code": "Test Module", "definition": {"name": "x", "memberLength": 1.0},
+        "section": {"shapeIndex": 1}, "material": {"name": "m"}, "points": [{"position": 0.0, "forces": {}}]})";
+    EXPECT_EQ(Codecheck("list").out, kListLine);
+    EXPECT_NE(Codecheck("check '" + member + "'").err.find("creating the code service failed"), std::string::npos);
+
+    std::string text = codecheck_test::ReadFile(registry_);
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    text += "this is not a registry line\n";
+    std::ofstream(registry_) << text;
+    const std::string said = "the registry '" + registry_.string() + "' cannot be read: line " +
+                             std::to_string(lines + 1) + " is not a key, value or comment line";
+    const std::string commands[] = {"list", "info 'Test Module'", "check '" + member + "'",
+                                    "check --format json '" + member + "'", "register '" + Module() + "'",
+                                    "unregister '" + Module() + "'"};
+    for (const std::string& args : commands) {
+        SCOPED_TRACE(args);
+        const CliRun run = Codecheck(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, "codecheck: " + said + "\n");
+        if (args.starts_with("check --format json")) {
+            EXPECT_EQ(nlohmann::json::parse(run.out).value("error", ""), said) << run.out;
+        } else {
+            EXPECT_EQ(run.out, "");
+        }
+        EXPECT_EQ(codecheck_test::ReadFile(registry_), text);
     }
-    EXPECT_EQ(codecheck_test::ReadFile(registry_), "this is not a registry\n");
 }
 
-// A registration that fails says why by name, with the file and line of a malformed registry,
-// and leaves the registry as it was.
+// A registration into a folder that does not exist says why by name, the registry's file and its
+// lock file, and makes nothing (a registry it cannot read: AnUnreadableRegistryIsSaid...).
 TEST_F(CodecheckCli, RegistrationErrorsAreNamed)
 {
-    const std::string malformed = "[HKEY_CLASSES_ROOT\\K]\nstray\n";
-    struct Case {
-        std::string verb;
-        fs::path registry;
-        std::string registryText;  // written first when not empty
-        std::string message;
-    } cases[] = {
-        {"register", dir_ / "missing" / "registry.txt", "",
-         "failed: the registry file '" + (dir_ / "missing" / "registry.txt").string() +
-             "' cannot be written: its lock file '" + (dir_ / "missing" / "registry.txt.lock").string() +
-             "' cannot be taken: No such file or directory (ERROR_PATH_NOT_FOUND)\n"},
-        {"unregister", dir_ / "malformed.txt", malformed,
-         "failed: " + (dir_ / "malformed.txt").string() + ":2: not a key, value or comment line (ERROR_BADDB)\n"},
-        {"register", dir_ / "malformed.txt", malformed, "failed: " + (dir_ / "malformed.txt").string() + ":2: "},
-    };
-    for (const Case& c : cases) {
-        registry_ = c.registry;
-        if (!c.registryText.empty()) std::ofstream(registry_) << c.registryText;
-        CliRun run = Codecheck(c.verb + " '" + Module() + "'");
-        EXPECT_NE(run.exitCode, 0) << c.verb;
-        EXPECT_NE(run.err.find("codecheck: " + c.verb + " '" + Module() + "' " + c.message), std::string::npos)
-            << run.err;
-        EXPECT_EQ(codecheck_test::ReadFile(registry_), c.registryText);
-    }
+    registry_ = dir_ / "missing" / "registry.txt";
+    const CliRun run = Codecheck("register '" + Module() + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "codecheck: register '" + Module() + "' failed: the registry file '" + registry_.string() +
+                           "' cannot be written: its lock file '" + (dir_ / "missing" / "registry.txt.lock").string() +
+                           "' cannot be taken: No such file or directory (ERROR_PATH_NOT_FOUND)\n");
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 

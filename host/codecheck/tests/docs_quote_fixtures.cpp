@@ -145,7 +145,14 @@ const std::vector<QuoteFixture>& QuoteFixtures()
          {"detailedChecks: AIJ-ASD 05 has no detailed checks"}},
         {"woodpol", "woodpol/c24_floor_beam_deflections.json", "", "check beam.json",
          {"deflections over load-case set 1: ratio 0.8500; ratio limit passed; limits L/n passed",
-          "limit slenderness: 150 (PN-B-03150's own: the host holds no configuration of it), ..."}},
+          "limit slenderness: 150 (PN-B-03150's own: the host holds no configuration of it), ...",
+          "none: no load case adds to it",
+          "deflections over load-case set 1: ratio 0.8500; ratio limit passed; limits L/n passed u fin,y = 15.7 mm < "
+          "u fin,max,y = L/200 = 20 mm: Deflection check satisfied; governing load case 1(1+0.6)*1 + 1(1+0.25)*2 u "
+          "inst,y = 6.8 mm < u inst,max,y = L/500 = 8 mm: Deflection check satisfied; governing load case 1*2 u fin,z "
+          "= 0 mm < u fin,max,z = L/200 = 20 mm: Deflection check satisfied; governing load case none: no load case "
+          "adds to it u fin,yz = 15.7 mm < u fin,max,yz = L/200 = 20 mm: Deflection check satisfied; governing load "
+          "case 1(1+0.6)*1 + 1(1+0.25)*2"}},
         {"woodpol", "woodpol/c24_floor_beam_deflections.json",
          R"q({"/loadCases": null})q",
          "check --report beam.json",
@@ -328,7 +335,8 @@ const std::vector<QuoteFixture>& QuoteFixtures()
         {"woodeu", "woodeu/solid_beam_final_deflection_c24.json",
          R"q({"/loadCases": null, "/points/0/forces/My": 16200.0})q",
          "check beam.json",
-         {"not checked: the deflections of 1 point (1), because: deflections not checkable (no load cases)"}},
+         {"not checked: the deflections of 1 point (1), because: deflections not checkable (no load cases)",
+          "the deflections of 1 point (1)"}},
         {"woodeu", "woodeu/solid_beam_detailed_checks_c24.json", R"q({"/pointInfo": {"8": 7}})q", "check beam.json",
          {"3 points (1, 2, 3) and the detailed checks (compression; openings; notch), because: ...; the detailed "
           "checks did not run: no point of the member was checked, whose design strengths the detailed checks take",
@@ -403,6 +411,9 @@ const std::vector<QuoteFixture>& QuoteFixtures()
         {"register", "", "", "register x.dll",
          {"cannot load 'x.dll': it is a directory, not a library file"},
          "mkdir x.dll"},
+        {"woodeu", "woodeu/solid_beam_c24.json", "", "{exe} --registry bad.txt check beam.json",
+         {"the registry 'bad.txt' cannot be read: line 1853 is not a key, value or comment line"},
+         "for line in $(seq 1852); do echo; done > bad.txt; echo stray >> bad.txt"},
         {"register", "", "", "alone/codecheck --registry {reg} register x.dll",
          {"register 'x.dll' failed: no test process could be started to load it (...)"},
          "mkdir alone; cp {bin}/codecheck alone/; cp {bin}/testmodule.dll x.dll"},
@@ -585,6 +596,208 @@ const std::vector<QuoteFixture>& QuoteFixtures()
          R"q("/loadCases/cases/1/deflections/y": [0.0, 0.0, 0.0, 0.0, 0.0]})q",
          "check beam.json",
          {"u fin,y = u 0,y - ut fin,y = 5 - 3 = 2 mm"}},
+        // The modules' messages the pages quote in double quotes, and the printouts of their code blocks.
+        {"steeljp", "steeljp/beam_column_h300.json",
+         R"q({"/section/shapeIndex": 104})q",
+         "check beam.json",
+         {"the section shape is not supported by this code"}},
+        {"steelru", "steelru/simple_beam_i296.json",
+         R"q({"/section/shapeIndex": 104})q",
+         "check beam.json",
+         {"the SNiP II-23-81 checks have no rule for the shape of the section"}},
+        {"steelno", "steelno/ipe200_beam_bending_shear.json",
+         R"q({"/section/shapeIndex": 104})q",
+         "check beam.json",
+         {"the NS 3472 checks have no rule for the shape of the section"}},
+        {"steeluk", "steeluk/ub457_beam_bending_shear.json",
+         R"q({"/section/shapeIndex": 104})q",
+         "check beam.json",
+         {"the BS 5950 checks have no rule for the shape of the section"}},
+        {"woodpol", "woodpol/c24_stud_38x63.json",
+         R"q({"/section/shapeIndex": 104})q",
+         "check beam.json",
+         {"the PN-B-03150 checks have no rule for the shape of the section"}},
+        {"steelnl", "steelnl/ipe300_beam_column_s235.json",
+         R"q({"/definition/lengthZ": 2.0})q",
+         "check beam.json",
+         {"Lateral-torsional buckling is not checkable: the calculation point lies beyond the length for z "
+          "(lengthZ), the span of the lateral-buckling intervals, along the length for y (lengthY)"}},
+        {"steelnl", "steelnl/ipe300_beam_column_s235.json",
+         R"q({"/profile/shapeCode": 300})q",
+         "check beam.json",
+         {"The section is not valid: it has no section type or no area"}},
+        {"steelnl", "steelnl/ipe300_beam_column_s235.json",
+         R"q({"/definition/checkCoefficient": 0.9})q",
+         "check beam.json",
+         {"The check coefficient of the member definition is below 1"}},
+        {"steelno", "steelno/ipe200_beam_bending_shear.json",
+         R"q({"/section": {"shapeIndex": 36, "properties": {"h": 0.508, "b": 0.508, "tw": 0.004, "ez1": 0.254, )q"
+         R"q("ez2": 0.254, "ey1": 0.254, "ey2": 0.254, "Iy": 0.000201104, "Iz": 0.000201104, "A": 0.00633345}}, )q"
+         R"q("/points": [{"position": 0.5, "forces": {"N": 500000.0}}]})q",
+         "check beam.json",
+         {"Class 4 section without effective section properties for: ..."}},
+        {"steeluk", "steeluk/ub457_beam_column_ltb.json",
+         R"q({"/definition/parameters/SuppCondZ": 31, "/definition/parameters/CoefZ": 0.0, )q"
+         R"q("/definition/parameters/TypCoefmZ": 11, "/definition/parameters/CoefmZ": 0.8, )q"
+         R"q("/points": [{"position": 1.0, "forces": {"N": 250000.0, "Vz": 25000.0, "My": 200000.0, )q"
+         R"q("Mz": 2000.0}}]})q",
+         "check beam.json",
+         {"buckling about z: not asked (factor 0)",
+          "Fc/Pcz + ... (Pcz is the section's Pc: buckling about z not asked) = 0.791943 < 1 (4.8.3.3.2c)"}},
+        {"steeluk", "steeluk/uc254_column_both_axes.json",
+         R"q({"/definition/parameters/SuppCondZ": 31, "/definition/parameters/CoefZ": 1e-7})q",
+         "check --trust-units beam.json",
+         {"an effective-length factor at the point is no number or beyond 1e12, or below 1e-6 about an axis checked "
+          "for buckling"}},
+        {"steelru", "steelru/rolled_column_both_axes.json",
+         R"q({"/definition": {"name": "tee of equal fibres", "memberLength": 3.0, "bucklingLengthY": -1, )q"
+         R"q("bucklingLengthZ": -1, "parameters": {"LaterBuck": 3, "SuppCondY": 0, "SuppCondZ": 0}}, )q"
+         R"q("/section": {"shapeIndex": 32, "properties": {"h": 0.15, "b": 0.3, "tw": 0.012, "tf": 0.02, )q"
+         R"q("ey1": 0.15, "ey2": 0.15, "ez1": 0.075, "ez2": 0.075, "Iy": 9.361285714e-6, "Iz": 4.501872e-5, )q"
+         R"q("A": 7.56e-3}}, "/case": {"kind": 1}, "/points": [{"position": 0.5, "forces": {"N": 500000.0, )q"
+         R"q("My": 15000.0}}]})q",
+         "check --trust-units beam.json",
+         {"a tee, or a pair of angles laid as one, bent about either axis needs ez1 and ez2 above 0 and unequal: its "
+          "flange lies on the nearer fibre"}},
+        {"steelru", "steelru/rolled_column_both_axes.json",
+         R"q({"/definition": {"name": "pair of angles laid as a tee", "memberLength": 2.0, "bucklingLengthY": -1, )q"
+         R"q("bucklingLengthZ": -1, "parameters": {"LaterBuck": 0, "LoadY": 4, "SuppCondY": 0, "SuppCondZ": 0}}, )q"
+         R"q("/section": {"shapeIndex": 6, "properties": {"h": 0.1, "b": 0.2, "tw": 0.008, "tf": 0.008, )q"
+         R"q("ey1": 0.1, "ey2": 0.1, "ez1": 0.027958333333, "ez2": 0.072041666667, "Iy": 2.963450667e-6, )q"
+         R"q("Iz": 5.364736e-6, "A": 3.072e-3, "It": 6.5e-8, "32": 0.0}}, "/material": {"name": "C345", )q"
+         R"q("reals": {"E": 2.06e11, "fy": 3.45e8, "7": 4.9e8}}, "/case": {"kind": 1}, )q"
+         R"q("/points": [{"position": 0.5, "forces": {"My": 13900.0}}]})q",
+         "check beam.json",
+         {"No check of this kind is required"}},
+        {"woodeu", "woodeu/solid_beam_final_deflection_c24.json",
+         R"q({"/loadCases/cases/2/durationClass": 7})q",
+         "check beam.json",
+         {"load case 3 of the combination CO1 1.35G + 1.5Q + 0.9W has a load-duration class outside 1 to 5 "
+          "(durationClass), so its kdef is not known"}},
+        {"woodfr", "woodfr/solid_beam_final_deflection_c24.json",
+         R"q({"/loadCases/combinationFactors": null})q",
+         "check beam.json",
+         {"load case 2 of the combination CO1 1.35G + 1.5Q + 0.9W is variable and has no combination factors psi0 "
+          "and psi2 for its nature (combinationFactors), so its final deflection is not known"}},
+        {"woodpol", "woodpol/c24_floor_beam_deflections.json",
+         R"q({"/loadCases/cases/1/durationClass": 7})q",
+         "check beam.json",
+         {"u fin,y: Not checkable: load case 2 of the combination CO1 1.0G + 1.0Q has a load-duration class outside "
+          "1 to 5 (durationClass), so its kdef is not known"}},
+        {"woodpol", "woodpol/c24_floor_beam_deflections.json",
+         R"q({"/loadCases/cases/1/nature": 0})q",
+         "check beam.json",
+         {"none: no variable load case, so no instantaneous deflection"}},
+        {"woodpol", "woodpol/c24_floor_beam_deflections.json",
+         R"q({"/loadCases": {"id": 1, "cases": [{"number": 1, "name": "G", "nature": 0, "durationClass": 1, )q"
+         R"q("deflections": {"y": [0.0, 0.02, 0.0]}}, {"number": 2, "name": "Q", "nature": 1, "durationClass": 4, )q"
+         R"q("deflections": {"y": [0.0, 0.032, 0.0]}}, {"number": 3, "name": "W", "nature": 9, )q"
+         R"q("durationClass": 4, "deflections": {"y": [0.0, 0.004, 0.0]}}], "combinations": [{"name": "G+Q", )q"
+         R"q("components": [{"case": 1, "factor": 1.0}, {"case": 2, "factor": 1.0}]}, {"name": "G+W", )q"
+         R"q("components": [{"case": 1, "factor": 1.0}, {"case": 3, "factor": 1.0}]}]}, )q"
+         R"q("/definition/parameters/DeflInstY": {"longs": [0], "doubles": [300.0]}, )q"
+         R"q("/definition/deflectionLimits": {"finalY": 125.0}})q",
+         "check --report beam.json",
+         {"u fin,y = 64 mm > u fin,max,y = L/125 = 32 mm: Deflection check not satisfied; besides, not checkable: "
+          "load case 3 of the combination G+W has ...",
+          "Not checkable: ..."}},
+        {"steelru", "steelru/simple_beam_i296.json",
+         "",
+         "{exe} --registry {reg} info --keys 'SNiP II-23-81'",
+         {"(taken by name; the module's list leaves it out)"}},
+        {"steelru", "steelru/simple_beam_i296.json",
+         "",
+         "check beam.json",
+         {"the configuration's CompressionLimitKind 0, CompressionLimitValue 200, ..."}},
+        {"steelno", "steelno/ipe200_beam_bending_shear.json",
+         R"q({"/section/properties/Wply": null})q",
+         "check beam.json",
+         {"Plastic modulus about y not given: elastic resistance used for: ..."}},
+        {"steelnl", "steelnl/ipe300_end_moment_ltb_s235.json",
+         "",
+         "check beam.json",
+         {"check M;s;d / (ωkip M;u;d) [NEN 6771, Lateral-torsional buckling]"}},
+        {"woodeu", "woodeu/solid_beam_detailed_checks_c24.json",
+         "",
+         "check --report beam.json",
+         {"The detailed checks do not pass",
+          "detailed checks: Notch at a support"}},
+        {"register", "",
+         "",
+         "unregister copy.dll",
+         {"unregistered ... from codecheck's record of it, without loading it (it changed since it was registered "
+          "(...))"},
+         "cp {bin}/woodeu.dll copy.dll; cp {bin}/woodeu.tlb copy.tlb; {exe} --registry {reg} register copy.dll; echo "
+         ">> copy.dll"},
+        {"segv", "",
+         "",
+         "unregister x.dll",
+         {"..., as it no longer loads (loading it killed its test process ...)"},
+         "cp {bin}/misbehaving_load.dll x.dll; {exe} --registry {reg} register x.dll; echo segv > x.dll.load"},
+        {"register", "",
+         "",
+         "register cut.dll",
+         {"the file ends at byte 4096, but its segment 0 runs to byte ...: the file is cut short or damaged"},
+         "head -c 4096 {bin}/testmodule.dll > cut.dll"},
+        {"data", "data/invalid_member_failing_deflections_ec5.json",
+         "",
+         "check beam.json",
+         {"the strength checks of 1 point (1)",
+          "governing: point 1 at 0.5 (x = 2 m), ratio 2.8000, failed; check deflections over load-case set 1 not "
+          "checked: the strength checks of 1 point (1), because: Member definition not valid (...); not checked: 1 "
+          "verdict: failed"}},
+        {"data", "data/invalid_member_failing_deflections_ec5.json",
+         "",
+         "check --summary beam.json",
+         {"beam.json | EC5 | point 1 at 0.5 | deflections over load-case set 1 | 2.8000 | failed"}},
+        {"woodeu", "woodeu/solid_beam_c24.json",
+         "",
+         "check --summary beam.json",
+         {"beam.json | EC5 | point 2 at 0.5 | Sig_m,y,d/f m,y,d [5.1.6b] | 0.9141 | passed"}},
+        {"steeljp", "steeljp/beam_column_h300.json",
+         "",
+         "check beam.json",
+         {"governing: point 3 at 1 (x = 4 m), ratio 0.9689, passed; check Sig,c/MinVal(f,cy;f,cz) + c,Sig,by/f,by "
+          "[6.1] verdict: passed"}},
+        {"woodeu", "woodeu/solid_beam_detailed_checks_c24.json",
+         "",
+         "check beam.json",
+         {"detailed checks on the results of point 2 at 0.5: failed Compression perpendicular to the grain: passed, "
+          "ratio 0.5100 Sig c,90,d/(Kc,90*f c,90,d) = 0.9/(1.14706*1.53846) = 0.51 < 1.0 Opening 1 (x = 1 m): "
+          "passed, ratio 0.9368 Tau z,d /(Khol*f v,d) = 0.45/(0.312243*1.53846) = 0.936771 < 1.0 Notch at a support: "
+          "failed, ratio 1.2976 Tau z,d/(Kv*f v,d) = 0.9/(0.450845*1.53846) = 1.29756 > 1.0"}},
+        {"woodeu", "woodeu/solid_beam_detailed_checks_c24.json",
+         R"q({"/detailedChecks/notch/he": 0.25})q",
+         "check beam.json",
+         {"The input of the detailed checks does not fit the member: check the positions and lengths of the bearing, "
+          "the openings and the notch."}},
+        {"woodeu", "woodeu/solid_beam_final_deflection_c24.json",
+         R"q({"/case/reals/admissibleRatio": 0.9})q",
+         "check --report beam.json",
+         {"The point's checks do not pass"}},
+        {"woodeu", "woodeu/solid_beam_final_deflection_c24.json",
+         R"q({"/definition/memberLength": 0.0})q",
+         "check beam.json",
+         {"the check needs a limit L/n with n above 0 (memberLength)"}},
+        {"woodeu", "woodeu/solid_beam_final_deflection_c24.json",
+         R"q({"/definition/deflectionLimits/finalY": 0.0})q",
+         "check beam.json",
+         {"beam.json: definition.deflectionLimits.finalY: the divisor n of the limit L/n is 0: it takes 1 to 1e+12"}},
+        {"woodpol", "woodpol/c24_stud_38x63.json",
+         R"q({"/definition": {"name": "GL24h 140x600 column, 10 m, net area 0.85", "memberLength": 10.0, )q"
+         R"q("memberType": 3, "bucklingLengthY": 10.0, "bucklingLengthZ": 10.0, "parameters": {"TimbClass": 1, )q"
+         R"q("gammaM0": 1.3, "Anetto": 0.85, "SuppCondY": 31, "CoefY": 0.8, "SuppCondZ": 31, "CoefZ": 0.0, )q"
+         R"q("LaterBuck": 0}}, "/pointInfo": {"8": 3}, "/section": {"shapeIndex": 31, "kind": 0, )q"
+         R"q("properties": {"h": 0.6, "b": 0.14, "A": 0.084, "Iy": 0.00252, "Iz": 0.0001372, "ez1": 0.3, )q"
+         R"q("ez2": 0.3, "ey1": 0.07, "ey2": 0.07}}, "/material": {"name": "GL24h", "reals": {"fmk": 24000000.0, )q"
+         R"q("ft0k": 16500000.0, "fc0k": 24000000.0, "fvk": 2700000.0, "ft90k": 400000.0, "fc90k": 2700000.0, )q"
+         R"q("E0mean": 11600000000.0, "E005": 9400000000.0, "Gmean": 720000000.0}, )q"
+         R"q("integers": {"materialKind": 1, "woodType": 1}}, "/case": {"kind": 1, )q"
+         R"q("reals": {"admissibleRatio": 1.0}}, "/points": [{"position": 0.0, "forces": {"N": 120000.0}}]})q",
+         "check beam.json",
+         {"buckling about z: not asked (factor 0)",
+          "Sig_c,0,d/(kc*f c,0,d) = 1.68067/(0.951351*14.7692) (kc,z = 1: buckling about z not asked) = 0.119615 < 1 "
+          "[4.1.3(1)]"}},
     };
     return fixtures;
 }

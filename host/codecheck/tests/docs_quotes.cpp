@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <optional>
+#include <set>
 
 namespace docs_quotes {
 namespace {
@@ -20,33 +22,49 @@ std::string_view Trimmed(std::string_view line)
     return line;
 }
 
-// The page's prose as units a backtick span cannot leave: paragraphs, list items and headings, and
-// table rows (a line each); fenced and indented code blocks left out.
-std::vector<std::string> ProseUnits(std::istream& page)
-{
+// A page read for its quotes: its prose as units a quote cannot leave (paragraphs, list items and
+// headings, and table rows, a line each), and its printouts (fenced blocks without a language);
+// indented blocks and fenced blocks with a language left out.
+struct PageText {
     std::vector<std::string> units;
+    std::vector<std::string> printouts;
+};
+
+PageText ReadPage(std::istream& page)
+{
+    PageText text;
     std::string unit;
     bool allIndented = true;
-    bool fenced = false;
+    std::optional<std::string> fence;  // a fenced block's text, while in one
+    bool printout = false;
     const auto close = [&] {
-        if (!unit.empty() && !allIndented) units.push_back(unit);
+        if (!unit.empty() && !allIndented) text.units.push_back(unit);
         unit.clear();
         allIndented = true;
     };
     for (std::string line; std::getline(page, line);) {
-        if (Trimmed(line).starts_with("```")) {
+        if (const std::string_view mark = Trimmed(line); mark.starts_with("```")) {
             close();
-            fenced = !fenced;
+            if (!fence) {
+                fence.emplace();
+                printout = mark == "```";
+            } else {
+                if (printout) text.printouts.push_back(*fence);
+                fence.reset();
+            }
             continue;
         }
-        if (fenced) continue;
+        if (fence) {
+            *fence += line + '\n';
+            continue;
+        }
         if (IsBlank(line)) {
             close();
             continue;
         }
         if (Trimmed(line).starts_with('|')) {
             close();
-            units.push_back(line);
+            text.units.push_back(line);
             continue;
         }
         if (line.starts_with("- ") || line.starts_with('#')) close();  // a list item or heading begins
@@ -54,13 +72,56 @@ std::vector<std::string> ProseUnits(std::istream& page)
         unit += line + '\n';
     }
     close();
-    return units;
+    return text;
+}
+
+std::size_t WordCount(std::string_view text)
+{
+    return text.empty() ? 0 : static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
 }
 
 bool IsQuotedMessage(std::string_view text)
 {
     const bool said = text.find(": ") != std::string_view::npos || text.find(" = ") != std::string_view::npos;
-    return said && !text.starts_with('{') && !text.starts_with('[') && !text.starts_with('"');
+    return (said || WordCount(text) >= kMessageWords) && !text.starts_with('{') && !text.starts_with('[') &&
+           !text.starts_with('"');
+}
+
+// The spans between pairs of mark in unit, each with white space read as one space.
+std::vector<std::string> Spans(std::string_view unit, char mark)
+{
+    std::vector<std::string> spans;
+    for (std::size_t open = unit.find(mark); open != std::string_view::npos;) {
+        const std::size_t end = unit.find(mark, open + 1);
+        if (end == std::string_view::npos) break;
+        spans.push_back(OneSpaceEach(unit.substr(open + 1, end - open - 1)));
+        open = unit.find(mark, end + 1);
+    }
+    return spans;
+}
+
+// The unit without its backtick spans, whose double quotes are code's.
+std::string OutsideBackticks(std::string_view unit)
+{
+    std::string outside;
+    bool inside = false;
+    for (char c : unit) {
+        if (c == '`') inside = !inside;
+        else if (!inside) outside += c;
+    }
+    return outside;
+}
+
+// Every heading of the pages, "How codecheck ends": a double-quoted heading is a reference to it.
+std::set<std::string> Headings(const std::vector<fs::path>& pages)
+{
+    std::set<std::string> headings;
+    for (const fs::path& page : pages) {
+        std::ifstream in(page);
+        for (std::string line; std::getline(in, line);)
+            if (line.starts_with('#')) headings.insert(OneSpaceEach(line.substr(line.find_first_not_of('#'))));
+    }
+    return headings;
 }
 
 }  // namespace
@@ -87,18 +148,19 @@ std::vector<DocsQuote> QuotedMessages(const fs::path& folder)
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().extension() == ".md") pages.push_back(entry.path());
     std::sort(pages.begin(), pages.end());
+    const std::set<std::string> headings = Headings(pages);
     std::vector<DocsQuote> quotes;
     for (const fs::path& page : pages) {
         std::ifstream in(page);
-        for (const std::string& unit : ProseUnits(in)) {
-            for (std::size_t open = unit.find('`'); open != std::string::npos;) {
-                const std::size_t end = unit.find('`', open + 1);
-                if (end == std::string::npos) break;
-                const std::string text = OneSpaceEach(std::string_view(unit).substr(open + 1, end - open - 1));
-                if (IsQuotedMessage(text)) quotes.push_back({page.filename().string(), text});
-                open = unit.find('`', end + 1);
-            }
+        const PageText text = ReadPage(in);
+        const std::string name = page.filename().string();
+        for (const std::string& unit : text.units) {
+            for (std::string& span : Spans(unit, '`'))
+                if (IsQuotedMessage(span)) quotes.push_back({name, std::move(span)});
+            for (std::string& span : Spans(OutsideBackticks(unit), '"'))
+                if (IsQuotedMessage(span) && !headings.contains(span)) quotes.push_back({name, std::move(span)});
         }
+        for (const std::string& printout : text.printouts) quotes.push_back({name, OneSpaceEach(printout)});
     }
     return quotes;
 }
@@ -135,6 +197,23 @@ const std::vector<NotAMessage>& NotMessages()
         {"beam.json as written: section.properties.Iy ↔ Iz",
          "a line of the hostile-input run's report, not codecheck's"},
         {"keepTypeLibOnUnregister = true", "a setting of a module's identity table"},
+        {"0.075/0 = 0 < 1", "a quotient the hostile-input run must never see printed"},
+        {"codecheck_add_hostile_run(woodfi MEMBERS_OF woodeu CODE \"EC5 - Finnish NAD\")",
+         "a line of a module's CMakeLists.txt"},
+        {"scripts/bench-threaded-scaling [--rounds N] [--build DIR] [--beside DIR] [--processes] [module...]",
+         "a script's command line"},
+        {"scripts/compare-benchmarks [--rounds N] [--core C] [--min-time S] OLD_BUILD NEW_BUILD [filter]",
+         "a script's command line"},
+        {"Randomizing tests' orders with a seed of N", "a line a test executable prints, not codecheck"},
+        {"This is test shard i+1 of n", "a line a test executable prints, not codecheck"},
+        {"quantity: unit (factor per SI unit)", "the form of each line of info's units"},
+        {"Every number of a member file", "a reference to the paragraph that begins so"},
+        {"codecheck check m.json > >(tee log)", "a command line"},
+        {"ssh-agent -s > env & exec codecheck check m.json", "a command line"},
+        {"unshare -Urpf sh -c 'codecheck ...'", "a command line"},
+        {"a count, n doubles, then a long", "the layout of a stream's values"},
+        {"number [type] active A | column 1 | ... | column 5", "the form of a line of --items"},
+        {"its plates describe a section of its family", "a row's name in the door's table of relations"},
     };
     return spans;
 }
@@ -160,6 +239,8 @@ const std::vector<DrawnElsewhere>& QuotesDrawnElsewhere()
         {"plate slips of steeluk: 2 plates of nothing, 4 unlike its twin; 0 passed",
          "common/modulecore/testing/hostile/tests/slips_test.cpp",
          "plate slips of steeluk: 2 plates of nothing, 4 unlike its twin; 0 passed"},
+        {"a load case of the set", "modules/woodpol/results/tests/pn_service_test.cpp",
+         "a load case of the set has a load-duration class outside 1 to 5"},
     };
     return quotes;
 }

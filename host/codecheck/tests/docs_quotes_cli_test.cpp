@@ -2,6 +2,8 @@
 // quoted message): each is drawn by a run of the table (docs_quote_fixtures.cpp), is no message of
 // codecheck's, or is drawn by a test of its own; and each run prints what the table says it does.
 // The runs are a sweep: whole in the release build, one of each kind under the sanitizers.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -74,6 +76,43 @@ TEST(DocsQuotes, EveryQuotedMessageIsInTheTable)
         const std::string text{std::istreambuf_iterator<char>(test), std::istreambuf_iterator<char>()};
         EXPECT_NE(text.find(drawn.words), std::string::npos) << drawn.test << " does not assert: " << drawn.words;
     }
+}
+
+// The rule on a page of each kind of text: quotes in backticks and double quotes that say
+// something (": ", " = ", six words or more), and a printout block whole, are messages; a short
+// quote, a reference to a heading, a JSON span, double quotes inside backticks, a block with a
+// language and an indented block are not.
+TEST(DocsQuotes, TheRuleTakesMessagesAndPrintoutsAndLeavesTheRest)
+{
+    const fs::path folder = fs::temp_directory_path() / ("docs_quotes_rule_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "page.md") << R"md(# A page
+
+## Where codecheck looks for its libraries
+
+A member says `beam.json: code: no installed code named 'EC5'` and "the section shape is not
+supported by this code" (see "Where codecheck looks for its libraries"), a verdict "not
+checkable", `{"a": 1}` and `a span holding "six words or more inside it"`; a short `codecheck
+list` and "Net area factor".
+
+```
+verdict: passed
+governing: none
+```
+
+```json
+{"code": "EC5", "note": "a member file of six words or more"}
+```
+
+    codecheck check beam.json --format json --items --report
+)md";
+    std::vector<std::string> texts;
+    for (const docs_quotes::DocsQuote& quote : docs_quotes::QuotedMessages(folder)) texts.push_back(quote.text);
+    fs::remove_all(folder);
+    EXPECT_EQ(texts, (std::vector<std::string>{"beam.json: code: no installed code named 'EC5'",
+                                               "a span holding \"six words or more inside it\"",
+                                               "the section shape is not supported by this code",
+                                               "verdict: passed governing: none"}));
 }
 
 // The quote holds where codecheck's words are, "..." standing for any text.
