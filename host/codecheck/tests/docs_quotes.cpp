@@ -211,6 +211,7 @@ const std::vector<NotAMessage>& NotMessages()
         {"codecheck check m.json > >(tee log)", "a command line"},
         {"ssh-agent -s > env & exec codecheck check m.json", "a command line"},
         {"unshare -Urpf sh -c 'codecheck ...'", "a command line"},
+        {"check --report-file /dev/stdout m.json >> ci.log", "a command line"},
         {"a count, n doubles, then a long", "the layout of a stream's values"},
         {"number [type] active A | column 1 | ... | column 5", "the form of a line of --items"},
         {"its plates describe a section of its family", "a row's name in the door's table of relations"},
