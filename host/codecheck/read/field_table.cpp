@@ -280,13 +280,13 @@ std::optional<FieldRow> RowOf(std::string_view path, unsigned codeBit, unsigned 
 double LowestOf(const FieldRow& row)
 {
     if (row.span.lowest == kUnbounded) return kUnbounded;
-    return row.span.lowest > 0.0 ? row.span.lowest : row.span.floor / 2.0;
+    return row.span.lowest > 0.0 ? row.span.lowest : row.span.floor / kRefusedBeyondSpan;
 }
 
 double HighestOf(const FieldRow& row)
 {
     if (row.span.highest == kUnbounded) return kUnbounded;
-    return row.span.highest > 0.0 ? row.span.highest : row.span.ceiling * 2.0;
+    return row.span.highest > 0.0 ? row.span.highest : row.span.ceiling * kRefusedBeyondSpan;
 }
 
 int MetrePower(const FieldRow& row)

@@ -80,8 +80,8 @@ enum class Minus {
 };
 
 // The span real members take of a value, both ends included, and where the door refuses it:
-// lowest 0 takes floor / 2 and highest 0 ceiling × 2 (no real member lies a factor 2 beyond its
-// span); kUnbounded bounds nothing on that side.
+// lowest 0 takes floor / kRefusedBeyondSpan and highest 0 ceiling × kRefusedBeyondSpan;
+// kUnbounded bounds nothing on that side.
 struct Span {
     double floor = 0.0;
     double ceiling = 0.0;
@@ -141,6 +141,10 @@ bool PatternHolds(std::string_view pattern, std::string_view patternPath);
 // it; for a member whose material is not known (kEitherMaterial) whose steel and timber rows
 // differ, one that takes the wider span of the two and names both. None for a path no row holds.
 std::optional<FieldRow> RowOf(std::string_view path, unsigned codeBit, unsigned materials);
+
+// A row without its own refusal bounds refuses this many times beyond its floor and ceiling (no
+// real grade lies 2 × above the strongest), warning between.
+inline constexpr double kRefusedBeyondSpan = 2.0;
 
 // Where the row refuses: lowest and highest with their defaults; kUnbounded where it does not.
 double LowestOf(const FieldRow& row);

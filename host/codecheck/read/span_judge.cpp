@@ -148,7 +148,7 @@ Finding Beyond(const Judged& j, bool below)
                               What(j).c_str(), WithDigits(bound, digits).c_str(), Spaced(row.unit).c_str(),
                               below ? "least" : "most", hint.c_str(), kTrust),
                        true);
-    return Refusal(Format("%s is more than 2 times %s %s (%s)%s%s%s", Shown(j, digits).c_str(),
+    return Refusal(Format("%s is more than %g times %s %s (%s)%s%s%s", Shown(j, digits).c_str(), kRefusedBeyondSpan,
                           below ? "below" : "above", What(j).c_str(), RowSpanText(row, digits).c_str(),
                           hint.empty() ? "; " : ": ", hint.c_str(), kTrust),
                    true);
