@@ -3,11 +3,15 @@
 // run without the reaper. Each run's wall time from its start to its end as its caller waits for
 // it, and the CPU time of its whole tree; BM_ReaperOverUnreaped runs the two in pairs, one right
 // after the other (in turn first), and gives the median of the pairs' ratios, which a load that
-// changes from minute to minute moves little. Beside the arithmetic control. A run that does not
-// end with exit code 0 fails the benchmark, and so does a printout that does not say the member
-// passed.
+// changes from minute to minute moves little. Beside them, what the kernel takes to start a
+// process and reap it, one that copies this process's address space (a fork) and one that shares
+// it (clone with CLONE_VM, as codecheck starts its run), and the arithmetic control. A run that
+// does not end with exit code 0 fails the benchmark, and so does a printout that does not say the
+// member passed.
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -141,6 +145,24 @@ void BM_ReaperOverUnreaped(benchmark::State& state)
     state.counters["cpu_ratio"] = Median(cpuRatios);
 }
 BENCHMARK(BM_ReaperOverUnreaped)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int EndAtOnce(void*) { return 0; }
+
+// A process started and reaped: a copy of this one (copied: 1), or one sharing its memory on a
+// stack of its own (0); it ends at once.
+void BM_KernelProcessStart(benchmark::State& state)
+{
+    const bool copied = state.range(0) == 1;
+    alignas(16) static char stack[64 * 1024];
+    for (auto _ : state) {
+        const pid_t child = copied ? ::fork() : ::clone(EndAtOnce, stack + sizeof stack, CLONE_VM | SIGCHLD, nullptr);
+        if (child == 0) ::_exit(0);
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+            return state.SkipWithError("no process could be started and reaped");
+    }
+}
+BENCHMARK(BM_KernelProcessStart)->ArgName("copied")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(bench_control::RunArithmetic)->Name("ArithmeticControl");
 

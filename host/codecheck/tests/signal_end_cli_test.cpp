@@ -150,6 +150,39 @@ TEST_F(SignalEndCli, ASignalTheCallerIgnoresStaysIgnored)
     ExpectTheRunEnded("SIGHUP ignored");
 }
 
+// A signal sent to the run's own process, not to codecheck's (the kernel's SIGKILL when memory runs
+// out), ends codecheck by that signal, said on stderr with what codecheck was doing; SIGPIPE, the
+// printout's reader gone, is not said. Either way the module's child is ended.
+TEST_F(SignalEndCli, ASignalThatReachesOnlyTheRunIsSaid)
+{
+    const std::string said = "codecheck: the run was ended (signal 9, SIGKILL) while codecheck was checking ";
+    const struct {
+        int signal;
+        std::string line;  // the last on stderr; empty: none of the run's end
+    } cases[] = {
+        {SIGKILL, said + kNen + ": the run did not finish\n"},
+        {SIGPIPE, {}},
+    };
+    for (const auto& [signal, line] : cases) {
+        const std::string name = NameOf(signal);
+        const pid_t codecheck = StartedToTheLoop();
+        ASSERT_GT(codecheck, 0) << name;
+        const std::optional<pid_t> run = misbehaving_load::LoaderPid(library_);
+        ASSERT_TRUE(run && *run != codecheck) << name;
+        ::kill(*run, signal);
+        const int status = codecheck_test::EndOf(codecheck);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << name << ": status " << status;
+        const std::vector<pid_t> children = misbehaving_load::ChildPids(library_);
+        ASSERT_EQ(children.size(), 1u) << name;
+        EXPECT_FALSE(misbehaving_load::Running(children[0])) << name << ": the module's child outlived codecheck";
+        const std::string err = ReadFile(Err());
+        if (line.empty())
+            EXPECT_EQ(err.find("the run"), std::string::npos) << name << ": " << err;
+        else
+            EXPECT_TRUE(err.ends_with(line)) << name << ": " << err;
+    }
+}
+
 // SIGTSTP to codecheck stops its run, and codecheck once the run has stopped, by SIGTSTP, as a
 // shell reads a job stopped; SIGCONT to codecheck continues the run. SIGTERM then ends both.
 TEST_F(SignalEndCli, AStopAndAContinueReachTheRun)
