@@ -1,6 +1,7 @@
 #include "host/codecheck/cli/run_board.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -23,8 +24,12 @@ namespace {
 
 constexpr int kHanded = 0x100;
 
-// Set once by the run's first thread before anything it runs reads it.
+// Set once by the run's first thread before anything it runs reads it; a process the run forked
+// has no board (its copy of the pointer leads nowhere), and tells nothing.
 std::atomic<RunBoard*> told{nullptr};
+std::atomic<pid_t> teller{0};
+
+RunBoard* Board() { return teller.load() == ::getpid() ? told.load() : nullptr; }
 
 void CopyCut(const std::string& text, char (&into)[RunBoard::kText])
 {
@@ -46,16 +51,17 @@ void TellOn(RunBoard* board)
     // What the run forks (a module's child) is not told by.
     if (board) ::madvise(board, sizeof(RunBoard), MADV_DONTFORK);
     told.store(board);
+    teller.store(::getpid());
 }
 
 void HandUp(int code)
 {
-    if (RunBoard* board = told.load()) board->handed.store(kHanded | (code & 0xff));
+    if (RunBoard* board = Board()) board->handed.store(kHanded | (code & 0xff));
 }
 
 void TellRunning(const std::string& who, const std::string& doing)
 {
-    RunBoard* board = told.load();
+    RunBoard* board = Board();
     if (!board) return;
     board->changing.store(1);
     CopyCut(who, board->who);

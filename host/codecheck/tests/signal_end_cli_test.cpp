@@ -184,34 +184,38 @@ TEST_F(SignalEndCli, ASignalThatReachesOnlyTheRunIsSaid)
 }
 
 // SIGTSTP to codecheck stops its run, and codecheck once the run has stopped, by SIGTSTP, as a
-// shell reads a job stopped; SIGCONT to codecheck continues the run. SIGTERM then ends both.
+// shell reads a job stopped; SIGCONT to codecheck continues the run. SIGTERM then ends both. So
+// too where codecheck's process keeps a job its caller started, above the reaper.
 TEST_F(SignalEndCli, AStopAndAContinueReachTheRun)
 {
-    const pid_t codecheck = StartedToTheLoop();
-    ASSERT_GT(codecheck, 0);
-    const std::optional<pid_t> run = misbehaving_load::LoaderPid(library_);
-    ASSERT_TRUE(run);
-    ASSERT_NE(*run, codecheck);
+    const std::string jobFile = (dir_ / "job.pid").string();
+    for (const std::string& before : {std::string(), "sleep 120 </dev/null >/dev/null 2>&1 & echo $! >'" + jobFile + "'"}) {
+        const std::string name = before.empty() ? "alone" : "after a job";
+        const pid_t codecheck = StartedToTheLoop(before);
+        ASSERT_GT(codecheck, 0) << name;
+        const std::optional<pid_t> run = misbehaving_load::LoaderPid(library_);
+        ASSERT_TRUE(run && *run != codecheck) << name;
 
-    ::kill(codecheck, SIGTSTP);
-    int status = 0;
-    while (::waitpid(codecheck, &status, WUNTRACED) < 0 && errno == EINTR) {
+        ::kill(codecheck, SIGTSTP);
+        int status = 0;
+        while (::waitpid(codecheck, &status, WUNTRACED) < 0 && errno == EINTR) {
+        }
+        EXPECT_TRUE(WIFSTOPPED(status) && WSTOPSIG(status) == SIGTSTP) << name << ": status " << status;
+        EXPECT_EQ(StateOf(*run), 'T') << name << ": codecheck stopped, its run went on";
+
+        ::kill(codecheck, SIGCONT);
+        while (::waitpid(codecheck, &status, WCONTINUED) < 0 && errno == EINTR) {
+        }
+        EXPECT_TRUE(WIFCONTINUED(status)) << name << ": status " << status;
+        // codecheck passes the continue on as it runs again: the run goes on soon after.
+        for (int look = 0; look < 3000 && StateOf(*run) == 'T'; ++look) ::usleep(20000);
+        EXPECT_NE(StateOf(*run), 'T') << name << ": codecheck went on, its run stayed stopped";
+
+        ::kill(codecheck, SIGTERM);
+        status = codecheck_test::EndOf(codecheck);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << name << ": status " << status;
+        ExpectTheRunEnded(name);
     }
-    EXPECT_TRUE(WIFSTOPPED(status) && WSTOPSIG(status) == SIGTSTP) << "status " << status;
-    EXPECT_EQ(StateOf(*run), 'T') << "codecheck stopped, its run went on";
-
-    ::kill(codecheck, SIGCONT);
-    while (::waitpid(codecheck, &status, WCONTINUED) < 0 && errno == EINTR) {
-    }
-    EXPECT_TRUE(WIFCONTINUED(status)) << "status " << status;
-    // codecheck passes the continue on as it runs again: the run goes on soon after.
-    for (int look = 0; look < 3000 && StateOf(*run) == 'T'; ++look) ::usleep(20000);
-    EXPECT_NE(StateOf(*run), 'T') << "codecheck went on, its run stayed stopped";
-
-    ::kill(codecheck, SIGTERM);
-    status = codecheck_test::EndOf(codecheck);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
-    ExpectTheRunEnded("after a stop");
 }
 
 }  // namespace signal_end_test
