@@ -74,8 +74,6 @@ std::size_t NamespaceIds(long shown, long (&ids)[kMostIds])
     return NamespaceIds((Path() << shown).Data(), ids);
 }
 
-long OwnId() { return RawSyscall(SYS_getpid); }
-
 // Whether /proc names processes by the ids this process's calls take.
 bool ProcIsOwn()
 {

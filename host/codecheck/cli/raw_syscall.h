@@ -35,6 +35,9 @@ inline long RawSyscall(long number, long a = 0, long b = 0, long c = 0, long d =
 #error "codecheck's reaper makes its system calls itself on x86-64 and AArch64 only"
 #endif
 
+// This process's id.
+inline long OwnId() { return RawSyscall(SYS_getpid); }
+
 // A pointer as a system call's argument.
 template <class T>
 long Arg(T* pointer)

@@ -80,7 +80,7 @@ pid_t StartBelow(int (*body)(void*), void* argument)
     if (child >= 0) return child;
     const int error = errno;
     ::munmap(stack.base, stack.size);
-    if (error == EINVAL || error == ENOSYS) return Forked(body, argument);
+    if (error == EINVAL || error == ENOSYS || error == EPERM) return Forked(body, argument);
     errno = error;
     return -1;
 }

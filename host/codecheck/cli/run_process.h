@@ -6,7 +6,9 @@
 // but its own stack, and calls the kernel itself (raw_syscall.h), so that nothing of the C library's
 // thread state (errno) is written by both. A build with a sanitizer, which keeps its books by
 // thread (the leak check finds a thread's stack and thread-local data by its id), forks instead,
-// and so does a system that refuses the clone (a valgrind).
+// and so does a system whose rules refuse the clone (a sandbox's filter of system calls). valgrind
+// stops at that clone (it knows a thread's and a fork's only): check codecheck's memory with the
+// sanitizer build instead.
 #pragma once
 
 #include <sys/types.h>

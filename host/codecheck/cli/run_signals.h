@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "host/codecheck/cli/fixed_text.h"
+#include "host/codecheck/cli/raw_syscall.h"
 
 namespace codecheck {
 
@@ -32,6 +33,21 @@ constexpr KernelSignals Only(int signal) { return KernelSignals{1} << (signal - 
 
 // Every signal taken: what the processes above the run hold blocked and wait for.
 KernelSignals Taken();
+
+// This process's signal mask changed as how says (SIG_BLOCK, ...), by the kernel's call; what it
+// was in before, where given.
+inline long SetMask(int how, KernelSignals signals, KernelSignals* before = nullptr)
+{
+    return RawSyscall(SYS_rt_sigprocmask, how, Arg(&signals), Arg(before), sizeof(KernelSignals));
+}
+
+// A signal's action as the kernel's own call takes it; the default action as made.
+struct KernelAction {
+    void (*handler)(int) = nullptr;  // SIG_DFL
+    unsigned long flags = 0;
+    void (*restorer)() = nullptr;
+    KernelSignals mask = 0;
+};
 
 // "SIGSEGV", "SIGRTMIN+1"; empty for 32 and 33, which have no name.
 using SignalName = FixedText<16>;
