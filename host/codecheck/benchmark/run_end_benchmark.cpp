@@ -47,7 +47,8 @@ public:
 
     codecheck_test::ChildRun Run(const std::string& program, const std::vector<std::string>& args) const
     {
-        std::vector<std::string> line = {test_paths::BinDir() + program, "--registry", (dir_ / "registry.txt").string()};
+        std::vector<std::string> line = {test_paths::BinDir() + program, "--registry",
+                                         (dir_ / "registry.txt").string()};
         line.insert(line.end(), args.begin(), args.end());
         return codecheck_test::RunChild(line, {}, dir_ / "errors.txt");
     }

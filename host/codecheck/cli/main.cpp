@@ -6,6 +6,6 @@
 int main(int argc, char** argv)
 {
     // What the run's modules leave is ended below a reaper, apart from the caller's processes.
-    codecheck::RunBelowReaper([](int count, char** args) { codecheck::RunToEnd(count, args, CODECHECK_DEFAULT_REGISTRY); },
-                              argc, argv);
+    codecheck::RunBelowReaper(
+        [](int count, char** args) { codecheck::RunToEnd(count, args, CODECHECK_DEFAULT_REGISTRY); }, argc, argv);
 }

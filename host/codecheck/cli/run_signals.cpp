@@ -3,7 +3,6 @@
 #include <csignal>
 #include <cstring>
 
-#include "host/codecheck/cli/fixed_text.h"
 
 namespace codecheck {
 namespace {

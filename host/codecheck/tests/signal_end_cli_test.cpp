@@ -188,8 +188,8 @@ TEST_F(SignalEndCli, ASignalThatReachesOnlyTheRunIsSaid)
 // too where codecheck's process keeps a job its caller started, above the reaper.
 TEST_F(SignalEndCli, AStopAndAContinueReachTheRun)
 {
-    const std::string jobFile = (dir_ / "job.pid").string();
-    for (const std::string& before : {std::string(), "sleep 120 </dev/null >/dev/null 2>&1 & echo $! >'" + jobFile + "'"}) {
+    const std::string job = "sleep 120 </dev/null >/dev/null 2>&1 & echo $! >'" + (dir_ / "job.pid").string() + "'";
+    for (const std::string& before : {std::string(), job}) {
         const std::string name = before.empty() ? "alone" : "after a job";
         const pid_t codecheck = StartedToTheLoop(before);
         ASSERT_GT(codecheck, 0) << name;
