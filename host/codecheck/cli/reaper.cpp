@@ -72,7 +72,7 @@ void EndsWithParent(long parent, int signal)
     if (::getppid() != parent) ::raise(signal);
 }
 
-int Run(void* started)
+int TheRun(void* started)
 {
     const RunStart& start = *static_cast<const RunStart*>(started);
     // A run whose reaper is gone ends at once.
@@ -84,7 +84,7 @@ int Run(void* started)
 }
 
 // The reaper: starts the run, waits for it, ends what it left and ends as it decided.
-int Reap(void* started)
+int TheReaper(void* started)
 {
     RunStart& start = *static_cast<RunStart*>(started);
     // Below a keeper, its end ends the run as a caller's SIGTERM would: the reaper passes it on.
@@ -92,7 +92,7 @@ int Reap(void* started)
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     start.reaper = OwnId();
     start.board = NewRunBoard();
-    const pid_t run = StartBelow(Run, &start);
+    const pid_t run = StartBelow(TheRun, &start);
     if (run < 0) CannotStart();
     const ChildEnd end = WaitFor(run, true);
     EndDescendants();
@@ -108,11 +108,11 @@ void RunBelowReaper(RunFunction run, int argc, char** argv)
     // as the reaper does.
     if (HasChildren()) {
         start.keeper = OwnId();
-        const pid_t reaper = StartBelow(Reap, &start);
+        const pid_t reaper = StartBelow(TheReaper, &start);
         if (reaper < 0) CannotStart();
         EndAsTheChild(WaitFor(reaper, false));
     }
-    Reap(&start);
+    TheReaper(&start);
     ExitWith(kExitError);
 }
 

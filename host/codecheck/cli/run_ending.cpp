@@ -19,9 +19,9 @@ struct Ending {
     int value = 0;
 };
 
-using Line = FixedText<4096 + 256>;
+using SaidLine = FixedText<4096 + 256>;
 
-void SayUnmade(const Told& told, const ChildEnd& end, Line& line)
+void SayUnmade(const Told& told, const ChildEnd& end, SaidLine& line)
 {
     line << "codecheck: ";
     if (!end.signaled)
@@ -34,7 +34,7 @@ void SayUnmade(const Told& told, const ChildEnd& end, Line& line)
 }
 
 // How the run's end ends this process, and what is said first (line; empty for nothing).
-Ending Judged(const ChildEnd& end, const Told& told, Line& line)
+Ending EndingFor(const ChildEnd& end, const Told& told, SaidLine& line)
 {
     if (end.signaled && end.value == SIGKILL && end.endedFor != 0) return {true, end.endedFor};
     if (end.signaled && ((end.passedOn & Only(end.value)) != 0 || end.value == SIGPIPE)) return {true, end.value};
@@ -43,7 +43,7 @@ Ending Judged(const ChildEnd& end, const Told& told, Line& line)
     return end.signaled ? Ending{true, end.value} : Ending{false, kExitError};
 }
 
-void WriteAll(const Line& line)
+void SayOnStderr(const SaidLine& line)
 {
     const char* at = line.Data();
     for (long left = static_cast<long>(line.Size()); left > 0;) {
@@ -73,9 +73,9 @@ void WriteAll(const Line& line)
 
 void EndAsTheRun(const ChildEnd& end, const Told& told)
 {
-    Line line;
-    const Ending ending = Judged(end, told, line);
-    WriteAll(line);
+    SaidLine line;
+    const Ending ending = EndingFor(end, told, line);
+    SayOnStderr(line);
     EndAs(ending);
 }
 
