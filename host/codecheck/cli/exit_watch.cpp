@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "host/codecheck/cli/exit_codes.h"
+#include "host/codecheck/cli/run_board.h"
 #include "host/codecheck/cli/sanitizer_end.h"
 #include "host/codecheck/cli/standard_output.h"
 #include "platform/text/shown_text.h"
@@ -43,14 +44,20 @@ void WriteAll(const std::string& text)
     }
 }
 
+// Who ends the run if it ends now, and how codecheck is busy: "the module .../steelnl.dll",
+// "checking beam.json".
+std::string Who() { return running ? "the module " + running->Module() : std::string("a library"); }
+std::string Doing() { return running ? running->Doing() : std::string("running"); }
+
 // "the module .../steelnl.dll ended the process (exit code 0) while codecheck was checking
 // beam.json: the run did not finish".
 std::string Why(const std::string& how)
 {
-    return (running ? "the module " + running->Module() : std::string("a library")) + " ended the process (" + how +
-           ") while codecheck was " + (running ? running->Doing() : std::string("running")) +
-           ": the run did not finish";
+    return Who() + " ended the process (" + how + ") while codecheck was " + Doing() + ": the run did not finish";
 }
+
+// The reaper says it so too, where the process ends unseen (_exit, a crash).
+void TellReaper() { TellRunning(platform::text::ControlEscaped(Who()), platform::text::ControlEscaped(Doing())); }
 
 void Flush()
 {
@@ -71,6 +78,13 @@ int Judged(int code)
     return kExitError;
 }
 
+// The process's end with code, which the reaper is handed first.
+[[noreturn]] void EndWith(int code)
+{
+    HandUp(code);
+    ::_exit(code);
+}
+
 // Whether this thread makes the end. While another thread makes it, this one waits for the end of
 // the process; the thread that makes it, ended again from within its own end, does not.
 bool TakeTheEnd()
@@ -87,7 +101,7 @@ bool TakeTheEnd()
 // code is codecheck's.
 [[noreturn]] void EndUnmade(const std::string& how)
 {
-    if (!TakeTheEnd()) ::_exit(kExitError);
+    if (!TakeTheEnd()) EndWith(kExitError);
     const std::lock_guard lock(Registered());
     const std::string why = Why(how);
     if (closing) {
@@ -98,7 +112,7 @@ bool TakeTheEnd()
     }
     Flush();
     WriteAll(Line(why));
-    ::_exit(Judged(kExitError));
+    EndWith(Judged(kExitError));
 }
 
 bool Watched() { return watcher.load() == ::getpid(); }
@@ -124,10 +138,10 @@ void WatchExits()
 
 void EndProcess(int code)
 {
-    if (!TakeTheEnd()) ::_exit(kExitError);
+    if (!TakeTheEnd()) EndWith(kExitError);
     code = Judged(code);
     EndSanitizers();
-    ::_exit(code);
+    EndWith(code);
 }
 
 RunningModule::RunningModule(std::string module, std::string doing)
@@ -135,12 +149,14 @@ RunningModule::RunningModule(std::string module, std::string doing)
 {
     const std::lock_guard lock(Registered());
     outer_ = std::exchange(running, this);
+    TellReaper();
 }
 
 RunningModule::~RunningModule()
 {
     const std::lock_guard lock(Registered());
     running = outer_;
+    TellReaper();
 }
 
 ClosedOnExit::ClosedOnExit(StoppedPrintout& printout) : printout_(printout)

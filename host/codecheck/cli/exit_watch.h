@@ -8,8 +8,9 @@
 // that could not be written whole (standard_output.h) turns any code into 2, with a line on
 // stderr saying so. At its own end codecheck runs nothing of any library after it has decided its
 // exit code: no library is unloaded and no destructor or exit handler of one runs, so nothing a
-// library does at teardown changes that code. What the process cannot see of itself (_exit, a
-// signal) is not watched: the reaper ends what the run left either way.
+// library does at teardown changes that code, which the reaper above the run is handed before
+// the process ends (run_board.h). What the process cannot see of itself (_exit, a signal) is not
+// watched here: the reaper, told which module runs, says it and ends what the run left.
 #pragma once
 
 #include <string>

@@ -1,8 +1,6 @@
 #include "host/codecheck/cli/reaper.h"
 
 #include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,58 +8,54 @@
 #include <cstring>
 #include <string>
 
+#include "host/codecheck/cli/child_watch.h"
 #include "host/codecheck/cli/descendants.h"
 #include "host/codecheck/cli/exit_codes.h"
+#include "host/codecheck/cli/raw_syscall.h"
+#include "host/codecheck/cli/run_board.h"
+#include "host/codecheck/cli/run_ending.h"
+#include "host/codecheck/cli/run_process.h"
+#include "host/codecheck/cli/run_signals.h"
 
 namespace codecheck {
 namespace {
 
-// What a person or a tool sends to end a program: passed on to the run.
-constexpr int kPassedOn[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM};
-
-// The signals a process above the run waits for: those passed on, and the end of its child.
-sigset_t Waited()
-{
-    sigset_t waited;
-    sigemptyset(&waited);
-    for (const int signal : kPassedOn) sigaddset(&waited, signal);
-    sigaddset(&waited, SIGCHLD);
-    return waited;
-}
-
 // The signal state codecheck began with, given back to the run.
 struct Inherited {
-    sigset_t mask;
-    struct sigaction childEnded;  // SIGCHLD's action
+    KernelSignals mask = 0;
+    struct sigaction childEnded {};  // SIGCHLD's action
 };
 
-// Held from before the first fork, so that none arrives unseen between a fork and its wait; SIGCHLD
-// at its default, so that a child that ended waits to be reaped (a caller may leave it ignored).
+// Held from before the first process is started, so that none arrives unseen between its start
+// and the wait; SIGCHLD at its default, so that a child that ended waits to be reaped (a caller
+// may leave it ignored).
 Inherited HoldSignals()
 {
-    Inherited inherited{};
+    Inherited inherited;
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
     sigemptyset(&standard.sa_mask);
     ::sigaction(SIGCHLD, &standard, &inherited.childEnded);
-    const sigset_t waited = Waited();
-    ::sigprocmask(SIG_BLOCK, &waited, &inherited.mask);
+    SetMask(SIG_BLOCK, Taken(), &inherited.mask);
     return inherited;
 }
 
 void GiveBack(const Inherited& inherited)
 {
     ::sigaction(SIGCHLD, &inherited.childEnded, nullptr);
-    ::sigprocmask(SIG_SETMASK, &inherited.mask, nullptr);
+    SetMask(SIG_SETMASK, inherited.mask);
 }
 
-// Whether this process has a child, running, stopped or ended and not yet reaped; one that cannot
-// be told counts as one.
-bool HasChildren()
-{
-    siginfo_t info{};
-    return ::waitid(P_ALL, 0, &info, WEXITED | WSTOPPED | WCONTINUED | WNOHANG | WNOWAIT) == 0 || errno != ECHILD;
-}
+// What the processes above the run share: made by the first, read by those it starts.
+struct RunStart {
+    RunFunction run;
+    int argc;
+    char** argv;
+    Inherited inherited;
+    long keeper = 0;  // the process that keeps its caller's children; 0 where there is none
+    long reaper = 0;
+    RunBoard* board = nullptr;
+};
 
 [[noreturn]] void CannotStart()
 {
@@ -71,77 +65,55 @@ bool HasChildren()
     ::_exit(kExitError);
 }
 
-// A child's end: its waitpid status.
-int WaitFor(pid_t child)
+// Sent signal when its parent ends, at once where that happened already.
+void EndsWithParent(long parent, int signal)
 {
-    const sigset_t waited = Waited();
-    for (;;) {
-        const int signal = ::sigwaitinfo(&waited, nullptr);
-        if (signal < 0) continue;
-        if (signal != SIGCHLD) {
-            ::kill(child, signal);
-            continue;
-        }
-        int status = 0;
-        const pid_t ended = ::waitpid(child, &status, WNOHANG);
-        if (ended == child) return status;
-        if (ended < 0 && errno != EINTR) return W_EXITCODE(kExitError, 0);
-    }
+    ::prctl(PR_SET_PDEATHSIG, signal);
+    if (::getppid() != parent) ::raise(signal);
 }
 
-// Ends this process as status says its child ended: with its exit code, or by its signal, the
-// child's core dump, if any, the only one.
-[[noreturn]] void EndAs(int status)
+int TheRun(void* started)
 {
-    if (WIFSIGNALED(status)) {
-        const int signal = WTERMSIG(status);
-        rlimit core{};
-        ::getrlimit(RLIMIT_CORE, &core);
-        core.rlim_cur = 0;
-        ::setrlimit(RLIMIT_CORE, &core);
-        struct sigaction standard {};
-        standard.sa_handler = SIG_DFL;
-        sigemptyset(&standard.sa_mask);
-        ::sigaction(signal, &standard, nullptr);
-        sigset_t only;
-        sigemptyset(&only);
-        sigaddset(&only, signal);
-        ::raise(signal);
-        ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-        ::_exit(128 + signal);
-    }
-    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : kExitError);
+    const RunStart& start = *static_cast<const RunStart*>(started);
+    // A run whose reaper is gone ends at once.
+    EndsWithParent(start.reaper, SIGKILL);
+    GiveBack(start.inherited);
+    TellOn(start.board);
+    start.run(start.argc, start.argv);
+    return kExitError;
 }
 
-// Forks. The parent waits for the child, passing the signals on, then does what after says and
-// ends as the child ended; the child returns, to be sent whenParentEnds when its parent ends (at
-// once, where that happened already).
-void ForkBelow(int whenParentEnds, void (*after)())
+// The reaper: starts the run, waits for it, ends what it left and ends as it decided.
+int TheReaper(void* started)
 {
-    const pid_t parent = ::getpid();
-    const pid_t child = ::fork();
-    if (child < 0) CannotStart();
-    if (child > 0) {
-        const int status = WaitFor(child);
-        after();
-        EndAs(status);
-    }
-    ::prctl(PR_SET_PDEATHSIG, whenParentEnds);
-    if (::getppid() != parent) ::raise(whenParentEnds);
+    RunStart& start = *static_cast<RunStart*>(started);
+    // Below a keeper, its end ends the run as a caller's SIGTERM would: the reaper passes it on.
+    if (start.keeper != 0) EndsWithParent(start.keeper, SIGTERM);
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    start.reaper = OwnId();
+    start.board = NewRunBoard();
+    const pid_t run = StartBelow(TheRun, &start);
+    if (run < 0) CannotStart();
+    const ChildEnd end = WaitFor(run, true);
+    EndDescendants();
+    EndAsTheRun(end, ReadBoard(start.board));
 }
 
 }  // namespace
 
-void StartRunBelowReaper()
+void RunBelowReaper(RunFunction run, int argc, char** argv)
 {
-    const Inherited inherited = HoldSignals();
-    // The caller's children stay with this process, which reaps nothing of codecheck's. Its end
-    // ends the run as a caller's SIGTERM would: the reaper passes it on.
-    if (HasChildren()) ForkBelow(SIGTERM, [] {});
-    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
-    // A run whose reaper is gone ends at once.
-    ForkBelow(SIGKILL, EndDescendants);
-    GiveBack(inherited);
+    RunStart start{run, argc, argv, HoldSignals()};
+    // The caller's children stay with this process, which reaps nothing of codecheck's and ends
+    // as the reaper does.
+    if (HasChildren()) {
+        start.keeper = OwnId();
+        const pid_t reaper = StartBelow(TheReaper, &start);
+        if (reaper < 0) CannotStart();
+        EndAsTheChild(WaitFor(reaper, false));
+    }
+    TheReaper(&start);
+    ExitWith(kExitError);
 }
 
 }  // namespace codecheck

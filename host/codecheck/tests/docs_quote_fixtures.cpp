@@ -443,6 +443,16 @@ const std::vector<QuoteFixture>& QuoteFixtures()
           "beam.json: the run did not finish"},
          "mkdir alone; cp {bin}/codecheck {bin}/codecheck_load_probe {bin}/timbra_001.dll alone/; cp "
           "{bin}/misbehaving_load.dll alone/steelnl.dll; echo check-exit0 > alone/steelnl.dll.load"},
+        {"steelnl.dll", "steelnl/ipe300_beam_column_s235.json", "", "alone/codecheck --registry {reg} check beam.json",
+         {"codecheck: the module steelnl.dll ended the process (_exit, exit code 0) while codecheck was checking "
+          "beam.json: the run did not finish"},
+         "mkdir alone; cp {bin}/codecheck {bin}/codecheck_load_probe {bin}/timbra_001.dll alone/; cp "
+          "{bin}/misbehaving_load.dll alone/steelnl.dll; echo check-_exit0 > alone/steelnl.dll.load"},
+        {"steelnl.dll", "steelnl/ipe300_beam_column_s235.json", "", "alone/codecheck --registry {reg} check beam.json",
+         {"codecheck: the module steelnl.dll ended the process (signal 6, SIGABRT) while codecheck was checking "
+          "beam.json: the run did not finish"},
+         "mkdir alone; cp {bin}/codecheck {bin}/codecheck_load_probe {bin}/timbra_001.dll alone/; cp "
+          "{bin}/misbehaving_load.dll alone/steelnl.dll; echo check-abort > alone/steelnl.dll.load"},
         {"woodeu", "woodeu/solid_beam_c24.json", "", "check beam.json 2>&1 >/dev/full",
          {"codecheck: the printout could not be written to stdout (/dev/full): No space left on device",
           "the printout could not be written to stdout (/dev/full): No space left on device"}},

@@ -232,6 +232,10 @@ const std::vector<DrawnElsewhere>& QuotesDrawnElsewhere()
         {".../woodpol.dll: it is not loaded: the /proc mounted here does not show this process, ...",
          "host/codecheck/tests/library_places_cli_test.cpp",
          "it is not loaded: the /proc mounted here does not show this process"},
+        {"codecheck: the run was ended (signal 9, SIGKILL) while codecheck was checking beam.json: the run did not "
+         "finish",
+         "host/codecheck/tests/signal_end_cli_test.cpp",
+         "\"codecheck: the run was ended (signal 9, SIGKILL) while codecheck was checking \""},
         {"section.properties.b2 = 0.8·b (unlike its twin)", "common/modulecore/testing/hostile/tests/slips_test.cpp",
          "section.properties.b2 = 0.8·b (unlike its twin)"},
         {"section.properties.tw = b/2, tf = h/2 (plates of nothing)",

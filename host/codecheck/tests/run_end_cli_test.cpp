@@ -3,13 +3,15 @@
 // registered module (woodpol's timbra_001.dll), a registered module, and steelnl.dll. A library
 // that ends the process at its teardown leaves the exit code codecheck decided, and so does one
 // whose thread exits while codecheck ends; no process a load forks outlives codecheck, in a
-// session of its own or not; and what codecheck printed before a module's exit stays, a JSON
-// document closed with the members checked and the module's error.
+// session of its own or not; what codecheck printed before a module's exit stays, a JSON
+// document closed with the members checked and the module's error; and an end of the run that
+// codecheck's own end did not make (a module's _exit, a crash) is said and is never success.
 // codecheck runs here from a folder of its own, beside the test's libraries, with woodpol
 // registered from the bin folder.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -218,18 +220,74 @@ TEST_F(RunEndCli, WhatWasPrintedBeforeAModulesExitStays)
     EXPECT_EQ(rows.at("error"), why);
 }
 
-// _exit, which the process cannot see, ends it as the module made it; but every member checked
-// before went out as its check ended: the failing member's printout is there, in text and JSON.
-TEST_F(RunEndCli, AModulesUnseenExitLeavesTheMembersPrintedBefore)
+std::size_t Count(const std::string& text, const std::string& piece)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+    return count;
+}
+
+// _exit, which the process cannot see, after two failing members: the run did not pass through
+// codecheck's own end, so codecheck ends with exit code 2, never the module's 0, and says so on
+// stderr, naming the module and the member, as an exit's line does; every member checked before
+// went out as its check ended: the failing members' printouts are there, in text and JSON.
+TEST_F(RunEndCli, AModulesUnseenExitIsNeverSuccess)
 {
     Prepare(Library::kSteelnl, "check-_exit0");
-    const std::string files = Quoted({failing_, kNen, kStud});
+    const std::string files = Quoted({failing_, failing_, kNen, kStud});
+    const std::string line = "codecheck: the module steelnl.dll ended the process (_exit, exit code 0) while codecheck "
+                             "was checking " + kNen + ": the run did not finish\n";
     const CliRun text = Alone("check" + files);
+    EXPECT_EQ(text.exitCode, 2);
+    EXPECT_TRUE(text.err.ends_with(line)) << text.err;
+    EXPECT_EQ(Count(text.out, "verdict: failed\n"), 2u) << text.out;
     EXPECT_TRUE(text.out.ends_with("verdict: failed\n\n")) << text.out;
     const CliRun document = Alone("check --format json" + files);
+    EXPECT_EQ(document.exitCode, 2);
+    EXPECT_TRUE(document.err.ends_with(line)) << document.err;
     EXPECT_TRUE(document.out.starts_with("{\n  \"members\": [\n    {\n      \"file\": " + json(failing_).dump()))
         << document.out;
-    EXPECT_NE(document.out.find("\n      \"verdict\": \"failed\""), std::string::npos) << document.out;
+    EXPECT_EQ(Count(document.out, "\n      \"verdict\": \"failed\""), 2u) << document.out;
+}
+
+// Every end of the run codecheck's own end did not make, while steelnl.dll checks the second
+// member: an _exit with any code ends codecheck with exit code 2; a crash or an abort ends it by
+// that signal (a sanitizer's handler of SIGSEGV exits with 1 instead). Each is said on stderr,
+// naming the module, after the first member's printout.
+TEST_F(RunEndCli, AnEndTheRunDidNotMakeIsSaidAndNeverSuccess)
+{
+    struct UnmadeEnd {
+        const char* word;
+        int signal;       // the signal codecheck ends by; 0: exit code 2
+        std::string how;  // in the line
+    };
+    const UnmadeEnd segv = misbehaving_load::kSegvExits ? UnmadeEnd{"check-segv", 0, "_exit, exit code 1"}
+                                                        : UnmadeEnd{"check-segv", SIGSEGV, "signal 11, SIGSEGV"};
+    const UnmadeEnd cases[] = {
+        {"check-_exit0", 0, "_exit, exit code 0"},
+        {"check-exit97", 0, "_exit, exit code 97"},
+        {"check-abort", SIGABRT, "signal 6, SIGABRT"},
+        segv,
+    };
+    for (const auto& [word, signal, how] : cases) {
+        Prepare(Library::kSteelnl, word);
+        const int out = ::open(Out().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int err = ::open(Err().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const pid_t codecheck = SpawnAlone({"check", failing_, kNen}, out, err);
+        ::close(out);
+        ::close(err);
+        ASSERT_GT(codecheck, 0) << word;
+        const int status = codecheck_test::EndOf(codecheck);
+        if (signal != 0)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << word << ": status " << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << word << ": status " << status;
+        const std::string said = codecheck_test::ReadFile(Err());
+        EXPECT_TRUE(said.ends_with("codecheck: the module steelnl.dll ended the process (" + how +
+                                   ") while codecheck was checking " + kNen + ": the run did not finish\n"))
+            << word << ": " << said;
+        EXPECT_TRUE(codecheck_test::ReadFile(Out()).ends_with("verdict: failed\n\n")) << word;
+    }
 }
 
 // A pipe whose writer waits: shrunk to a page and filled. Its ends, read and write.
