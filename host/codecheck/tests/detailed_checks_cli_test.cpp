@@ -55,7 +55,7 @@ struct WorkedMember {
 const WorkedMember kWorked[] = {
     {kEu, 1, "failed", 2, {{"compression", "passed", 0.51}, {"openings", "passed", 0.936771}, {"notch", "failed", 1.297563}}},
     {kFr, 0, "passed", 1, {{"compression", "passed", 0.200722}, {"openings", "passed", 0.2925}, {"notch", "passed", 0.620883}}},
-    {kPol, 0, "passed", 1, {{"compression", "passed", 0.664382}, {"apex", "passed", 0.588371}}},
+    {kPol, 0, "passed", 1, {{"compression", "passed", 0.664382}, {"apex", "passed", 0.860269}}},
 };
 
 TEST_F(DetailedChecksCli, ExamplesCheckToTheRatiosWorkedByHand)
