@@ -35,7 +35,8 @@ ApexVolume DoubleTapered(const ApexGeometry& a)
     if (!(a.span > 0.0)) return Floor(a);
     const double square = a.b * a.hap * a.hap;
     ApexVolume zone{kLeastDoubleTaperedShare * square, "the double-tapered zone of any slope up to 45°, 0.75·b·hap²"};
-    if (a.alpha > 0.0) zone = {square * (1.0 - std::tan(a.alpha) / 4.0), "the double-tapered zone b·hap²·(1 − tan α/4)", true};
+    if (a.alpha > 0.0)
+        zone = {square * (1.0 - std::tan(a.alpha) / 4.0), "the double-tapered zone b·hap²·(1 − tan α/4)", true};
     return Capped(std::move(zone), a.b * a.span * a.hap / 2.0,
                   "two thirds of the least double-tapered beam of its span, 2/3·b·L·hap/2");
 }

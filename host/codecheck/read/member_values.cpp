@@ -39,7 +39,8 @@ GivenValue SectionDepth(const host::MemberModel& model)
 {
     GivenValue deepest;
     for (const SectionView& view : SectionViews(model))
-        if (Usable(view.values[kH]) && view.values[kH] > deepest.value) deepest = {view.values[kH], ValueText(view, kH)};
+        if (Usable(view.values[kH]) && view.values[kH] > deepest.value)
+            deepest = {view.values[kH], ValueText(view, kH)};
     return deepest;
 }
 

@@ -1,10 +1,10 @@
 // The apex of a glued laminated beam against its beam: its depth against the section's, and its
 // stressed volume (woodpol's V/V0) or volume factor (the Eurocode 5 modules' k_vol) against the
 // apex zones the beam's geometry gives (apex_zone.h).
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/codecheck/read/apex_zone.h"
@@ -72,14 +72,15 @@ bool BreaksApexVolume(const MemberInput& in, const host::DetailedPartValues& par
     const double volume = ratio->values[0] * kReferenceVolume;
     const ApexVolume least = LeastApexVolume(apex->geometry);
     if (!AboveLeastZone(VolumeFactor(volume), least, room)) return false;
-    if (breaches)
-        breaches->push_back({Format("detailedChecks.%s.volumeRatio = %g (V/V0: a stressed volume V of %g m³) cannot "
-                                    "belong with %s: no apex zone of %s is smaller than %s = %g m³ (k_vol = "
-                                    "(V0/V)^0.2 = %g at most); %s",
-                                    part.name.c_str(), ratio->values[0], volume, ApexValuesText(*apex, least).c_str(),
-                                    apex->kind.c_str(), least.how.c_str(), least.volume,
-                                    VolumeFactor(least.volume), VolumeHint(ratio->values[0], *apex, least, room, SectionDepth(in.model).value).c_str()),
-                             "", false});
+    if (!breaches) return true;
+    const std::string hint = VolumeHint(ratio->values[0], *apex, least, room, SectionDepth(in.model).value);
+    breaches->push_back({Format("detailedChecks.%s.volumeRatio = %g (V/V0: a stressed volume V of %g m³) cannot "
+                                "belong with %s: no apex zone of %s is smaller than %s = %g m³ (k_vol = (V0/V)^0.2 = "
+                                "%g at most); %s",
+                                part.name.c_str(), ratio->values[0], volume, ApexValuesText(*apex, least).c_str(),
+                                apex->kind.c_str(), least.how.c_str(), least.volume, VolumeFactor(least.volume),
+                                hint.c_str()),
+                         "", false});
     return true;
 }
 

@@ -45,7 +45,8 @@ TEST(ApexZone, TheLeastVolumeIsTheZoneOfItsKindOrTwoThirdsOfItsBeam)
         const char* how;  // its beginning
         bool readsSpan;
     } cases[] = {
-        {{ApexKind::PitchedCambered, 0.14, 0.8, 10 * kDegree, 10.0, 10.0}, 0.349065, "the pitched cambered zone", false},
+        {{ApexKind::PitchedCambered, 0.14, 0.8, 10 * kDegree, 10.0, 10.0}, 0.349065, "the pitched cambered zone",
+         false},
         {{ApexKind::PitchedCambered, 0.14, 0.9, 10 * kDegree, 30.0, 12.0}, 0.640367,
          "two thirds of the pitched cambered beam over its span", true},
         {{ApexKind::PitchedCambered, 0.2, 1.6, 28 * kDegree, 15.0, 24.0}, 0.0512, "a tenth of b·hap²", false},
@@ -241,7 +242,8 @@ TEST(ApexRelations, AnApexVolumeIsHeldToTheLeastZoneItsBeamGives)
         {PitchedApex(27.36), ""},
         {PitchedApex(27.34), "detailedChecks.apex.volumeRatio = 27.34 (V/V0: a stressed volume V of 0.2734 m³)" +
                                  pitched + field},
-        {PitchedApex(1.0), "detailedChecks.apex.volumeRatio = 1 (V/V0: a stressed volume V of 0.01 m³)" + pitched + field},
+        {PitchedApex(1.0),
+         "detailedChecks.apex.volumeRatio = 1 (V/V0: a stressed volume V of 0.01 m³)" + pitched + field},
         // A type left out is a double-tapered apex: b·hap²·(1 − tan 10°/4) = 0.0896·0.955918 = 0.0856503
         // m³ at least (k_vol 0.650810), V/V0 8.56503/1.276282 = 6.71092.
         {PolApex(0.14, 0.8, 10.0, {{"Mapd", 1.15e5}, {"alpha", 10.0}, {"hap", 0.8}, {"volumeRatio", 6.72}}), ""},
@@ -275,10 +277,11 @@ TEST(ApexRelations, ACurvedBeamIsAsDeepAsItsApexAndNoOtherBeamDeeper)
         return member;
     };
     const auto atApex = [](const char* hap, const char* h) {
-        return "definition.parameters.CurveHap = " + std::string(hap) + " m cannot belong with section.properties.h = " +
-               h + " m: ";
+        return "definition.parameters.CurveHap = " + std::string(hap) +
+               " m cannot belong with section.properties.h = " + h + " m: ";
     };
-    const std::string asDeep = "a curved beam (definition.parameters.CurveType 2) is as deep at its apex as its section";
+    const std::string asDeep =
+        "a curved beam (definition.parameters.CurveType 2) is as deep at its apex as its section";
     const std::string noDeeper =
         "no point of a pitched cambered beam (definition.parameters.CurveType 3) is deeper than its apex";
     const struct {

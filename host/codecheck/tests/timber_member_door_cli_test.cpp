@@ -402,6 +402,7 @@ TEST_F(TimberMemberDoor, ABeamsApexAndFactorsAreHeldByWhatItsFileGives)
     const auto fr = [&](const char* name) { return members + "woodfr/tests/hostile_members/" + name + ".json"; };
     const std::string pol = members + "woodpol/tests/hostile_members/pitched_cambered_apex_gl28h_140x800.json";
     using Change = std::vector<std::pair<const char*, DoorJson>>;
+    const Change swapped = {{"/definition/parameters/gammaM0", 1.1}, {"/definition/parameters/SystemCoeff", 1.2}};
     const struct {
         std::string file;
         std::string code;  // empty: the file's
@@ -439,12 +440,12 @@ TEST_F(TimberMemberDoor, ABeamsApexAndFactorsAreHeldByWhatItsFileGives)
          "definition.parameters.CurveHap = 0.3 m cannot belong with", 0.0},
         {eu("lvl_joist_45x300"), "", {}, 1, "", 1.033058},
         {fr("lvl_joist_45x300"), "", {}, 1, "", 1.033058},
-        {eu("lvl_joist_45x300"), kFiCode, {{"/definition/parameters/gammaM0", 1.1}, {"/definition/parameters/SystemCoeff", 1.2}},
-         0, "definition.parameters.gammaM0 = 1.1 is below the partial factor γM of any ultimate limit state", 0.868056},
-        {eu("lvl_joist_45x300"), "", {{"/definition/parameters/gammaM0", 1.1}, {"/definition/parameters/SystemCoeff", 1.2}},
-         0, "definition.parameters.gammaM0 = 1.1 is below the partial factor γM", 0.868056},
-        {fr("lvl_joist_45x300"), "", {{"/definition/parameters/gammaM0", 1.1}, {"/definition/parameters/SystemCoeff", 1.2}},
-         0, "definition.parameters.gammaM0 = 1.1 is below the partial factor γM", 0.868056},
+        {eu("lvl_joist_45x300"), kFiCode, swapped, 0,
+         "definition.parameters.gammaM0 = 1.1 is below the partial factor γM of any ultimate limit state", 0.868056},
+        {eu("lvl_joist_45x300"), "", swapped, 0, "definition.parameters.gammaM0 = 1.1 is below the partial factor γM",
+         0.868056},
+        {fr("lvl_joist_45x300"), "", swapped, 0, "definition.parameters.gammaM0 = 1.1 is below the partial factor γM",
+         0.868056},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file + " " + c.code + (c.slip.empty() ? "" : " " + std::string(c.slip.front().first)));

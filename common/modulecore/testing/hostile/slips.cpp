@@ -168,16 +168,20 @@ public:
     // gives it and its b, h and length.
     void AddWholeBeamSlips()
     {
-        const Json::json_pointer b("/section/properties/b"), h("/section/properties/h"), length("/definition/memberLength");
-        for (const Json::json_pointer& at : {b, h, length})
-            if (!failing_.contains(at) || !failing_.at(at).is_number() || !(failing_.at(at).get<double>() > 0.0)) return;
-        const double beam = failing_.at(b).get<double>() * failing_.at(h).get<double>() * failing_.at(length).get<double>();
-        AddWholeBeamSlip(FieldPath{"definition.parameters.CurveKvol", Json::json_pointer("/definition/parameters/CurveKvol")},
+        double beam = 1.0;
+        for (const char* at : {"/section/properties/b", "/section/properties/h", "/definition/memberLength"}) {
+            const Json::json_pointer pointer(at);
+            if (!failing_.contains(pointer) || !failing_.at(pointer).is_number()) return;
+            const double value = failing_.at(pointer).get<double>();
+            if (!(value > 0.0)) return;
+            beam *= value;
+        }
+        AddWholeBeamSlip({"definition.parameters.CurveKvol", Json::json_pointer("/definition/parameters/CurveKvol")},
                          std::pow(kReferenceVolume / beam, 0.2), "(V0/(b·h·L))^0.2");
-        if (!failing_.contains("detailedChecks") || !failing_["detailedChecks"].is_object()) return;
-        for (const auto& [part, fields] : failing_["detailedChecks"].items())
-            AddWholeBeamSlip(FieldPath{"detailedChecks." + part + ".volumeRatio",
-                                       Json::json_pointer("/detailedChecks/" + part + "/volumeRatio")},
+        if (!failing_.contains("detailedChecks") || !failing_.at("detailedChecks").is_object()) return;
+        for (const auto& part : failing_.at("detailedChecks").items())
+            AddWholeBeamSlip({"detailedChecks." + part.key() + ".volumeRatio",
+                              Json::json_pointer("/detailedChecks/" + part.key() + "/volumeRatio")},
                              beam / kReferenceVolume, "b·h·L/V0");
     }
 

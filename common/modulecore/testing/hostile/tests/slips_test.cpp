@@ -241,10 +241,11 @@ TEST(Slips, AnApexsVolumeFactorIsWrittenAsTheWholeBeams)
     })");
     std::map<std::string, double> whole;
     for (const hostile::Mutation& slip : hostile::SlipsOf(beam, hostile::HostileTable{}, "by My"))
-        if (hostile::SlipKindOf(slip.Name()) == "k_vol of the whole beam") whole.emplace(slip.Name(), slip.value.get<double>());
+        if (hostile::SlipKindOf(slip.Name()) == "k_vol of the whole beam")
+            whole.emplace(slip.Name(), slip.value.get<double>());
     ASSERT_EQ(whole.size(), 2u);
-    EXPECT_NEAR(whole.at("by My: definition.parameters.CurveKvol = (V0/(b·h·L))^0.2 (k_vol of the whole beam)"), 0.389185,
-                1e-6);
+    EXPECT_NEAR(whole.at("by My: definition.parameters.CurveKvol = (V0/(b·h·L))^0.2 (k_vol of the whole beam)"),
+                0.389185, 1e-6);
     EXPECT_NEAR(whole.at("by My: detailedChecks.apex.volumeRatio = b·h·L/V0 (k_vol of the whole beam)"), 112.0, 1e-9);
     EXPECT_TRUE(hostile::MadeWhole("k_vol of the whole beam"));
     EXPECT_FALSE(hostile::IsPlateSlipKind("k_vol of the whole beam"));
