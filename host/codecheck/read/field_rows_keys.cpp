@@ -57,7 +57,7 @@ constexpr FieldRow kKeyRows[] = {
     Exact("definition.parameters.gammaM2", kSteelno, "", "a partial factor γM2", 1.0, 2.0,
           "NS 3472 takes γM1 1.1 and γM2 1.25, the Eurocode annexes 1.0 to 1.25"),
     // Beyond 1.2 warned, not refused: a partial factor swapped in (k_ls 1.3 beside γM 1.0) is said.
-    {"definition.parameters.SystemCoeff", kEc5Codes, kEither, Q::Factor, "", "a system strength factor k_ls",
+    {"definition.parameters.SystemCoeff", kEc5Codes, kEither, Q::Factor, "", "a system strength factor k_ls (k_sys)",
      Held::Spanned, Span{1.0, 1.2, 1.0, 2.0}, {}, Minus::Below,
      "k_ls (k_sys of EN 1995-1-1 6.6) is 1.0 for a member alone, 1.1 for load-sharing members and up to 1.2 for "
      "laminated decks (its Figure 6.12); above it, a partial factor swapped in",
@@ -247,7 +247,7 @@ constexpr FieldRow kKeyRows[] = {
     Spanned("detailedChecks.*.volumeRatio", kWoodpol, kEither, Q::Fraction, "", "the stressed volume of any apex",
             {0.005, 3200.0, 0.005, 0.0},
             "V/V0 from the smallest apex zone (40 x 50 mm, 0.005 at least) to 32 m³ (3200), beyond any beam's; "
-            "held besides to a tenth of b·hap² of its beam"),
+            "held besides to the least apex zone its beam's geometry gives"),
 };
 
 }  // namespace

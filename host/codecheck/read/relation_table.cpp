@@ -16,7 +16,8 @@ std::vector<RelationRow> AllRelationRows()
          {relation_rows::ExactRows(), relation_rows::SizeRows(), relation_rows::ReadRows(), relation_rows::PlateRows(),
           relation_rows::PartRows(), relation_rows::BoxRows(), relation_rows::NoSectionRows(),
           relation_rows::TimberRows(), relation_rows::ElasticRows(), relation_rows::LengthRows(),
-          relation_rows::FactorRows(), relation_rows::MemberRows()})
+          relation_rows::FactorRows(), relation_rows::MemberRows(),
+          relation_rows::ApexRows()})
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }

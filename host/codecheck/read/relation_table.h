@@ -97,7 +97,8 @@ std::span<const RelationRow> ElasticRows();   // relation_rows_exact.cpp: a plas
 std::span<const RelationRow> LengthRows();    // relation_rows_lengths.cpp: lengths given as -f, steelnl's
 std::span<const RelationRow> FactorRows();    // relation_rows_factors.cpp: the lengths length factors give
 std::span<const RelationRow> MemberRows();    // relation_rows_member.cpp: the member against its section,
-                                              // its material's orders, its apex zone, its forces
+                                              // its material's orders, its partial factor, its forces
+std::span<const RelationRow> ApexRows();      // relation_rows_apex.cpp: an apex's depth and volume
 
 // The room of a row that holds as section tables round their values.
 inline constexpr double kRounding = kRoundingRoom - 1.0;

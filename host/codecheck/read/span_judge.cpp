@@ -158,10 +158,12 @@ Finding Outside(const Judged& j, bool below)
 {
     const FieldRow& row = j.row;
     const int digits = DigitsApart(j.value, below ? row.span.floor : row.span.ceiling);
+    // A factor of every strength outside its usual span may be another one swapped in (k_sys for γM).
+    const char* ask = row.quantity == Quantity::Factor ? "another factor swapped in? " : "";
     if (!row.trusted)
-        return {Finding::Kind::Warning, Format("%s lies outside the usual span of %s (%s): checked as written",
+        return {Finding::Kind::Warning, Format("%s lies outside the usual span of %s (%s): %schecked as written",
                                                Shown(j, digits).c_str(), What(j).c_str(),
-                                               RowSpanText(row, digits).c_str())};
+                                               RowSpanText(row, digits).c_str(), ask)};
     const std::string hint = Trimmed(UnitHint(row, j.value, row.span.floor, row.span.ceiling));
     return {Finding::Kind::Warning, Format("%s is %s %s (%s)%s%s", Shown(j, digits).c_str(),
                                            below ? "below" : "above", What(j).c_str(),

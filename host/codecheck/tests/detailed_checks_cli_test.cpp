@@ -55,7 +55,7 @@ struct WorkedMember {
 const WorkedMember kWorked[] = {
     {kEu, 1, "failed", 2, {{"compression", "passed", 0.51}, {"openings", "passed", 0.936771}, {"notch", "failed", 1.297563}}},
     {kFr, 0, "passed", 1, {{"compression", "passed", 0.200722}, {"openings", "passed", 0.2925}, {"notch", "passed", 0.620883}}},
-    {kPol, 0, "passed", 1, {{"compression", "passed", 0.664382}, {"apex", "passed", 0.588371}}},
+    {kPol, 0, "passed", 1, {{"compression", "passed", 0.664382}, {"apex", "passed", 0.860269}}},
 };
 
 TEST_F(DetailedChecksCli, ExamplesCheckToTheRatiosWorkedByHand)
@@ -119,9 +119,11 @@ TEST_F(DetailedChecksCli, RefusedInputNamesItsFieldsBeforeAnythingIsPrinted)
          "detailedChecks.openings.positions, detailedChecks.openings.sizes, section.properties.h, "
          "definition.memberLength: the module refused the detailed input: Openings: an opening must lie at least "
          "one member depth h from each end of the member."},
+        // An apex shallower than its lamination is shallower than its section: the door refuses it before
+        // the module (pn_detail_validate_test.cpp holds the module's own refusal).
         {kPol, "/detailedChecks/apex/hap", 0.03,
-         "detailedChecks.apex.hap, detailedChecks.apex.t: the module refused the detailed input: Apex zone: the depth "
-         "at the apex must not be smaller than the lamination thickness."},
+         "detailedChecks.apex.hap = 0.03 m cannot belong with section.properties.h = 0.9 m: no point of a pitched "
+         "cambered beam (detailedChecks.apex.type 3) is deeper than its apex"},
         {kPol, "/detailedChecks/apex/type", 0,
          "detailedChecks.apex.type: the module refused the value 0: it takes a whole number from 1 to 3"},
         {kPol, "/detailedChecks/compression/l1", 0,

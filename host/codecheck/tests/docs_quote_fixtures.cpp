@@ -56,6 +56,21 @@ const std::vector<QuoteFixture>& QuoteFixtures()
           "TypCoefmLT, TypCoefmY, TypCoefmZ, Stiffeners)"}},
         {"woodeu", "woodeu/solid_beam_c24.json", R"q({"/definition/parameters/gammaM0": 0.0013})q", "check beam.json",
          {"beam.json: definition.parameters.gammaM0: a partial factor γM of 0.0013: it takes 1 to 2"}},
+        // The factors within their spans warned of, and a volume factor above what the apex zone gives.
+        {"woodeu", "woodeu/solid_beam_c24.json",
+         R"q({"/definition/parameters/gammaM0": 1.1, "/definition/parameters/SystemCoeff": 1.3})q", "check beam.json",
+         {"beam.json: definition.parameters.gammaM0 = 1.1 is below the partial factor γM of any ultimate limit state "
+          "(1.15 at least, the least the national annexes take for glulam and LVL) outside fire design "
+          "(case.integers.fireDesign 0): 1.0 is that of fire and accidental design; another factor swapped in? "
+          "checked as written",
+          "beam.json: definition.parameters.SystemCoeff = 1.3 lies outside the usual span of a system strength factor "
+          "k_ls (k_sys) (1 to 1.2): another factor swapped in? checked as written"}},
+        {"woodeu", "data/real_members/woodeu/pitched_cambered_beam_10_degrees_gl28h.json",
+         R"q({"/definition/parameters/CurveKvol": 1.0})q", "check beam.json",
+         {"beam.json: definition.parameters.CurveKvol = 1 is above the volume factor k_vol = (V0/V)^0.2 of any apex "
+          "zone of a pitched cambered beam (definition.parameters.CurveType 3) of ... 0.491381 at most, V0 = 0.01 m³ "
+          "and V at least the pitched cambered zone b·((r_in + hap)²·sin α·cos α − r_in²·α) = 0.349065 m³; a k_vol "
+          "of 1, or (V/V0)^0.2 in its place, raises the strength across the grain"}},
         {"woodfr", "woodfr/solid_beam_final_deflection_c24.json",
          R"q({"/definition/parameters/gammaM0": 0.0013})q",
          "check beam.json",
@@ -562,12 +577,13 @@ const std::vector<QuoteFixture>& QuoteFixtures()
           "7.85398e-05 m²; --trust-units checks it as written"},
          "", false, "tie.json"},
         {"woodpol", "woodpol/glulam_apex_detailed_checks.json",
-         R"q({"/detailedChecks/apex/volumeRatio": 0.02})q",
+         R"q({"/detailedChecks/apex/volumeRatio": 0.2631})q",
          "check apex.json",
-         {"apex.json: detailedChecks.apex.volumeRatio = 0.02 (V/V0: a stressed volume V of 0.0002 m³) cannot belong "
-          "with section.properties.b = 0.14 m and detailedChecks.apex.hap = 0.9 m: no apex zone is smaller than a "
-          "tenth of b·hap² = 0.01134 m³; written as V in m³? V = 0.02 m³ is V/V0 = 2; --trust-units checks it as "
-          "written"},
+         {"apex.json: detailedChecks.apex.volumeRatio = 0.2631 (V/V0: a stressed volume V of 0.002631 m³) cannot "
+          "belong with section.properties.b = 0.14 m, detailedChecks.apex.hap = 0.9 m, detailedChecks.apex.alpha = "
+          "6° and detailedChecks.apex.rin = 10 m: no apex zone of a pitched cambered beam (detailedChecks.apex.type "
+          "3) is smaller than the pitched cambered zone b·((r_in + hap)²·sin α·cos α − r_in²·α) = 0.263063 m³ (k_vol "
+          "= (V0/V)^0.2 = 0.519982 at most); written as V in m³? V = 0.2631 m³ is V/V0 = 26.31"},
          "", false, "apex.json"},
         // An axis left out of buckling on purpose.
         {"steeljp", "steeljp/beam_column_h300.json",

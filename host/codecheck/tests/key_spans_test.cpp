@@ -43,7 +43,7 @@ TEST(KeySpans, EachCodeHoldsItsKeysToTheirSpans)
         {"EC5", "gammaM0", 1.0, ""},
         {"EC5", "gammaM0", 2.0, ""},
         {"EC5 - Finnish NAD", "SystemCoeff", 1000.0,
-         "definition.parameters.SystemCoeff: a system strength factor k_ls of 1000: it takes 1 to 2"},
+         "definition.parameters.SystemCoeff: a system strength factor k_ls (k_sys) of 1000: it takes 1 to 2"},
         {"EC5_FR_12_05_2003", "SystemCoeff", 1.1, ""},
         {"EC5_FR_12_05_2003", "SystemCoeff", 1.3, ""},  // warned of (TimberFactors)
         {"EC5_FR_12_05_2003", "CurveKvol", 0.0, ""},  // a single tapered beam reads none

@@ -162,11 +162,11 @@ TEST_F(MadeUpValues, AFactorOfEveryDesignStrengthSlippedIsRefusedInEachModuleTha
     } cases[] = {
         {"", Example("woodeu/solid_beam_detailed_checks_c24"), "gammaM0", 0.0013, "a partial factor γM of 0.0013: it takes 1 to 2"},
         {"", Example("woodeu/solid_beam_detailed_checks_c24"), "SystemCoeff", 1000.0,
-         "a system strength factor k_ls of 1000: it takes 1 to 2"},
+         "a system strength factor k_ls (k_sys) of 1000: it takes 1 to 2"},
         {"EC5 - Finnish NAD", Example("woodeu/solid_beam_detailed_checks_c24"), "gammaM0", 0.0013,
          "a partial factor γM of 0.0013: it takes 1 to 2"},
         {"", Example("woodfr/solid_beam_final_deflection_c24"), "SystemCoeff", 1000.0,
-         "a system strength factor k_ls of 1000: it takes 1 to 2"},
+         "a system strength factor k_ls (k_sys) of 1000: it takes 1 to 2"},
         {"", Example("woodpol/c24_stud_38x63"), "gammaM0", 1300.0, "a partial factor γM of 1300: it takes 1 to 2"},
         {"", Example("steelru/rolled_beam_bending_shear"), "gammaM1", 1000.0,
          "a working-condition factor γc of 1000: it takes 0.5 to 1.5"},

@@ -105,17 +105,19 @@ TEST(RefusalDigits, AValueJustBeyondItsBoundShowsTheDigitsThatPassIt)
         {"a timber member just over 60 m", TimberMember(), kLength, 60.000001, "EC5",
          "definition.memberLength = 60.000001 m is above the length of any timber member (0.1 to 60 m): written in "
          "cm? 60 cm is 0.6 m"},
-        {"γM of 1.1", TimberMember(), kGamma, 1.1, "EC5", ""},
+        {"γM of 1.15", TimberMember(), kGamma, 1.15, "EC5", ""},
         {"γM of 2", TimberMember(), kGamma, 2.0, "EC5", ""},
-        // Warned below 1.1 outside fire design; 1.0999999 rounds to 1.1 at 6 and 7 digits.
-        {"γM just under 1.1", TimberMember(), kGamma, 1.0999999, "EC5",
-         "definition.parameters.gammaM0 = 1.0999999 is below the partial factor γM of any ultimate limit state (1.1 "
-         "at least) outside fire design (case.integers.fireDesign 0): 1.0 is that of fire and accidental design; "
-         "another factor swapped in? checked as written"},
+        // Warned below 1.15 outside fire design; 1.1499999 rounds to 1.15 at 6 and 7 digits.
+        {"γM just under 1.15", TimberMember(), kGamma, 1.1499999, "EC5",
+         "definition.parameters.gammaM0 = 1.1499999 is below the partial factor γM of any ultimate limit state (1.15 "
+         "at least, the least the national annexes take for glulam and LVL) outside fire design "
+         "(case.integers.fireDesign 0): 1.0 is that of fire and accidental design; another factor swapped in? "
+         "checked as written"},
         {"γM of 1", TimberMember(), kGamma, 1.0, "EC5",
-         "definition.parameters.gammaM0 = 1 is below the partial factor γM of any ultimate limit state (1.1 at least) "
-         "outside fire design (case.integers.fireDesign 0): 1.0 is that of fire and accidental design; another "
-         "factor swapped in? checked as written"},
+         "definition.parameters.gammaM0 = 1 is below the partial factor γM of any ultimate limit state (1.15 at "
+         "least, the least the national annexes take for glulam and LVL) outside fire design "
+         "(case.integers.fireDesign 0): 1.0 is that of fire and accidental design; another factor swapped in? "
+         "checked as written"},
         {"γM just under 1", TimberMember(), kGamma, 0.99999999, "EC5",
          "definition.parameters.gammaM0: a partial factor γM of 0.99999999: it takes 1 to 2"},
         {"γM just over 2", TimberMember(), kGamma, 2.0000001, "EC5",

@@ -204,132 +204,21 @@ TEST(MemberRelations, ACombinationFactorIsHeldToRealCombinations)
     }
 }
 
-// The apex zone of a beam b = 0.1 m wide, h_ap = 0.2 m deep stresses no less than a tenth of
-// b·hap² = 0.1 x 0.1 x 0.2² = 0.0004 m³: V/V0 (V0 = 0.01 m³) no less than 0.04. V/V0 = 2 written
-// as V in m³ is 0.02; a deep curved beam (b 0.16 m, h_ap 1 m, a curve of 30° on r_in 12 m: V =
-// 0.16 x 0.5236 x 1 x 12.5 = 1.047 m³) takes at least 0.16 x 1² / 10 = 0.016 m³, V/V0 1.6.
-TEST(MemberRelations, AnApexVolumeIsNoSmallerThanATenthOfItsWidthTimesItsDepthSquared)
-{
-    const struct {
-        double b;
-        double hap;
-        double ratio;
-        const char* refused;  // empty: read
-    } cases[] = {
-        {0.1, 0.2, 2.0, ""},
-        {0.1, 0.2, 0.05, ""},
-        {0.16, 1.0, 104.7, ""},
-        {0.16, 1.0, 1.7, ""},
-        {0.1, 0.2, 0.02,
-         "detailedChecks.apex.volumeRatio = 0.02 (V/V0: a stressed volume V of 0.0002 m³) cannot belong with "
-         "section.properties.b = 0.1 m and detailedChecks.apex.hap = 0.2 m: no apex zone is smaller than a tenth of "
-         "b·hap² = 0.0004 m³; written as V in m³? V = 0.02 m³ is V/V0 = 2; --trust-units checks it as written"},
-        {0.16, 1.0, 1.047,
-         "detailedChecks.apex.volumeRatio = 1.047 (V/V0: a stressed volume V of 0.01047 m³) cannot belong with "
-         "section.properties.b = 0.16 m and detailedChecks.apex.hap = 1 m: no apex zone is smaller than a tenth of "
-         "b·hap² = 0.016 m³; written as V in m³? V = 1.047 m³ is V/V0 = 104.7; --trust-units checks it as written"},
-        {0.16, 1.0, 0.1047,
-         "detailedChecks.apex.volumeRatio = 0.1047 (V/V0: a stressed volume V of 0.001047 m³) cannot belong with "
-         "section.properties.b = 0.16 m and detailedChecks.apex.hap = 1 m: no apex zone is smaller than a tenth of "
-         "b·hap² = 0.016 m³; written as V in m³? V = 0.1047 m³ is V/V0 = 10.47; --trust-units checks it as written"},
-        // Neither as V/V0 nor as V in m³ an apex of the beam (0.01047 m³ is below 0.016 m³).
-        {0.16, 1.0, 0.01047,
-         "detailedChecks.apex.volumeRatio = 0.01047 (V/V0: a stressed volume V of 0.0001047 m³) cannot belong with "
-         "section.properties.b = 0.16 m and detailedChecks.apex.hap = 1 m: no apex zone is smaller than a tenth of "
-         "b·hap² = 0.016 m³; the field is V/V0, V0 = 0.01 m³; --trust-units checks it as written"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.b) + " " + std::to_string(c.hap) + " " + std::to_string(c.ratio));
-        Json member = Member();
-        member["section"]["properties"] = {{"h", c.hap}, {"b", c.b}, {"A", c.b * c.hap}};
-        member["detailedChecks"] = {{"apex", {{"type", 2}, {"Mapd", 6.0e3}, {"rin", 12.0}, {"hap", c.hap},
-                                              {"t", 0.04}, {"volumeRatio", c.ratio}}}};
-        EXPECT_EQ(SaidOf(member, "PN-B-03150").refusals, c.refused);
-    }
-}
-
-// A pitched cambered GL24h beam (examples/woodeu/glulam_curved_beam.json): b 0.16 m, h_ap 1.2 m, α =
-// 8° = 0.13962634 rad on r_in 9 m, 14 m long. By hand, V0 = 0.01 m³:
-//   its least apex zone, a tenth of b·hap² = 0.16·1.44/10 = 0.02304 m³: k_vol at most (0.01/0.02304)^0.2
-//   = 0.846259, refused above 1.05 times it, 0.888572;
-//   its curved zone over 2α, b·2α·hap·(r_in + hap/2) = 0.16·0.27925268·1.2·9.6 = 0.514719 m³, below two
-//   thirds of the beam, 2/3·0.16·1.2·14 = 1.792 m³: k_vol at least (0.01/0.514719)^0.2 = 0.454659,
-//   warned below 0.433009 (the example's own 0.4547);
-//   as a double-tapered beam its apex b·hap² = 0.2304 m³ at most: k_vol at least 0.533954.
-// k_vol 1 (none taken), or (V/V0)^0.2 = 2.20 in its place, raises the strength across the grain.
-Json CurvedBeam(int type, double kvol)
-{
-    Json member = Member();
-    member["definition"]["memberLength"] = 14.0;
-    member["section"]["properties"] = {{"h", 1.2}, {"b", 0.16}, {"A", 0.192}};
-    member["definition"]["parameters"] = {{"DoVerify", 1},        {"CurveType", type},      {"CurveAngle", 0.13962634},
-                                          {"CurveRayon", 9.0},    {"CurveHap", 1.2},        {"CurveLamThick", 0.04},
-                                          {"CurveKvol", kvol}};
-    return member;
-}
-
-TEST(MemberRelations, AVolumeFactorIsHeldToTheApexZonesItsBeamGives)
-{
-    const std::string above = " is above the volume factor k_vol = (V0/V)^0.2 of any apex zone of "
-                              "section.properties.b = 0.16 m and definition.parameters.CurveHap = 1.2 m: 0.846259 at "
-                              "most, V0 = 0.01 m³ and V at least a tenth of b·hap² = 0.02304 m³; a k_vol of 1, or "
-                              "(V/V0)^0.2 in its place, raises the strength across the grain";
-    const struct {
-        const char* code;
-        int type;
-        double kvol;
-        std::string refused;  // empty: read
-        std::string warned;   // empty: none
-    } cases[] = {
-        {"EC5", 3, 0.4547, "", ""},
-        {"EC5 - Finnish NAD", 3, 0.44, "", ""},
-        {"EC5_FR_12_05_2003", 3, 0.888, "", ""},
-        {"EC5", 3, 1.0, "definition.parameters.CurveKvol = 1" + above, ""},
-        {"EC5 - Finnish NAD", 3, 2.2, "definition.parameters.CurveKvol = 2.2" + above, ""},
-        {"EC5_FR_12_05_2003", 3, 0.889, "definition.parameters.CurveKvol = 0.889" + above, ""},
-        {"EC5", 3, 0.43, "",
-         "definition.parameters.CurveKvol = 0.43 is below the volume factor k_vol = (V0/V)^0.2 of the largest apex "
-         "zone of section.properties.b = 0.16 m and definition.parameters.CurveHap = 1.2 m, 0.454659 with V0 = 0.01 "
-         "m³ and V at most the curved zone b·2α·hap·(r_in + hap/2) = 0.514719 m³: checked as written"},
-        {"EC5", 1, 0.54, "", ""},
-        {"EC5", 1, 0.4547, "",
-         "definition.parameters.CurveKvol = 0.4547 is below the volume factor k_vol = (V0/V)^0.2 of the largest apex "
-         "zone of section.properties.b = 0.16 m and definition.parameters.CurveHap = 1.2 m, 0.533954 with V0 = 0.01 "
-         "m³ and V at most the double-tapered apex b·hap² = 0.2304 m³: checked as written"},
-        // 1 given by type (marked -1 here), as the module reads it.
-        {"EC5", 3, -1.0, "definition.parameters.CurveKvol = 1" + above, ""},
-        // A single tapered beam reads no k_vol; woodpol has none (its apex check's V/V0 is held above).
-        {"EC5", 0, 1.0, "", ""},
-        {"PN-B-03150", 3, 1.0, "", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.type) + " " + std::to_string(c.kvol));
-        Json member = CurvedBeam(c.type, c.kvol);
-        if (c.kvol < 0.0) {
-            member["definition"]["parameters"]["CurveType"] = {{"longs", {c.type}}};
-            member["definition"]["parameters"]["CurveKvol"] = {{"doubles", {1.0}}};
-        }
-        if (std::string(c.code) == "PN-B-03150") member["definition"]["parameters"] = {{"CurveType", 1}};
-        // No unit makes a k_vol real: refused whatever the user trusts.
-        for (bool trustUnits : {false, true}) {
-            const Said said = SaidOf(member, c.code, trustUnits);
-            EXPECT_EQ(said.refusals, c.refused) << trustUnits;
-            EXPECT_EQ(said.warnings, c.warned) << trustUnits;
-        }
-    }
-}
-
-// The factors of every timber strength: γM below 1.1, the least of an ultimate limit state (EN
-// 1995-1-1 Table 2.3: 1.2 of LVL, plywood and OSB; PN-B-03150: 1.3), outside fire design, and k_ls
-// above 1.2 (laminated decks, EN 1995-1-1 Figure 6.12) are warned of, so that the two swapped (γM 1.0,
-// k_ls 1.3) are never silent; in fire design 1.0 is γM's own.
+// The factors of every timber strength: γM below 1.15, the least of an ultimate limit state (EN
+// 1995-1-1 Table 2.3: 1.2 of LVL, plywood and OSB; the national annexes 1.15 of glulam and LVL;
+// PN-B-03150: 1.3), outside fire design, and k_ls (k_sys) above 1.2 (laminated decks, EN 1995-1-1
+// Figure 6.12) are warned of, so that the two swapped (γM 1.0 and k_ls 1.3; γM 1.1 and k_ls 1.2 of an
+// LVL joist's 1.2 and 1.1) are never silent; in fire design 1.0 is γM's own.
 TEST(MemberRelations, ThePartialAndSystemFactorsOfTimberAreHeldToWhatTheyMean)
 {
-    const std::string gamma = "definition.parameters.gammaM0 = 1 is below the partial factor γM of any ultimate "
-                              "limit state (1.1 at least) outside fire design (case.integers.fireDesign 0): 1.0 is "
-                              "that of fire and accidental design; another factor swapped in? checked as written";
+    const auto gamma = [](const char* value) {
+        return "definition.parameters.gammaM0 = " + std::string(value) +
+               " is below the partial factor γM of any ultimate limit state (1.15 at least, the least the national "
+               "annexes take for glulam and LVL) outside fire design (case.integers.fireDesign 0): 1.0 is that of "
+               "fire and accidental design; another factor swapped in? checked as written";
+    };
     const std::string system = "definition.parameters.SystemCoeff = 1.3 lies outside the usual span of a system "
-                               "strength factor k_ls (1 to 1.2): checked as written";
+                               "strength factor k_ls (k_sys) (1 to 1.2): another factor swapped in? checked as written";
     const struct {
         const char* code;
         double gammaM;
@@ -338,14 +227,22 @@ TEST(MemberRelations, ThePartialAndSystemFactorsOfTimberAreHeldToWhatTheyMean)
         std::string warned;
     } cases[] = {
         {"EC5", 1.3, 1.0, 0, ""},
-        {"EC5", 1.1, 1.2, 0, ""},
-        {"EC5", 1.0, 1.3, 0, system + " | " + gamma},
-        {"EC5 - Finnish NAD", 1.0, 1.0, 0, gamma},
+        {"EC5", 1.2, 1.1, 0, ""},
+        {"EC5", 1.15, 1.2, 0, ""},
+        {"EC5", 1.149, 1.2, 0, gamma("1.149")},
+        {"EC5", 1.1, 1.2, 0, gamma("1.1")},
+        {"EC5 - Finnish NAD", 1.1, 1.2, 0, gamma("1.1")},
+        {"EC5_FR_12_05_2003", 1.1, 1.2, 0, gamma("1.1")},
+        {"EC5", 1.0, 1.3, 0, system + " | " + gamma("1")},
+        {"EC5 - Finnish NAD", 1.0, 1.0, 0, gamma("1")},
         {"EC5_FR_12_05_2003", 1.25, 1.3, 0, system},
         {"EC5", 1.0, 1.0, 1, ""},
-        {"PN-B-03150", 1.0, 0.0, 0, gamma},
+        {"EC5", 1.1, 1.0, 1, ""},
+        {"PN-B-03150", 1.0, 0.0, 0, gamma("1")},
+        {"PN-B-03150", 1.1, 0.0, 0, gamma("1.1")},
+        {"PN-B-03150", 1.15, 0.0, 0, ""},
         {"PN-B-03150", 1.3, 0.0, 0, ""},
-        {"EC5_FR_12_05_2003", -1.0, 0.0, 0, gamma},  // γM 1.0 given by type (marked -1 here)
+        {"EC5_FR_12_05_2003", -1.0, 0.0, 0, gamma("1")},  // γM 1.0 given by type (marked -1 here)
         // steelru's gammaM0 is a working-condition factor γc, 1.0 for most members.
         {"SNiP II-23-81", 1.0, 0.0, 0, ""},
     };

@@ -235,8 +235,8 @@ TEST_F(TimberHostileInput, KeysBeyondAnyMemberAreRefusedWhereTheFileIsRead)
         double value;
         const char* said;
     } cases[] = {
-        {"SystemCoeff", 1e308, "a system strength factor k_ls of 1e+308: it takes 1 to 2"},
-        {"SystemCoeff", 0.0, "a system strength factor k_ls of 0: it takes 1 to 2"},
+        {"SystemCoeff", 1e308, "a system strength factor k_ls (k_sys) of 1e+308: it takes 1 to 2"},
+        {"SystemCoeff", 0.0, "a system strength factor k_ls (k_sys) of 0: it takes 1 to 2"},
         {"gammaM0", -1.25, "a partial factor γM of -1.25: it takes 1 to 2"},
         {"CurveKvol", -1.0, "a volume factor k_vol of -1: it takes 0 (a single tapered beam) or 0.2 to 2.52"},
         {"Fire_resist", -0.5, "a fire resistance of -0.5 h: it takes 0 (no fire design) or 0.1 to 8 h"},

@@ -4,6 +4,8 @@
 // checkable and says what is missing; a load case outside the host's codes leaves the deflections
 // not checkable.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -251,34 +253,36 @@ TEST_F(TimberMemberDoor, ADetailedCheckWithoutAPointGivingItsShearIsNotCheckable
 }
 
 // The apex of a pitched cambered beam, b = 0.1 m, h_ap = 0.2 m, r_in = 9.6 m, t = 0.04 m (r_in/t 240),
-// alpha 10 deg, M = 6 kNm, V/V0 = 2, kmod 0.8 (medium-term), gamma_M 1.3:
-//   sigma0 = 6 * 6e3 / (0.1 * 0.2^2) = 9 MPa; rho = 0.2 / (9.6 + 0.1) = 0.0206186; tan 10 = 0.176327;
-//   kp = 0.0352654 + 0.066347 * rho + 0.245923 * rho^2 = 0.0367379; sigma t,90,d = 0.330641 MPa;
-//   ft,90,d = 0.8 * 0.4 / 1.3 = 0.246154 MPa; kvol = (V0/V)^0.2 = 2^-0.2 = 0.870551, kdis 1.7:
-//   0.330641 / (1.7 * 0.870551 * 0.246154) = 0.907627 (the stressed volume lowers the strength).
+// alpha 10 deg, M = 5.4 kNm, kmod 0.8 (medium-term), gamma_M 1.3:
+//   sigma0 = 6 * 5.4e3 / (0.1 * 0.2^2) = 8.1 MPa; rho = 0.2 / (9.6 + 0.1) = 0.0206186; tan 10 = 0.176327;
+//   kp = 0.0352654 + 0.066347 * rho + 0.245923 * rho^2 = 0.0367379; sigma t,90,d = 0.297577 MPa;
+//   its apex zone (EN 1995-1-1 Figure 6.9) b * ((r_in + h_ap)^2 * sin a * cos a - r_in^2 * a) =
+//   0.1 * (96.04 * 0.171010 - 92.16 * 0.174533) = 0.0338853 m^3, V/V0 = 3.39;
+//   ft,90,d = 0.8 * 0.4 / 1.3 = 0.246154 MPa; kvol = (V0/V)^0.2 = 3.39^-0.2 = 0.783358, kdis 1.7:
+//   0.297577 / (1.7 * 0.783358 * 0.246154) = 0.907787 (the stressed volume lowers the strength).
 TEST_F(TimberMemberDoor, TheApexVolumeFactorLowersTheStrength)
 {
     const auto change = [](DoorJson& m) {
         m["section"]["properties"] = {{"h", 0.2},        {"b", 0.1},       {"A", 0.02},      {"Iy", 6.6667e-5},
                                       {"Iz", 1.6667e-5}, {"ez1", 0.1},     {"ez2", 0.1},     {"ey1", 0.05},
                                       {"ey2", 0.05}};
-        m["points"] = DoorJson::parse(R"([{"position": 0.5, "forces": {"My": 6.0e3}}])");
-        m["detailedChecks"] = DoorJson::parse(R"({"apex": {"type": 3, "Mapd": 6.0e3, "alpha": 10.0, "rin": 9.6,
-                                                           "hap": 0.2, "t": 0.04, "volumeRatio": 2}})");
+        m["points"] = DoorJson::parse(R"([{"position": 0.5, "forces": {"My": 5.4e3}}])");
+        m["detailedChecks"] = DoorJson::parse(R"({"apex": {"type": 3, "Mapd": 5.4e3, "alpha": 10.0, "rin": 9.6,
+                                                           "hap": 0.2, "t": 0.04, "volumeRatio": 3.39}})");
     };
     const CliRun run = Codecheck("check --format json '" + ChangedMember<DoorJson>(DoorExample(kPolDetail), change) + "'");
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     const DoorJson checks = DoorJson::parse(run.out)["detailedChecks"]["checks"];
     ASSERT_EQ(checks.size(), 1u) << run.out;
-    EXPECT_NEAR(checks[0]["ratio"].get<double>(), 0.907627, 5e-6);
-    EXPECT_NE(checks[0]["lines"].dump().find("(2)^-0.2"), std::string::npos) << checks.dump();
+    EXPECT_NEAR(checks[0]["ratio"].get<double>(), 0.907787, 5e-6);
+    EXPECT_NE(checks[0]["lines"].dump().find("(3.39)^-0.2"), std::string::npos) << checks.dump();
 }
 
 // The pitched cambered beam of examples/woodeu/glulam_curved_beam.json under 1.5 times its loads:
 // its tension across the grain at the apex, 0.883235 with k_vol 0.4547 (README), is 1.324853, and
 // it fails. A k_vol of 1 (none taken) or the formula inverted, (V/V0)^0.2 = 2.2, is above what its
-// least apex zone gives (0.846259, relation_rows_member_test.cpp): refused in every Eurocode 5
-// module, where it passed at 0.6024; its own k_vol is read without a word.
+// apex zone gives (0.460170, relation_rows_apex_test.cpp): refused in every Eurocode 5 module, where
+// it passed at 0.6024; its own k_vol is read without a word.
 TEST_F(TimberMemberDoor, AVolumeFactorItsApexCannotGiveIsRefusedInEveryEc5Module)
 {
     const std::string beam = "woodeu/glulam_curved_beam";
@@ -359,7 +363,7 @@ TEST_F(TimberMemberDoor, APartialAndASystemFactorSwappedAreNeverSilent)
             const std::vector<std::string> warnings = document["warnings"];
             ASSERT_EQ(warnings.size(), c.systemFactor ? 2u : 1u) << run.err;
             EXPECT_EQ(warnings.back().rfind("definition.parameters.gammaM0 = 1 is below the partial factor γM of any "
-                                            "ultimate limit state (1.1 at least) outside fire design",
+                                            "ultimate limit state (1.15 at least",
                                             0),
                       0u);
             if (c.systemFactor) {
@@ -369,6 +373,98 @@ TEST_F(TimberMemberDoor, APartialAndASystemFactorSwappedAreNeverSilent)
             for (const std::string& warning : warnings)
                 EXPECT_NE(run.err.find("codecheck: warning: "), std::string::npos) << warning;
             for (const std::string& warning : warnings) EXPECT_NE(run.err.find(warning), std::string::npos);
+        }
+    }
+}
+
+// The members of the hostile-input runs whose apex or factors the door holds by what the file gives
+// (modules/woodeu, woodfr and woodpol/tests/hostile_members): each fails by its check as written,
+// without a word, and none passes slipped: refused, or failing, or passing with the slip warned of.
+// By hand, kmod 0.8 (medium-term, service class 1):
+// - pitched cambered GL28h 140 × 800, 10 m, 10° on r_in 10 m, My 115 kN·m at its apex, γM 1.25:
+//   σ0 = 6·115e3/(0.14·0.8²) = 7.700893 MPa; ρ = 0.8/10.4 = 0.0769231, tan 10° = 0.176327: kp =
+//   0.0352654 + 0.066347·ρ + 0.245922·ρ² = 0.04182414; σt,90,d = 0.322083 MPa; ft,90,d = 0.8·0.5/1.25
+//   = 0.32 MPa, kdis 1.7, its k_vol 0.4914 (its zone's 0.491381): 0.322083/(1.7·0.4914·0.32) =
+//   1.204853, failed (k_vol 1 passed it at 0.5921); k_vol of the whole beam, (0.01/(0.14·0.8·10))^0.2 =
+//   0.389185: 1.521293. woodpol (γM 1.3, ft,90,d = 0.307692 MPa) with V/V0 34.91 (k_vol 0.491372):
+//   1.253120; V/V0 of the whole beam, 112 (k_vol 0.389185): 1.582145;
+// - curved GL24h 180 × 1400, 20 m on r_in 15 m, My 450 kN·m: σ0 = 450e3/(0.18·1.4²/6) = 7.653061 MPa;
+//   ρ = 1.4/15.7 = 0.0891720, no slope: kp = 0.25·ρ = 0.0222930; σt,90,d = 0.170610 MPa; ft,90,d =
+//   0.8·0.4/1.25 = 0.256 MPa, kdis 1.4, k_vol 0.3249 (a curve of 40°: V = 0.18·0.698132·1.4·15.7 =
+//   2.76209 m³): 1.465163, failed; written with CurveHap 0.3 (ρ 0.0198020) and k_vol 1 it passed;
+// - LVL joist 45 × 300, 6 m, My 22.5 kN·m, γM 1.2, k_sys 1.1: σm = 22.5e3/(0.045·0.3²/6) = 33.3333
+//   MPa against 0.8·1.1·44/1.2 = 32.2667 MPa: 1.033058, failed; the two swapped (γM 1.1, k_sys 1.2):
+//   0.8·1.2·44/1.1 = 38.4 MPa, 0.868056, passed with γM warned.
+TEST_F(TimberMemberDoor, ABeamsApexAndFactorsAreHeldByWhatItsFileGives)
+{
+    const std::string members = test_paths::FromBin(EXAMPLES_DIR) + "../modules/";
+    const auto eu = [&](const char* name) { return members + "woodeu/tests/hostile_members/" + name + ".json"; };
+    const auto fr = [&](const char* name) { return members + "woodfr/tests/hostile_members/" + name + ".json"; };
+    const std::string pol = members + "woodpol/tests/hostile_members/pitched_cambered_apex_gl28h_140x800.json";
+    using Change = std::vector<std::pair<const char*, DoorJson>>;
+    const Change swapped = {{"/definition/parameters/gammaM0", 1.1}, {"/definition/parameters/SystemCoeff", 1.2}};
+    const struct {
+        std::string file;
+        std::string code;  // empty: the file's
+        Change slip;
+        int exitCode;
+        const char* said;  // on stderr, a refusal or warning; empty: nothing
+        double ratio;      // of a member checked
+    } cases[] = {
+        {eu("pitched_cambered_beam_gl28h_140x800"), "", {}, 1, "", 1.204853},
+        {eu("pitched_cambered_beam_gl28h_140x800"), kFiCode, {}, 1, "", 1.204853},
+        {fr("pitched_cambered_beam_gl28h_140x800"), "", {}, 1, "", 1.204853},
+        {eu("pitched_cambered_beam_gl28h_140x800"), "", {{"/definition/parameters/CurveKvol", 1.0}}, 2,
+         "definition.parameters.CurveKvol = 1 is above the volume factor k_vol = (V0/V)^0.2 of any apex zone of a "
+         "pitched cambered beam", 0.0},
+        {eu("pitched_cambered_beam_gl28h_140x800"), kFiCode, {{"/definition/parameters/CurveKvol", 1.0}}, 2,
+         "definition.parameters.CurveKvol = 1 is above", 0.0},
+        {fr("pitched_cambered_beam_gl28h_140x800"), "", {{"/definition/parameters/CurveKvol", 1.0}}, 2,
+         "definition.parameters.CurveKvol = 1 is above", 0.0},
+        {eu("pitched_cambered_beam_gl28h_140x800"), "", {{"/definition/parameters/CurveKvol", 0.389185}}, 1,
+         "definition.parameters.CurveKvol = 0.389185 is below the volume factor k_vol", 1.521293},
+        {pol, "", {}, 1, "", 1.253120},
+        {pol, "", {{"/detailedChecks/apex/volumeRatio", 1.0}}, 2,
+         "detailedChecks.apex.volumeRatio = 1 (V/V0: a stressed volume V of 0.01 m³) cannot belong with", 0.0},
+        {pol, "", {{"/detailedChecks/apex/volumeRatio", 112.0}}, 1, "", 1.582145},
+        {eu("curved_beam_gl24h_180x1400"), "", {}, 1, "", 1.465163},
+        {fr("curved_beam_gl24h_180x1400"), "", {}, 1, "", 1.465163},
+        {eu("curved_beam_gl24h_180x1400"), "",
+         {{"/definition/parameters/CurveHap", 0.3}, {"/definition/parameters/CurveKvol", 1.0}}, 2,
+         "definition.parameters.CurveHap = 0.3 m cannot belong with section.properties.h = 1.4 m: a curved beam", 0.0},
+        {eu("curved_beam_gl24h_180x1400"), kFiCode,
+         {{"/definition/parameters/CurveHap", 0.3}, {"/definition/parameters/CurveKvol", 1.0}}, 2,
+         "definition.parameters.CurveHap = 0.3 m cannot belong with", 0.0},
+        {fr("curved_beam_gl24h_180x1400"), "",
+         {{"/definition/parameters/CurveHap", 0.3}, {"/definition/parameters/CurveKvol", 1.0}}, 2,
+         "definition.parameters.CurveHap = 0.3 m cannot belong with", 0.0},
+        {eu("lvl_joist_45x300"), "", {}, 1, "", 1.033058},
+        {fr("lvl_joist_45x300"), "", {}, 1, "", 1.033058},
+        {eu("lvl_joist_45x300"), kFiCode, swapped, 0,
+         "definition.parameters.gammaM0 = 1.1 is below the partial factor γM of any ultimate limit state", 0.868056},
+        {eu("lvl_joist_45x300"), "", swapped, 0, "definition.parameters.gammaM0 = 1.1 is below the partial factor γM",
+         0.868056},
+        {fr("lvl_joist_45x300"), "", swapped, 0, "definition.parameters.gammaM0 = 1.1 is below the partial factor γM",
+         0.868056},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file + " " + c.code + (c.slip.empty() ? "" : " " + std::string(c.slip.front().first)));
+        const auto change = [&](DoorJson& m) {
+            if (!c.code.empty()) m["code"] = c.code;
+            for (const auto& [pointer, value] : c.slip) m[DoorJson::json_pointer(pointer)] = value;
+        };
+        const CliRun run = Codecheck("check --format json '" + ChangedMember<DoorJson>(c.file, change) + "'");
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        if (*c.said == '\0') {
+            EXPECT_EQ(run.err.find("codecheck: "), std::string::npos) << run.err;
+        }
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        if (c.exitCode == 2) continue;
+        const DoorJson document = DoorJson::parse(run.out);
+        EXPECT_NEAR(document["ratio"].get<double>(), c.ratio, 5e-6);
+        // A warning is in the JSON as on stderr.
+        if (*c.said != '\0') {
+            EXPECT_NE(document["warnings"].dump().find(c.said), std::string::npos) << run.out;
         }
     }
 }

@@ -187,9 +187,9 @@ private:
 
     // The slips of one way a member fails, and those that went wrong; the swaps and the plates'
     // slips among them (a second flange unlike its first, plates of nothing) and those of the plates
-    // that passed it; the untold slips that passed it.
+    // that passed it; the apex's k_vol written as the whole beam's; the untold slips that passed it.
     struct WayCount {
-        std::size_t slips = 0, wrong = 0, swaps = 0, plates = 0, platePasses = 0, untoldPasses = 0;
+        std::size_t slips = 0, wrong = 0, swaps = 0, plates = 0, platePasses = 0, wholeBeams = 0, untoldPasses = 0;
         void Add(const hostile::Mutation& slip, bool sound, bool untoldPass, bool passed)
         {
             const std::string kind = hostile::SlipKindOf(slip.Name());
@@ -198,13 +198,15 @@ private:
             swaps += kind == "↔" ? 1 : 0;
             plates += hostile::IsPlateSlipKind(kind) ? 1 : 0;
             platePasses += hostile::IsPlateSlipKind(kind) && passed ? 1 : 0;
+            wholeBeams += kind == "k_vol of the whole beam" ? 1 : 0;
             untoldPasses += untoldPass ? 1 : 0;
         }
         std::string Shown() const
         {
             return std::to_string(slips) + " slips (" + std::to_string(swaps) + " swaps, " + std::to_string(plates) +
-                   " of the plates, " + std::to_string(platePasses) + " of them passed), " + std::to_string(wrong) +
-                   " wrong, " + std::to_string(untoldPasses) + " untold slips passed";
+                   " of the plates, " + std::to_string(platePasses) + " of them passed, " +
+                   std::to_string(wholeBeams) + " k_vol of the whole beam), " + std::to_string(wrong) + " wrong, " +
+                   std::to_string(untoldPasses) + " untold slips passed";
         }
     };
 

@@ -1,6 +1,7 @@
 #include "common/modulecore/testing/hostile/slips.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <set>
 
@@ -53,6 +54,11 @@ constexpr SectionPlateKeys kSectionPlateKeys[] = {
 
 // A second flange four fifths of its first: within the section's extents, beyond any rounding.
 constexpr double kTwinShare = 0.8;
+
+// A glued laminated beam's volume factor k_vol = (V0/V)^0.2 (V0 = 0.01 m³) of its apex zone, written
+// as that of the whole beam, V = b·h·L: the Eurocode 5 modules' k_vol, woodpol's V/V0.
+constexpr std::string_view kWholeBeam = "k_vol of the whole beam";
+constexpr double kReferenceVolume = 0.01;
 
 // Whether the member is of steel: a steelnl profile, or material values that give fy (code 4).
 bool OfSteel(const Json& member)
@@ -158,6 +164,27 @@ public:
         }
     }
 
+    // The apex zone's k_vol or V/V0 of a timber member written as the whole beam's, where the member
+    // gives it and its b, h and length.
+    void AddWholeBeamSlips()
+    {
+        double beam = 1.0;
+        for (const char* at : {"/section/properties/b", "/section/properties/h", "/definition/memberLength"}) {
+            const Json::json_pointer pointer(at);
+            if (!failing_.contains(pointer) || !failing_.at(pointer).is_number()) return;
+            const double value = failing_.at(pointer).get<double>();
+            if (!(value > 0.0)) return;
+            beam *= value;
+        }
+        AddWholeBeamSlip({"definition.parameters.CurveKvol", Json::json_pointer("/definition/parameters/CurveKvol")},
+                         std::pow(kReferenceVolume / beam, 0.2), "(V0/(b·h·L))^0.2");
+        if (!failing_.contains("detailedChecks") || !failing_.at("detailedChecks").is_object()) return;
+        for (const auto& part : failing_.at("detailedChecks").items())
+            AddWholeBeamSlip({"detailedChecks." + part.key() + ".volumeRatio",
+                              Json::json_pointer("/detailedChecks/" + part.key() + "/volumeRatio")},
+                             beam / kReferenceVolume, "b·h·L/V0");
+    }
+
     std::vector<Mutation> Made() && { return std::move(slips_); }
 
 private:
@@ -255,6 +282,16 @@ private:
         slips_.push_back(std::move(slip));
     }
 
+    void AddWholeBeamSlip(const FieldPath& field, double value, const char* formula)
+    {
+        if (!failing_.contains(field.pointer) || !failing_.at(field.pointer).is_number() ||
+            !(failing_.at(field.pointer).get<double>() > 0.0) || LeftAlone(field.name, kWholeBeam))
+            return;
+        Mutation slip{field, value, PassRule::NeverPasses};
+        slip.label = prefix_ + field.name + " = " + formula + Labelled(kWholeBeam);
+        slips_.push_back(std::move(slip));
+    }
+
     // Whether the table leaves the field out of the slips of the kind (the swaps by default): freely
     // scaled, or allowed them.
     bool LeftAlone(const std::string& field, std::string_view kind = kSwapped) const
@@ -279,20 +316,28 @@ std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table, co
     list.AddNumberSlips();
     list.AddSwaps(failing, FieldPath{std::string(), Json::json_pointer()});
     list.AddPlateSlips();
+    list.AddWholeBeamSlips();
     return std::move(list).Made();
 }
 
-// The kind of a slip of the plates its name ends with ("... (unlike its twin)"); empty for none.
-std::string_view PlateKindOf(std::string_view name)
+// The kind a slip's name ends with ("... (unlike its twin)"); empty for none.
+std::string_view LabelledKindOf(std::string_view name)
 {
-    for (std::string_view kind : {kUnlikeTwin, kOfNothing})
+    for (std::string_view kind : {kUnlikeTwin, kOfNothing, kWholeBeam})
         if (name.ends_with(Labelled(kind))) return kind;
     return {};
 }
 
+// The kind of a slip of the plates its name ends with; empty for none.
+std::string_view PlateKindOf(std::string_view name)
+{
+    const std::string_view kind = LabelledKindOf(name);
+    return IsPlateSlipKind(kind) ? kind : std::string_view{};
+}
+
 bool NamesSlip(std::string_view name)
 {
-    if (!PlateKindOf(name).empty()) return true;
+    if (!LabelledKindOf(name).empty()) return true;
     const auto endsWithKind = [name](const SlipKind& kind) {
         return name.size() > kind.label.size() && name.ends_with(kind.label) && name[name.size() - kind.label.size() - 1] == ' ';
     };
@@ -303,7 +348,7 @@ bool NamesSlip(std::string_view name)
 std::string SlipKindOf(std::string_view name)
 {
     if (!NamesSlip(name)) return {};
-    if (const std::string_view plate = PlateKindOf(name); !plate.empty()) return std::string(plate);
+    if (const std::string_view labelled = LabelledKindOf(name); !labelled.empty()) return std::string(labelled);
     if (name.find(" " + std::string(kSwapped) + " ") != std::string_view::npos) return std::string(kSwapped);
     for (const SlipKind& kind : kSlipKinds)
         if (name.ends_with(kind.label)) return std::string(kind.label);
@@ -312,12 +357,13 @@ std::string SlipKindOf(std::string_view name)
 
 bool IsPlateSlipKind(std::string_view kind) { return kind == kUnlikeTwin || kind == kOfNothing; }
 
-bool MadeWhole(std::string_view kind) { return kind == kSwapped || IsPlateSlipKind(kind); }
+bool MadeWhole(std::string_view kind) { return kind == kSwapped || IsPlateSlipKind(kind) || kind == kWholeBeam; }
 
 bool NamesSlipKind(std::string_view kind)
 {
-    return kind == kSwapped || IsPlateSlipKind(kind) || std::any_of(std::begin(kSlipKinds), std::end(kSlipKinds),
-                                           [kind](const SlipKind& known) { return known.label == kind; });
+    return kind == kSwapped || IsPlateSlipKind(kind) || kind == kWholeBeam ||
+           std::any_of(std::begin(kSlipKinds), std::end(kSlipKinds),
+                       [kind](const SlipKind& known) { return known.label == kind; });
 }
 
 void PlateSlipTally::Count(std::string_view name, bool passedItsMember)

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -228,6 +229,42 @@ TEST(Slips, ARunCountsThePlatesSlipsByKind)
     EXPECT_EQ(tally.Line("steeluk"), "plate slips of steeluk: 2 plates of nothing, 5 unlike its twin; 1 passed");
 }
 
+// A glued laminated beam's k_vol of its apex zone written as its whole beam's, V = b·h·L: the beam 140
+// × 800, 10 m long, V = 1.12 m³, k_vol (0.01/1.12)^0.2 = 0.389185 (its apex zone's 0.491381), woodpol's
+// V/V0 112; none where the member gives no k_vol, or its table leaves the field alone.
+TEST(Slips, AnApexsVolumeFactorIsWrittenAsTheWholeBeams)
+{
+    const Json beam = Json::parse(R"({
+      "definition": {"memberLength": 10.0, "parameters": {"CurveType": 3, "CurveKvol": 0.4914}},
+      "section": {"properties": {"h": 0.8, "b": 0.14}},
+      "detailedChecks": {"apex": {"type": 3, "volumeRatio": 34.91}}
+    })");
+    std::map<std::string, double> whole;
+    for (const hostile::Mutation& slip : hostile::SlipsOf(beam, hostile::HostileTable{}, "by My"))
+        if (hostile::SlipKindOf(slip.Name()) == "k_vol of the whole beam")
+            whole.emplace(slip.Name(), slip.value.get<double>());
+    ASSERT_EQ(whole.size(), 2u);
+    EXPECT_NEAR(whole.at("by My: definition.parameters.CurveKvol = (V0/(b·h·L))^0.2 (k_vol of the whole beam)"),
+                0.389185, 1e-6);
+    EXPECT_NEAR(whole.at("by My: detailedChecks.apex.volumeRatio = b·h·L/V0 (k_vol of the whole beam)"), 112.0, 1e-9);
+    EXPECT_TRUE(hostile::MadeWhole("k_vol of the whole beam"));
+    EXPECT_FALSE(hostile::IsPlateSlipKind("k_vol of the whole beam"));
+
+    // A single tapered beam gives no k_vol; a table may leave a field out of the kind.
+    Json tapered = beam;
+    tapered["definition"]["parameters"]["CurveKvol"] = 0.0;
+    tapered.erase("detailedChecks");
+    hostile::HostileTable listed;
+    listed.slipsAllowed.push_back({{"detailedChecks.apex.volumeRatio"}, "its own", {"k_vol of the whole beam"}});
+    for (const auto& [member, table, count] :
+         {std::tuple{tapered, hostile::HostileTable{}, 0u}, std::tuple{beam, listed, 1u}}) {
+        std::size_t made = 0;
+        for (const hostile::Mutation& slip : hostile::SlipsOf(member, table))
+            made += hostile::SlipKindOf(slip.Name()) == "k_vol of the whole beam" ? 1 : 0;
+        EXPECT_EQ(made, count);
+    }
+}
+
 TEST(Slips, ASlipIsToldByItsName)
 {
     for (const char* name : {"section.properties.A × 1000", "by points[*].forces.N: section.properties.A × 0.01",
@@ -236,7 +273,8 @@ TEST(Slips, ASlipIsToldByItsName)
     for (const char* name : {"definition.parameters.gammaM0 = 1300.0", "section.properties.A = -1", "×1000"})
         EXPECT_FALSE(hostile::NamesSlip(name)) << name;
     for (const char* kind :
-         {"× 1000", "× 0.001", "× 100", "× 0.01", "× -1", "↔", "unlike its twin", "plates of nothing"})
+         {"× 1000", "× 0.001", "× 100", "× 0.01", "× -1", "↔", "unlike its twin", "plates of nothing",
+          "k_vol of the whole beam"})
         EXPECT_TRUE(hostile::NamesSlipKind(kind)) << kind;
     EXPECT_FALSE(hostile::NamesSlipKind("× 10"));
     const struct {
@@ -247,6 +285,8 @@ TEST(Slips, ASlipIsToldByItsName)
                  {"by its loads: profile.depth ↔ width", "↔"}, {"definition.memberLength × -1", "× -1"},
                  {"by My: section.properties.b2 = 0.8·b (unlike its twin)", "unlike its twin"},
                  {"section.properties.tw = b/2, tf = h/2 (plates of nothing)", "plates of nothing"},
+                 {"by My: definition.parameters.CurveKvol = (V0/(b·h·L))^0.2 (k_vol of the whole beam)",
+                  "k_vol of the whole beam"},
                  {"section.properties.A = -1", ""}};
     for (const auto& each : kinds) EXPECT_EQ(hostile::SlipKindOf(each.name), each.kind) << each.name;
 }
