@@ -221,6 +221,44 @@ TEST_F(LtbBeamTest, TeeWithOneFlange)
     EXPECT_EQ(r.LtbValues[5], r.LtbValues[4]);
 }
 
+// The tee above with its flange written twice (b2 = b, tf2 = tf, within 0.1 %), as a profile that
+// writes every flange twice gives it, is the tee alone: phi2 of its stem's tip at hB = 0.15,
+// 4.1548194. A plate 150 x 10 at the tip is one: hB = 0.15 - 0.01/2 = 0.145 and phi2 =
+// 4.1548194 · 0.145 / 0.15 = 4.0163254 (lef/b2 = 100, beyond 25: not lowered).
+TEST_F(LtbBeamTest, ATeesFlangeWrittenTwiceIsNoPlateAtItsStemsTip)
+{
+    const struct {
+        const char* what;
+        double b2, tf2, phi2;
+    } cases[] = {{"alone", 0.0, 0.0, 4.1548194},
+                 {"its flange twice", 0.2, 0.016, 4.1548194},
+                 {"its flange twice, rounded", 0.2001, 0.016, 4.1548194},
+                 {"a plate 150 x 10 at the tip", 0.15, 0.01, 4.0163254}};
+    for (const auto& c : cases) {
+        in.group = 7;
+        in.family = 7;
+        in.section = {};
+        in.section.h = 0.2;
+        in.section.b = 0.2;
+        in.section.tf = 0.016;
+        in.section.b2 = c.b2;
+        in.section.tf2 = c.tf2;
+        in.section.tw = 0.01;
+        in.section.d18 = 0.05;
+        in.section.d19 = 0.15;
+        in.section.iy = 1.2e-5;
+        in.section.iz = 1.08e-5;
+        in.section.area = 0.005;
+        r = CODE_Result{};
+        r.StressState = 1;
+        r.CompressedFlange = 1;
+        r.LoadedFlangeValue = 15.0;
+        ASSERT_EQ(LtbFactorPhiB(in, r), LtbFault::kNone) << c.what;
+        EXPECT_NEAR(r.LtbValues[2], 1.1633494, 1e-6) << c.what;
+        EXPECT_NEAR(r.LtbValues[3], c.phi2, 1e-6) << c.what;
+    }
+}
+
 // A welded crane girder 800 with unequal flanges (group 9, family 18, shape 48): flanges 500 x 30
 // and 250 x 15, web 755 x 10; E 2.06e11, Ry 305 MPa; pure bending (t 5), the small flange
 // compressed, written with either flange on fibre 1 (its moment turned with it). Worked by hand:
