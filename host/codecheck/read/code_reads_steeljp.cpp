@@ -1,8 +1,8 @@
 // What steeljp (AIJ-ASD 05) reads: a second flange of its own under 47 alone (its shear flow, its
 // lateral buckling section values, the web's end at ez2 − tf2 − r); elsewhere the web's end reads
-// tf2 while another check takes tf for both flanges, so tf2 repeats tf there (its channel 58 reads
-// tf for both). A standing tee's tf2 is its flange's again, at the web's end at ez2. A welded tee's
-// flange (48) lies at ez1: its shear and its web's end read it there.
+// tf2 while another check takes tf for both flanges, so tf2 repeats tf there. A standing tee's tf2
+// is its flange's again, at the web's end at ez2. A welded tee's flange (48) lies at ez1: its shear
+// and its web's end read it there.
 #include "host/codecheck/read/code_reads_lists.h"
 #include "host/codecheck/read/field_table.h"
 
@@ -35,7 +35,7 @@ constexpr PlateRun kPlates[] = {
     {52, 52, kSomeChecksTf2, kChannelWords, kFlangeRatio},
     {53, 53, kSomeChecksTf2, kBoxWords, kRatiosAndShearY},
     {54, 54, kReadsTube, kTubeWords},
-    {57, 57, kSomeChecksTf2, kChannelWords, kFlangeRatio},
+    {57, 58, kSomeChecksTf2, kChannelWords, kFlangeRatio},
     {59, 59, kSomeChecksTf2, kBoxWords, kRatiosAndShearY},
     {60, 60, kReadsTube, kTubeWords},
     {61, 61, kSomeChecksTf2, "box with overhanging flanges", kRatiosAndShearY},

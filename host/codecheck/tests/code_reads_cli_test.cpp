@@ -31,6 +31,7 @@
 #include "host/testing/cli_fixture.h"
 #include "host/testing/either_way_up.h"
 #include "host/testing/sweep.h"
+#include "host/testing/turned_over.h"
 
 namespace code_reads_cli {
 
@@ -69,6 +70,7 @@ std::vector<Change> ChangesOf(Family family)
     using namespace codecheck;
     Change b2{"b2 1.3·b", "b2", kReadsB2, kAnyB2, kSomeChecksB2, {}};
     Change tf2{"tf2 0.7·tf", "tf2", kReadsTf2, kAnyTf2, kSomeChecksTf2, {}};
+    Change both{"b2 1.3·b, tf2 0.7·tf", "b2", kReadsSecondFlange, kAnyB2 | kAnyTf2, kSomeChecksSecondFlange, {}};
     switch (family) {
     case Family::RolledI:
     case Family::WeldedI:
@@ -76,8 +78,9 @@ std::vector<Change> ChangesOf(Family family)
             const Json equal = ps::ISection(h, b, tw, tf, b, tf);
             b2.sections.emplace_back(equal, ps::ISection(h, b, tw, tf, 1.3 * b, tf));
             tf2.sections.emplace_back(equal, ps::ISection(h, b, tw, tf, b, 0.7 * tf));
+            both.sections.emplace_back(equal, ps::ISection(h, b, tw, tf, 1.3 * b, 0.7 * tf));
         }
-        return {b2, tf2};
+        return {b2, tf2, both};
     case Family::Tee:
         return {{"a plate 0.15 × 0.01 at its stem's tip", "b2", kReadsSecondFlange, kAnyB2 | kAnyTf2,
                  kSomeChecksSecondFlange,
@@ -123,6 +126,7 @@ Json Points(const Json& section)
                            {{"Mz", 0.05 * n}},
                            {{"Mz", -0.05 * n}},
                            {{"Vy", 0.2 * n}},
+                           {{"Vy", 0.2 * n}, {"My", 0.1 * n}},
                            {{"Vz", 0.3 * n}, {"My", 0.1 * n}},
                            {{"N", 0.5 * n}, {"My", 0.2 * n}},
                            {{"N", 0.5 * n}, {"My", -0.2 * n}},
@@ -146,18 +150,6 @@ Json Member(const std::string& code, int shape, const Json& section, const Json&
             {"points", points}};
 }
 
-// The index of the family that lies the other way up by the shapes' own sides (26 hanging from its
-// flange, 32 standing on it); none where its sides are a set.
-std::optional<int> OtherWayUp(int shape)
-{
-    const codecheck::ShapeKind kind = codecheck::HostShapeKind(shape, host::MaterialKind::Steel);
-    if (kind.side == Side::Either) return std::nullopt;
-    for (const codecheck::ShapeRun& run : codecheck::SteelShapeRuns())
-        if (run.kind.family == kind.family && run.kind.side != kind.side && run.kind.side != Side::Either)
-            return static_cast<int>(run.first);
-    return std::nullopt;
-}
-
 // What a run of codecheck gave one file: its points' status and ratio, or the door's refusal.
 struct Checked {
     std::vector<std::pair<int, double>> points;
@@ -174,19 +166,9 @@ bool OneRatio(const Checked& a, const Checked& b, bool skipAxialAlone)
         if (skipAxialAlone && i < 2) continue;  // points 1 and 2: N alone
         const auto [sa, ra] = a.points[i];
         const auto [sb, rb] = b.points[i];
-        if (sa != sb || std::fabs(ra - rb) > 1e-9 * std::max(1.0, std::fabs(ra))) return false;
+        if (sa != sb || std::fabs(ra - rb) > 1e-9 * std::max(1.0, std::fabs(ra)) || a.lines[i] != b.lines[i]) return false;
     }
     return true;
-}
-
-// The member turned over about y (either_way_up.h), a second flange's thickness changing places
-// with the first's where it is written without a second width (a box's, a channel's).
-Json Turned(const Json& member)
-{
-    Json turned = codecheck_test::TurnedOver(member);
-    Json& section = turned["section"]["properties"];
-    if (!section.contains("b2") && section.contains("tf2")) std::swap(section["tf"], section["tf2"]);
-    return turned;
 }
 
 // What the record says of one index, held against the members checked: those the door holds as
@@ -228,10 +210,10 @@ void AddPlates(const codecheck::CodeReads& record, int shape, std::vector<Probe>
             for (int laterBuck : {0, 3}) {
                 const Json points = Points(equal);
                 const Json written = Member(code, shape, unequal, points, laterBuck);
-                probe.plain.insert(probe.plain.end(), {written, Turned(written)});
+                probe.plain.insert(probe.plain.end(), {written, codecheck_test::TurnedOver(written)});
                 probe.trusted.insert(probe.trusted.end(), {Member(code, shape, equal, points, laterBuck),
                                                            Member(code, shape, Alone(equal, unequal), points, laterBuck),
-                                                           written, Turned(written)});
+                                                           written, codecheck_test::TurnedOver(written)});
             }
         probe.holds = [=](const std::vector<Checked>& plain, const std::vector<Checked>& trusted) {
             bool moved = false, apart = false;
@@ -270,15 +252,17 @@ void AddSides(const codecheck::CodeReads& record, int shape, std::vector<Probe>&
     if (kind.family != Family::Tee && kind.family != Family::AnglePairAsTee) return;
     const Json hanging = kind.family == Family::Tee ? ps::TeeSection(0.3, 0.22, 0.012, 0.019)
                                                     : ps::AnglePairAsTeeSection(0.1, 0.1, 0.01, 0.01, 0.01);
-    const std::optional<int> other = OtherWayUp(shape);
+    const long otherIndex = codecheck_test::OtherWayUp(shape);
+    const std::optional<int> other =
+        otherIndex == shape ? std::nullopt : std::optional<int>(static_cast<int>(otherIndex));
     Probe probe{std::to_string(shape) + " " + codecheck::FamilyWord(kind.family) + " turned over",
                 std::string(codecheck::FamilyWord(kind.family)) + " turned over", {}, {}, {}};
     for (int laterBuck : {0, 3}) {
         Json written = Member(code, shape, hanging, Points(hanging), laterBuck);
-        if (kind.side == Side::Fibre2) written = Turned(written);
-        Json otherWay = Turned(written);
+        if (kind.side == Side::Fibre2) written = codecheck_test::TurnedOver(written);
+        Json otherWay = codecheck_test::TurnedOver(written);
         if (other) otherWay["section"]["shapeIndex"] = *other;
-        probe.plain.insert(probe.plain.end(), {written, Turned(written), otherWay});
+        probe.plain.insert(probe.plain.end(), {written, codecheck_test::TurnedOver(written), otherWay});
     }
     probe.holds = [=](const std::vector<Checked>& plain, const std::vector<Checked>&) {
         for (std::size_t i = 0; i < plain.size(); i += 3) {

@@ -157,9 +157,12 @@ const std::vector<DrawnElsewhere>& QuotesDrawnElsewhere()
         {"section.properties.tw = b/2, tf = h/2 (plates of nothing)",
          "common/modulecore/testing/hostile/tests/slips_test.cpp",
          "section.properties.tw = b/2, tf = h/2 (plates of nothing)"},
-        {"plate slips of steeluk: 2 plates of nothing, 4 unlike its twin; 0 passed",
+        {"turned over, point 1: ratio 1.0639 (failed), as written 0.9429 (passed)",
+         "common/modulecore/testing/hostile/tests/turned_check_test.cpp",
+         "turned over, point 1: ratio 1.0639 (failed), as written 0.9429 (passed)"},
+        {"plate slips of steeluk: 2 a plate left out, 2 plates of nothing, 4 unlike its twin; 0 passed",
          "common/modulecore/testing/hostile/tests/slips_test.cpp",
-         "plate slips of steeluk: 2 plates of nothing, 4 unlike its twin; 0 passed"},
+         "plate slips of steeluk: 2 a plate left out, 2 plates of nothing, 4 unlike its twin; 0 passed"},
     };
     return quotes;
 }

@@ -50,7 +50,7 @@ inline Json ISection(double h, double b, double tw, double tf, double b2, double
     const double hw = h - tf - tf2;
     return OfPlates({{-b / 2, b / 2, h - tf, h}, {-tw / 2, tw / 2, tf2, h - tf}, {-b2 / 2, b2 / 2, 0.0, tf2}},
                     {{"h", h}, {"hw", hw}, {"h4", hw}, {"b", b}, {"b2", b2}, {"tw", tw}, {"tf", tf}, {"tf2", tf2},
-                     {"b8", (b - tw) / 2}, {"b9", (b2 - tw) / 2}});
+                     {"b8", (b - tw) / 2}, {"b9", (b2 - tw) / 2}, {"Avy", b * tf + b2 * tf2}, {"Avz", hw * tw}});
 }
 
 // A tee hanging from its flange b × tf (on top), its stem tw; a plate b2 × tf2 at the stem's tip
@@ -58,7 +58,8 @@ inline Json ISection(double h, double b, double tw, double tf, double b2, double
 inline Json TeeSection(double h, double b, double tw, double tf, double b2 = 0.0, double tf2 = 0.0)
 {
     std::vector<Plate> plates = {{-b / 2, b / 2, h - tf, h}, {-tw / 2, tw / 2, tf2, h - tf}};
-    Json fields = {{"h", h}, {"hw", h - tf - tf2}, {"b", b}, {"tw", tw}, {"tf", tf}, {"b8", (b - tw) / 2}};
+    Json fields = {{"h", h},   {"hw", h - tf - tf2}, {"b", b}, {"tw", tw}, {"tf", tf}, {"b8", (b - tw) / 2},
+                   {"Avy", b * tf}, {"Avz", (h - tf) * tw}};
     if (b2 > 0.0) {
         plates.push_back({-b2 / 2, b2 / 2, 0.0, tf2});
         fields.update({{"b2", b2}, {"tf2", tf2}});
@@ -70,7 +71,8 @@ inline Json TeeSection(double h, double b, double tw, double tf, double b2 = 0.0
 inline Json ChannelSection(double h, double b, double tw, double tf, double tf2)
 {
     return OfPlates({{0.0, b, h - tf, h}, {b - tw, b, tf2, h - tf}, {0.0, b, 0.0, tf2}},
-                    {{"h", h}, {"hw", h - tf - tf2}, {"b", b}, {"tw", tw}, {"tf", tf}, {"tf2", tf2}});
+                    {{"h", h}, {"hw", h - tf - tf2}, {"b", b}, {"tw", tw}, {"tf", tf}, {"tf2", tf2},
+                     {"Avy", b * (tf + tf2)}, {"Avz", h * tw}});
 }
 
 // Two of those channels back to back, gap apart: b their whole width.
@@ -95,7 +97,8 @@ inline Json ChannelPairSection(double h, double b1, double tw, double tf, double
 inline Json BoxSection(double h, double b, double tw, double tf, double tf2, double webs = 0.0)
 {
     const double left = webs > 0.0 ? -webs / 2 - tw / 2 : -b / 2, right = webs > 0.0 ? webs / 2 - tw / 2 : b / 2 - tw;
-    Json fields = {{"h", h}, {"hw", h - tf - tf2}, {"b", b}, {"tw", tw}, {"tf", tf}, {"tf2", tf2}};
+    Json fields = {{"h", h},   {"hw", h - tf - tf2}, {"b", b},           {"tw", tw},
+                   {"tf", tf}, {"tf2", tf2},        {"Avy", b * (tf + tf2)}, {"Avz", 2 * h * tw}};
     fields["b8"] = webs > 0.0 ? webs - tw : b - 2 * tw;
     if (webs > 0.0) fields["b6"] = webs;
     return OfPlates({{-b / 2, b / 2, h - tf, h}, {left, left + tw, tf2, h - tf}, {right, right + tw, tf2, h - tf},
