@@ -1,8 +1,8 @@
 // What steeljp (AIJ-ASD 05) reads: a second flange of its own under 47 alone (its shear flow, its
 // lateral buckling section values, the web's end at ez2 − tf2 − r); elsewhere the web's end reads
 // tf2 while another check takes tf for both flanges, so tf2 repeats tf there. A standing tee's tf2
-// is its flange's again, at the web's end at ez2. A welded tee's flange (48) lies at ez1: its shear
-// and its web's end read it there.
+// is its flange's again, at the web's end at ez2. A welded tee (48) stands on its flange, at ez2: its
+// shear measures the stem from ez1, as of 32 and 33.
 #include "host/codecheck/read/code_reads_lists.h"
 #include "host/codecheck/read/field_table.h"
 
@@ -45,7 +45,7 @@ constexpr PlateRun kPlates[] = {
     {78, 78, kSomeChecksTf2, kBoxWords, kShearY},
 };
 
-constexpr SideRun kSides[] = {{48, 48, Side::Fibre1}};
+constexpr SideRun kSides[] = {{48, 48, Side::Fibre2}};
 
 constexpr UnreadField kOwnUnread[] = {
     {"section.properties.Wply", "its stresses take Iy over ez1 and ez2; it asks for no plastic modulus"},
