@@ -225,8 +225,8 @@ def _standards_members():
 def _written_other_ways():
     """Members written each of two usual ways, which give one ratio: a rolled I with and without its
     second flange (tf2 = tf), a tube with and without its width (b = h), a tee with its flange
-    written twice and alone, and girders of unequal flanges as built and turned over (the issue's
-    girders whose compressed flange is the smaller)."""
+    written twice and alone, and girders of unequal flanges as built and turned over (girders whose
+    compressed flange is the smaller)."""
     ipe = ("rolled_ipe", "IPE 300", "as tables give it")
     chs = ("hollow_chs_hot", "CHS 323.9 x 8 hot-finished")
     tee = ("tee_cut", "tee of IPE 600", "flange on top, as tables give it")

@@ -35,7 +35,7 @@ constexpr std::span<const UnreadField> kUnread[] = {kNoUnitWeight, kSteelUnread,
 
 constexpr CodeReads kRecord{kSteelno, kPlates, kThickestPlate, kSides, kUnread,
                             "its web laid from the z− side, past the second flange and a weld as thick as the web, "
-                            "as its Parts lay it"};
+                            "as its rules lay it"};
 
 }  // namespace steelno_record
 

@@ -45,7 +45,7 @@ constexpr std::span<const UnreadField> kUnread[] = {kNoUnitWeight, kSteelUnread,
 
 constexpr CodeReads kRecord{kSteeluk, kPlates, kThickestPlate, kSides, kUnread,
                             "its web in uniform compression loses h − 2(T + r) − 40·tw·ε of the first flange's T, "
-                            "laid from the z− side, as its Parts lay it"};
+                            "laid from the z− side, as its rules lay it"};
 
 }  // namespace steeluk_record
 

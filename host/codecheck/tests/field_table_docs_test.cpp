@@ -263,8 +263,9 @@ std::string RecordSideCell(const codecheck::SideRun& run)
     using codecheck::Side;
     const codecheck::ShapeKind kind = codecheck::HostShapeKind(run.first, host::MaterialKind::Steel);
     const std::string what = codecheck::FamilyWord(kind.family);
-    if (run.side == Side::Either) return what + " | its flange or legs on the nearer fibre, either way round";
-    return what + " | its flange at " + (run.side == Side::Fibre1 ? "ez1" : "ez2") + " alone";
+    const std::string part = kind.family == codecheck::Family::Tee ? "its flange" : "its legs along y";
+    if (run.side == Side::Either) return what + " | " + part + " on the nearer fibre, either way round";
+    return what + " | " + part + " at " + (run.side == Side::Fibre1 ? "ez1" : "ez2") + " alone";
 }
 
 // The plates each module reads, by shape: its record's runs of one reading together, the sides

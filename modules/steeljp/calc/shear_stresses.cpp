@@ -140,8 +140,8 @@ ShearAreas ShearShapes36To57(SHORT, const SectionValues& s)  // 36, 46, 54, 57
 }
 
 // Of the welded I with unequal flanges the flanges' first moments for Qy are taken over the thinner
-// flange, whichever the file writes first (the Part takes tf): one stress either way up, the
-// larger of the two, and the Part's where both flanges are tf thick.
+// flange, whichever the file writes first (its formula as written takes tf): one stress either way
+// up, the larger of the two, and the same as before where both flanges are tf thick.
 ShearAreas ShearShape48(SHORT, const SectionValues& s)
 {
     const double Sz =

@@ -57,8 +57,8 @@ double ShearTube(const InputShearDims& d)
     return InputShearDivisor(2 * d.iz * d.tw, (2.0 / 3.0) * (outer * outer * outer - inner * inner * inner));
 }
 // The welded I with unequal flanges: the flanges' first moments taken over the thinner flange,
-// whichever the file writes first (the Part takes tf): one stress either way up, the larger, and
-// the Part's where both flanges are tf thick.
+// whichever the file writes first (its formula as written takes tf): one stress either way up, the
+// larger, and the same as before where both flanges are tf thick.
 double ShearYUnequal(const InputShearDims& d)
 {
     return InputShearDivisor(2 * d.iz * std::min(d.tf, d.tf2),
