@@ -179,7 +179,7 @@ private:
             auto faults = judges[i].Faults(run, slip.FieldNames(), untold ? hostile::PassRule::Any : slip.pass);
             for (std::string& fault : reach_.ReadThoughSaidUnread(slip.FieldNames(), outcome))
                 faults.push_back(std::move(fault));
-            reach_.Record(slip.FieldNames(), outcome, kind);
+            if (hostile::TellsReach(kind)) reach_.Record(slip.FieldNames(), outcome, kind);
             made.insert(Named(slip));
             Report(Named(slip), faults);
             counts[i].Add(slip, faults.empty(), untold && run.exitCode == hostile::kExitPassed,

@@ -332,6 +332,8 @@ std::string SlipKindOf(std::string_view name)
 
 bool IsPlateSlipKind(std::string_view kind) { return kind == kUnlikeTwin || kind == kOfNothing || kind == kLeftOut; }
 
+bool TellsReach(std::string_view kind) { return kind != kLeftOut; }
+
 bool MadeWhole(std::string_view kind) { return kind == kSwapped || IsPlateSlipKind(kind); }
 
 bool NamesSlipKind(std::string_view kind)

@@ -41,6 +41,10 @@ bool NamesSlip(std::string_view name);
 // left out"); empty for a name that is no slip's.
 std::string SlipKindOf(std::string_view name);
 
+// Whether a slip of the kind tells what reads its field: not a plate left out, which the module
+// reads as its twin, so that a plate that repeated its twin leaves its member as it was.
+bool TellsReach(std::string_view kind);
+
 // Whether every slip of the kind is made, not a sample: the swaps and the plates'.
 bool MadeWhole(std::string_view kind);
 

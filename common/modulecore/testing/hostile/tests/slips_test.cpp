@@ -257,4 +257,7 @@ TEST(Slips, ASlipIsToldByItsName)
                  {"by My: section.properties.tf2 left out (a plate left out)", "a plate left out"},
                  {"section.properties.A = -1", ""}};
     for (const auto& each : kinds) EXPECT_EQ(hostile::SlipKindOf(each.name), each.kind) << each.name;
+    // A plate left out is read as its twin: it tells nothing of what reads the plate.
+    EXPECT_TRUE(hostile::TellsReach("unlike its twin"));
+    EXPECT_FALSE(hostile::TellsReach("a plate left out"));
 }
