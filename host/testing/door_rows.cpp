@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/codecheck/read/field_reads.h"
+#include "host/codecheck/read/code_reads.h"
 #include "host/codecheck/read/field_table.h"
 
 namespace codecheck_test {

@@ -20,7 +20,7 @@ enum class DoorHeld {
 struct DoorRow {
     std::string pattern;  // "section.properties.Iy", "material.reals.4", "points[*].forces.*"
     DoorHeld held;
-    bool readByNoCheck = false;  // no check of the code reads it (field_reads.h)
+    bool readByNoCheck = false;  // no check of the code reads it (code_reads.h)
     // A slip of this kind ("× 0.01") that may leave the value real, which the door cannot tell
     // (a length factor ÷ 100 that still gives a restraint spacing of 0.1 m or more): a sweep counts
     // a member it lets pass apart from the passes it must not have. Empty: none.

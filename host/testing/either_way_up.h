@@ -11,69 +11,9 @@
 #include <vector>
 
 #include "host/testing/cli_fixture.h"
+#include "host/testing/member_turned.h"
 
 namespace codecheck_test {
-
-namespace either_way_up_detail {
-
-// The two fields change places; one written alone moves to the other's name.
-template <class Json>
-void SwapFields(Json& object, const char* first, const char* second)
-{
-    const bool hasFirst = object.contains(first);
-    const bool hasSecond = object.contains(second);
-    if (hasFirst && hasSecond) {
-        std::swap(object[first], object[second]);
-    } else if (hasFirst || hasSecond) {
-        const char* from = hasFirst ? first : second;
-        object[hasFirst ? second : first] = object[from];
-        object.erase(from);
-    }
-}
-
-template <class Json>
-void NegateMoment(Json& object, const char* name)
-{
-    if (object.contains(name)) object[name] = -object[name].template get<double>();
-}
-
-}  // namespace either_way_up_detail
-
-// The member turned over about its y axis: the fibres ez1 and ez2 change places; where the file
-// gives a second flange of its own (b2), the first flange's plates (b, tf, the part b8) and the
-// second's (b2, tf2, b9) change places too. A tee's one flange stays b x tf: only its fibres
-// turn. The points' My and the moments of the segments about y (bucklingY and the flanges')
-// change sign; the flanges' segments and their restraint keys (UppFlange, LowFlange and their
-// factors) change places.
-template <class Json>
-Json TurnedOver(Json member)
-{
-    using either_way_up_detail::NegateMoment;
-    using either_way_up_detail::SwapFields;
-    Json& section = member["section"]["properties"];
-    SwapFields(section, "ez1", "ez2");
-    if (section.contains("b2")) {
-        for (const auto& [first, second] : {std::pair{"b", "b2"}, {"tf", "tf2"}, {"b8", "b9"}})
-            SwapFields(section, first, second);
-    }
-    for (Json& point : member["points"]) NegateMoment(point["forces"], "My");
-    if (member.contains("subjects")) {
-        Json& subjects = member["subjects"];
-        SwapFields(subjects, "upperFlange", "lowerFlange");
-        for (const char* subject : {"bucklingY", "upperFlange", "lowerFlange"}) {
-            if (!subjects.contains(subject)) continue;
-            for (Json& segment : subjects[subject]) {
-                if (!segment.contains("moments")) continue;
-                for (const char* place : {"start", "quarter", "mid", "threeQuarter", "end"})
-                    NegateMoment(segment["moments"], place);
-            }
-        }
-    }
-    Json& parameters = member["definition"]["parameters"];
-    SwapFields(parameters, "UppFlange", "LowFlange");
-    SwapFields(parameters, "UppFlangeCoef", "LowFlangeCoef");
-    return member;
-}
 
 // A welded girder of unequal flanges (host index 47), 1250 mm deep: a 350 x 20 flange on top, a
 // 500 x 30 one below, a web plate of 1200 x 10, as built with its large flange at the bottom.

@@ -4,7 +4,9 @@ sections with each reading of hw and r, welded columns measured between their we
 girders and boxes, pairs with gaps, tees, channels, angles, cruciforms, a limit slenderness of 0
 ("no limit") with the check switched on, and sections as other standards write them (American
 channels, box girders between their plates' centre lines, a gap written 0, Avy = A - d·tw,
-AISC's detailing depth T as hw, a weld's leg as r). Forces in N and N·m, compression positive."""
+AISC's detailing depth T as hw, a weld's leg as r), and members written each of two usual ways
+(a second flange or a tube's width left out, a tee's flange twice, a girder turned over).
+Forces in N and N·m, compression positive."""
 import json
 import pathlib
 
@@ -220,6 +222,48 @@ def _standards_members():
     ]
 
 
+def _written_other_ways():
+    """Members written each of two usual ways, which give one ratio: a rolled I with and without its
+    second flange (tf2 = tf), a tube with and without its width (b = h), a tee with its flange
+    written twice and alone, and girders of unequal flanges as built and turned over (girders whose
+    compressed flange is the smaller)."""
+    ipe = ("rolled_ipe", "IPE 300", "as tables give it")
+    chs = ("hollow_chs_hot", "CHS 323.9 x 8 hot-finished")
+    tee = ("tee_cut", "tee of IPE 600", "flange on top, as tables give it")
+    girder = ("welded_i", "girder 800, top 300 x 20, bottom 300 x 12, web 768 x 8", "hw the web plate, r the weld")
+    tee_plate = ("welded_i", "I of a tee of IPE 600 and a plate 300 x 12 at its stem's tip",
+                 "hw the web plate, r the weld")
+    members = []
+    for suffix, extra in (("", {}), ("_tf2_left_out", {"secondFlangeLeftOut": True})):
+        members.append(dict({"file": "beam_ipe300_shear_and_bending" + suffix,
+                             "title": "IPE 300 beam, 6 m, Vz and My at its quarter point" +
+                                      (", b2 and tf2 left out" if extra else ""),
+                             "section": ipe, "length": 6.0, "points": _beam(6.0, 1.2e5, 8.0e4),
+                             "lateralBuckling": True}, **extra))
+    for shape in (36, 60):
+        for suffix, writing in (("", "as tables give it"), ("_b_left_out", "without b, round of diameter h")):
+            members.append({"file": f"column_chs323_9x8_{shape}{suffix}",
+                            "title": f"CHS 323.9 x 8 column, 4 m, shape {shape}" + (", b left out" if suffix else ""),
+                            "section": chs + (writing,), "shape": shape, "length": 4.0,
+                            "points": _column(1.5e6, 1.0e5)})
+    for suffix, extra in (("", {}), ("_flange_twice", {"flangeTwice": True})):
+        members.append(dict({"file": "beam_tee_of_ipe600_lateral_buckling" + suffix,
+                             "title": "tee cut from IPE 600, 4 m, flange on top, lateral buckling checked" +
+                                      (", b2 and tf2 its flange's" if extra else ""),
+                             "section": tee, "length": 4.0, "points": _beam(4.0, 6.0e4, 6.0e4),
+                             "lateralBuckling": True}, **extra))
+    for file, title, section, moment in (
+            ("girder_unequal_flanges_800", "welded girder, top 300 x 20, bottom 300 x 12, web 768 x 8, 10 m, its "
+             "smaller flange compressed", girder, -4.0e5),
+            ("girder_tee_of_ipe600_with_plate", "I of a tee of IPE 600 and a plate 300 x 12 at its stem's tip, 10 m, "
+             "the tee's flange compressed", tee_plate, 3.6e5)):
+        for suffix, extra in (("", {}), ("_turned_over", {"turnedOver": True})):
+            members.append(dict({"file": file + suffix, "title": title + (", turned over" if extra else ""),
+                                 "section": section, "length": 10.0, "points": [_point(0.5, my=moment)],
+                                 "lateralBuckling": True}, **extra))
+    return members
+
+
 def _section(corpus, family, name, writing):
     for record in corpus[family]:
         if record["name"] == name and record["writing"] == writing:
@@ -251,15 +295,40 @@ def _flange_twice(record):
     return dict(record, properties=dict(values, b2=values["b"], tf2=values["tf"]))
 
 
+def _second_flange_left_out(record):
+    """The record without its second flange's plates: b2, tf2 (and the part b9) left out."""
+    values = record["properties"]
+    return dict(record, properties={k: v for k, v in values.items() if k not in ("b2", "tf2", "b9")})
+
+
+def _turned_over(record):
+    """The record turned over about y: each flange's plates and fibres the other's."""
+    values = dict(record["properties"])
+    for first, second in (("b", "b2"), ("tf", "tf2"), ("b8", "b9"), ("ez1", "ez2")):
+        if first in values and second in values:
+            values[first], values[second] = values[second], values[first]
+    return dict(record, properties=values)
+
+
+def _turned_points(points):
+    """The points of a member turned over about y: My of the other sign."""
+    return [dict(p, forces={k: (-v if k == "My" else v) for k, v in p["forces"].items()}) for p in points]
+
+
 def members(sections_folder):
     corpus = {path.stem: json.loads(path.read_text(encoding="utf-8"))["sections"]
               for path in pathlib.Path(sections_folder).glob("*.json")}
     out = []
     for member in (_loaded_members() + _restrained_members() + _hollow_members() + _welded_and_other_members() +
-                   _standards_members()):
+                   _standards_members() + _written_other_ways()):
         record = _section(corpus, *member["section"])
         if member.get("flangeTwice"):
             record = _flange_twice(record)
+        if member.get("secondFlangeLeftOut"):
+            record = _second_flange_left_out(record)
+        if member.get("turnedOver"):
+            record = _turned_over(record)
+            member = dict(member, points=_turned_points(member["points"]))
         shape = member.get("shape", record["shapes"][0])
         for module in COM_MODULES:
             # steelru takes its limit slenderness from its configuration, not from the case.

@@ -178,7 +178,9 @@ def tube_writings(d, t, hot):
     base = section.file_properties({"h": d, "b": d, "tw": t, "tf": t}, values, ORDER)
     name = f"CHS {d:g} x {t:g} {'hot-finished' if hot else 'cold-formed'}"
     return [entry(name, "as tables give it", [34, 36], base, 36),
-            entry(name, "the wall as tw alone", [34, 36], without(base, "tf"), 36)]
+            entry(name, "the wall as tw alone", [34, 36], without(base, "tf"), 36),
+            # steelnl's profile requires its width.
+            entry(name, "without b, round of diameter h", [34, 36], without(base, "b"), None)]
 
 
 def _check_tables():

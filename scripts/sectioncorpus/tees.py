@@ -82,8 +82,10 @@ def welded_tees():
         for writing, properties in [("the stem's plate, r the weld", full), ("the stem's plate", without(full, "r")),
                                     ("the stem clear of the weld, r the weld", clear),
                                     ("the stem clear of the weld", without(clear, "r"))]:
-            records.append(entry(name, "flange on top, " + writing, [26, 48], properties, 26))
-            records.append(entry(name, "standing on its flange, " + writing, [32], flipped(properties)))
+            # Of the welded tee's own index 48 steelru, steelno and steeluk read the flange on the nearer
+            # fibre, steeljp on ez2 alone: it is written standing on its flange there.
+            records.append(entry(name, "flange on top, " + writing, [26], properties, 26))
+            records.append(entry(name, "standing on its flange, " + writing, [32, 48], flipped(properties)))
     return records
 
 

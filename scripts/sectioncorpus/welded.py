@@ -25,6 +25,10 @@ I_SECTIONS = [
     ("girder 1245, top 400 x 25, bottom 300 x 20, web 1200 x 10", 1245, 400, 25, 300, 20, 10, 6),
     ("crane girder 600, top 300 x 20, bottom 200 x 16, web 564 x 9", 600, 300, 20, 200, 16, 9, 5),
     ("crane girder 1555, top 600 x 30, bottom 400 x 25, web 1500 x 14", 1555, 600, 30, 400, 25, 14, 8),
+    ("girder 800, top 300 x 20, bottom 300 x 12, web 768 x 8", 800, 300, 20, 300, 12, 8, 5),
+    # A tee of the plates of a half IPE 600 with a plate 300 x 12 welded to its stem's tip: an I of
+    # unequal flanges, its smaller the tee's flange.
+    ("I of a tee of IPE 600 and a plate 300 x 12 at its stem's tip", 312, 220, 19, 300, 12, 12, 6),
 ]
 
 # name, h, b, flanges tf (full width, top and bottom), webs tw (between the flanges, flush), weld a

@@ -25,6 +25,8 @@
 #include "host/codecheck/output/report_file.h"
 #include "host/codecheck/read/member_file.h"
 #include "host/codecheck/read/door.h"
+#include "host/codecheck/read/field_table.h"
+#include "host/codecheck/read/plates_left_out.h"
 #include "host/codemodules/code_object.h"
 #include "host/codemodules/installed_codes.h"
 #include "host/memberrun/config_layout.h"
@@ -226,6 +228,7 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
     options.file = file;
     options.warnings = &warnings;
     PassTheDoor(arguments, file, *model, code, options);
+    model = std::make_shared<const host::MemberModel>(PlatesAsDescribed(*model, CodeBitOf(code.name)));
     std::optional<RunningModule> running;
     const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, code, model, context, running);
     JsonMemberPrinter* document = nullptr;

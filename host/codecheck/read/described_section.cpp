@@ -183,7 +183,7 @@ bool AllGiven(const SectionView& view, std::initializer_list<std::size_t> quanti
     return true;
 }
 
-// The plates as the code's module reads them (plates_read.h): a second flange of its own, or a
+// The plates as the code's module reads them (code_reads.h): a second flange of its own, or a
 // tee's plate at its stem's tip, only where it reads one; a box's webs both tw, t12 setting only
 // the design strength.
 SectionPlates SectionPlatesOf(const SectionView& view)

@@ -1,7 +1,7 @@
 // The section a view's plates describe: for its family (shape_kinds.h) the area, the fibre
 // distances of its centroid, its second moments and the bound of its plastic moduli, worked from
 // the plates the file writes that the code's module reads (h, b, tw, tf, r, b6, 32 to 39, and b2,
-// tf2 or a tube's b and wall as plates_read.h gives them). A root radius, a taper, a weld or a
+// tf2 or a tube's b and wall as code_reads.h gives them). A root radius, a taper, a weld or a
 // corner radius the file leaves out spans what real sections of the family take, so each value is
 // a span, low to high. Only what the given plates describe is described: no tf of a tee, nothing
 // of it.

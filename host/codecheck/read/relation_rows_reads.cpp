@@ -1,4 +1,4 @@
-// A plate the code's module does not read for the section's index (plates_read.h) changes nothing
+// A plate the code's module does not read for the section's index (code_reads.h) changes nothing
 // where it repeats its twin or is left out (b2 = b, tf2 = tf, a round tube's b = h); one given
 // unlike its twin describes another section, which the module does not check: refused, naming the
 // fields and the indexes that read them. A module that reads a tube's wall as tw and as tf alike
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/codecheck/read/field_table.h"
+#include "host/codecheck/read/plate_twins.h"
 #include "host/codecheck/read/relation_table.h"
 #include "platform/text/text.h"
 
@@ -17,33 +18,6 @@ namespace codecheck::relation_rows {
 namespace {
 
 using platform::text::Format;
-
-constexpr FamilySet kTwinFamilies =
-    kIFamilies | kBoxFamilies | FamiliesOf(Family::Channel, Family::ChannelPair);
-
-// A plate and its twin: where the module reads `read` for the index, the plate is one of its own;
-// where not (or, for `both`, where it reads both), it repeats its twin.
-struct PlateTwin {
-    FamilySet families;
-    std::size_t plate;
-    std::size_t twin;
-    PlateReads read;
-    bool both;           // the module reads the plate and its twin as one: they must agree
-    const char* what;    // "a second flange's own width"
-    const char* checks;  // what the module checks where it does not read it: "both flanges b wide"
-};
-
-constexpr PlateTwin kPlateTwins[] = {
-    {kTwinFamilies, kB2, kB, kReadsB2, false, "a second flange's own width", "both flanges b wide"},
-    {kTwinFamilies, kTf2, kTf, kReadsTf2, false, "a second flange's own thickness", "both flanges tf thick"},
-    {Bit(Family::Tee), kB2, kB, kReadsB2 | kReadsTf2, false, "a plate at a tee's stem's tip",
-     "a tee of its one flange b × tf"},
-    {Bit(Family::Tee), kTf2, kTf, kReadsB2 | kReadsTf2, false, "a plate at a tee's stem's tip",
-     "a tee of its one flange b × tf"},
-    {Bit(Family::Tube), kB, kH, kReadsTubeB, false, "a tube's width apart from its depth",
-     "a round tube of diameter h"},
-    {Bit(Family::Tube), kTf, kTw, kReadsWallTw | kReadsWallTf, true, "", "one wall, tw and tf alike"},
-};
 
 // Whether the plate repeats its twin for the view's index: its module reads it not of its own, or
 // reads the two as one.
@@ -54,12 +28,12 @@ bool HeldToItsTwin(const SectionView& view, const PlateTwin& twin)
 }
 
 // The families read together with the view's: an I rolled or welded, a box with or without
-// overhanging flanges.
+// overhanging flanges; a tee with a plate at its stem's tip is an I of unequal flanges.
 FamilySet FamiliesReadAlike(const SectionView& view)
 {
     for (FamilySet group : {kIFamilies, kBoxFamilies})
         if (view.Is(group)) return group;
-    return Bit(view.kind.family);
+    return view.kind.family == Family::Tee ? kIFamilies : Bit(view.kind.family);
 }
 
 ShapeKind IndexKind(const SectionView& view, LONG index)
@@ -67,17 +41,22 @@ ShapeKind IndexKind(const SectionView& view, LONG index)
     return view.codeBit == kSteelnl ? SteelnlShapeKind(index) : HostShapeKind(index, host::MaterialKind::Steel);
 }
 
+// Whether the code's checks read the plate of its own by its side under an index of the families.
+bool ReadsOfItsOwn(const PlateRun& run, const SectionView& view, const PlateTwin& twin, FamilySet families)
+{
+    return (run.reads & twin.read) == twin.read && (Bit(IndexKind(view, run.first).family) & families) != 0;
+}
+
 // "47 (the welded I with unequal flanges)": the indexes of the view's code whose checks read the
 // plate, among its family's; empty where none does.
 std::string IndexesReadingPlate(const SectionView& view, const PlateTwin& twin)
 {
-    const CodePlates* record = PlatesOfCode(view.codeBit);
+    const CodeReads* record = ReadsOfCode(view.codeBit);
     if (!record) return {};
     // The runs of one kind of section together: "36, 45, 54, 60 (tube)".
     std::vector<std::pair<std::string, const char*>> kinds;
-    for (const PlateRun& run : record->runs) {
-        if ((run.reads & twin.read) != twin.read) continue;
-        if ((Bit(IndexKind(view, run.first).family) & FamiliesReadAlike(view)) == 0) continue;
+    for (const PlateRun& run : record->plates) {
+        if (!ReadsOfItsOwn(run, view, twin, FamiliesReadAlike(view))) continue;
         const std::string indexes = run.first == run.last ? std::to_string(run.first)
                                                           : Format("%ld to %ld", static_cast<long>(run.first),
                                                                    static_cast<long>(run.last));
@@ -95,6 +74,19 @@ std::string IndexesReadingPlate(const SectionView& view, const PlateTwin& twin)
     return text;
 }
 
+// "only under 47 (the welded I with unequal flanges)"; "of no box or rectangular hollow section"
+// where it reads the plate of its own under another family's indexes alone; "under no shape".
+std::string Readers(const SectionView& view, const PlateTwin& twin)
+{
+    const std::string readers = IndexesReadingPlate(view, twin);
+    if (!readers.empty()) return "only under " + readers;
+    const CodeReads* record = ReadsOfCode(view.codeBit);
+    const bool elsewhere = record && std::any_of(record->plates.begin(), record->plates.end(), [&](const PlateRun& run) {
+        return ReadsOfItsOwn(run, view, twin, kAllFamilies);
+    });
+    return elsewhere ? Format("of no %s", FamilyWord(view.kind.family)) : std::string("under no shape");
+}
+
 std::string TwinBreach(const SectionView& view, const PlateTwin& twin)
 {
     const char* const* n = view.names;
@@ -105,14 +97,14 @@ std::string TwinBreach(const SectionView& view, const PlateTwin& twin)
         why = Format("%s reads the wall of shape %ld as %s and as %s alike: it checks %s", code.c_str(), index,
                      n[twin.twin], n[twin.plate], twin.checks);
     } else {
-        const std::string readers = IndexesReadingPlate(view, twin);
         // A tee's plate at its stem's tip is one plate of both fields.
         const std::string fields = twin.families == Bit(Family::Tee) ? Format("%s × %s", n[kB2], n[kTf2])
                                                                      : std::string(n[twin.plate]);
-        why = readers.empty() ? Format("%s reads %s (%s) under no shape", code.c_str(), twin.what, fields.c_str())
-                              : Format("%s reads %s (%s) only under %s", code.c_str(), twin.what, fields.c_str(),
-                                       readers.c_str());
-        why += Format("; under %ld it checks %s", index, twin.checks);
+        why = Format("%s reads %s (%s) %s", code.c_str(), twin.what, fields.c_str(), Readers(view, twin).c_str());
+        const PlateRun* run = PlateRunOf(view.codeBit, view.shapeIndex);
+        why += (view.kind.reads & twin.partly) != 0 && run && run->partly
+                   ? Format("; under %ld %s", index, run->partly)
+                   : Format("; under %ld it checks %s", index, twin.checks);
     }
     return Format("%s cannot belong with %s under shape %ld: %s, so %s repeats %s or is left out",
                   ValueText(view, twin.plate).c_str(), ValueText(view, twin.twin).c_str(), index, why.c_str(),

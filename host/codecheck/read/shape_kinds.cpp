@@ -20,9 +20,11 @@ constexpr Side kEitherSide = Side::Either;
 //   stem from ez1); either for 48 and the pairs only steelru reads. steelno and steeluk read a
 //   tee's flange on its nearer fibre and their indexes say the same side where the fibres do not
 //   tell: the door holds it to its index's side (a tee turned over is written under the other
-//   index: 26 hangs from its flange, 32 stands on it). steelru's indexes tell a rolled tee from a
-//   welded one, not its side, so there its fibres are a set; so are a pair laid as a tee's legs in
-//   steelru, steelno and steeluk (which stands 83 and 84 on their legs) (AsCodeReads);
+//   index: 26 hangs from its flange, 32 stands on it). Where a code's module reads a side of its
+//   own, its record says so (code_reads.h): steelru's indexes tell a rolled tee from a welded one,
+//   not its side, so there its fibres are a set; so are a pair laid as a tee's legs in steelru,
+//   steelno and steeluk (which stands 83 and 84 on their legs); steeljp's welded tee 48 hangs
+//   from its flange at ez1;
 // - a channel's web back at ey2 (the y+ side) for 37, 38, 49, 52, 57: steeljp takes the first
 //   moment of its flanges' parts from their tips at ey1 (b8 = ey1 is the part beyond the centroid),
 //   steelno puts the tips at y− and steeluk the web's back on side 17 (host 19); either for 58,
@@ -152,9 +154,10 @@ ShapeKind HostShapeKind(LONG shapeIndex, host::MaterialKind material)
 ShapeKind AsCodeReads(ShapeKind kind, LONG shapeIndex, unsigned codeBit)
 {
     kind.reads = PlatesRead(codeBit, shapeIndex);
-    const bool teeEither = (codeBit & (kSteelru | kOtherCode)) != 0;
-    const bool pairEither = (codeBit & (kSteelru | kSteelno | kSteeluk | kOtherCode)) != 0;
-    if ((teeEither && kind.family == Family::Tee) || (pairEither && kind.family == Family::AnglePairAsTee))
+    const bool teeOrPair = kind.family == Family::Tee || kind.family == Family::AnglePairAsTee;
+    if (const std::optional<Side> side = SideRead(codeBit, shapeIndex); side && teeOrPair)
+        kind.side = *side;
+    else if (codeBit == kOtherCode && teeOrPair)
         kind.side = Side::Either;
     return kind;
 }

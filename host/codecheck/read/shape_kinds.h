@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "host/codecheck/read/plates_read.h"
+#include "host/codecheck/read/code_reads.h"
 #include "host/objects/material_values.h"
 #include "platform/com/types.h"
 
@@ -47,18 +47,13 @@ inline constexpr FamilySet kOpenFamilies =
     FamiliesOf(Family::RolledI, Family::WeldedI, Family::Tee, Family::Channel, Family::Angle);
 inline constexpr FamilySet kBoxFamilies = FamiliesOf(Family::Box, Family::OverhangingBox);
 
-// The fibre an asymmetric part lies on: a tee's flange and a welded I's first flange along z, a
-// channel's web back along y. Either where the modules read no one side (each reads the nearer
-// fibre, or they read different ones): the door then holds the pair of fibres as a set.
-enum class Side : std::uint8_t { Fibre1, Fibre2, Either };
-
 struct ShapeKind {
     Family family = Family::General;
     Side side = Side::Either;
     // An angle's legs lie along y and z (its second moments and fibres are of those axes); false
     // where the modules read it in other axes, which only its area and polar moment share.
     bool legsOnAxes = true;
-    // The plates its code's module reads beyond h, b, tw and tf (plates_read.h).
+    // The plates its code's module reads beyond h, b, tw and tf (code_reads.h).
     PlateReads reads = kEveryPlate;
 };
 
@@ -68,10 +63,10 @@ struct ShapeKind {
 // agree; otherwise General.
 ShapeKind HostShapeKind(LONG shapeIndex, host::MaterialKind material);
 
-// The kind of the index as the code's module reads it: the plates it reads (PlatesRead); steelru
-// takes a tee's flange on its nearer fibre whichever index it has (its indexes tell rolled from
-// welded tees), and steelru, steelno and steeluk a pair laid as a tee's legs along y, and so does a
-// module the door has no table of (CodeBits kOtherCode): the door holds those fibres as a set.
+// The kind of the index as the code's module reads it (code_reads.h): the plates it reads and the
+// side of a tee's flange or a pair's legs where its record gives one (steelru takes a tee's flange
+// on its nearer fibre whichever index it has, steeljp a welded tee's at ez1); a module the door has
+// no table of (CodeBits kOtherCode) reads them on either: the door holds those fibres as a set.
 // Elsewhere a tee's flange lies on its index's side: a swap of its fibres under one index is
 // refused, a tee turned over takes the other.
 ShapeKind AsCodeReads(ShapeKind kind, LONG shapeIndex, unsigned codeBit);

@@ -137,9 +137,9 @@ const std::vector<QuoteFixture>& QuoteFixtures()
           R"q(smallest moment and the end-moment ratio from "start", "quarter", "mid", "threeQuarter" and "end"; )q"
           "write those instead"}},
         {"steeljp", "steeljp/beam_column_h300.json",
-         R"q({"/section/properties/tf2": null})q",
+         R"q({"/section/properties/tf": null})q",
          "check --trust-units beam.json",
-         {"from the file: section tf2 = 0 m (not given): a plate of the section has no thickness"}},
+         {"from the file: section tf = 0 m (not given): a plate of the section has no thickness"}},
         {"woodeu", "woodeu/solid_beam_deflections_c24.json", R"q({"/pointInfo": {"8": 7}})q", "check beam.json",
          {"from the file: pointInfo 8 = 7 (takes 0 to 5): member data not valid"}},
         {"woodeu", "woodeu/solid_beam_deflections_c24.json", R"q({"/pointInfo": {"8": 3}})q", "check beam.json",

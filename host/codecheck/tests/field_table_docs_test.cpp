@@ -14,9 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/codecheck/read/field_reads.h"
+#include "host/codecheck/read/code_reads.h"
 #include "host/codecheck/read/field_table.h"
-#include "host/codecheck/read/plates_read.h"
 #include "host/codecheck/read/relation_table.h"
 #include "host/codecheck/read/shape_kinds.h"
 #include "platform/testing/test_paths.h"
@@ -135,7 +134,7 @@ std::string ModulesOf(unsigned codes)
 std::vector<std::string> UnreadTable()
 {
     std::vector<std::string> lines = {"| field | read by no check of | why |", "|---|---|---|"};
-    for (const codecheck::UnreadField& field : codecheck::FieldsNoCheckReads())
+    for (const codecheck::UnreadByCodes& field : codecheck::FieldsNoCheckReads())
         lines.push_back("| `" + std::string(field.pattern) + "` | " + ModulesOf(field.codes) + " | " +
                         std::string(field.reason) + " |");
     return lines;
@@ -236,8 +235,9 @@ std::vector<std::string> ShapesTable(std::span<const codecheck::ShapeRun> runs)
     return lines;
 }
 
-// "b2 and tf2 of its own", "b; its wall tw": the plates a run of a module's record reads.
-std::string PlatesCell(codecheck::PlateReads reads)
+// "b2 and tf2 of its own", "b; its wall tw": the plates a run of a module's record reads; of a
+// plate some checks read, that it repeats its twin and why.
+std::string PlatesCell(const codecheck::PlateRun& run)
 {
     using namespace codecheck;
     static constexpr struct {
@@ -248,36 +248,52 @@ std::string PlatesCell(codecheck::PlateReads reads)
         {kReadsB2AsB, "b2 as b again"},      {kReadsTf2AsTf, "tf2 as tf again"},
         {kReadsTubeB, "b (not round)"},      {kReadsWallTw, "its wall tw"},
         {kReadsWallTf, "its wall tf beside tw"}, {kReadsWallTfForTw, "tf where tw is left out"},
+        {kSomeChecksB2, "b2 = b"},           {kSomeChecksTf2, "tf2 = tf"},
     };
     std::string cell;
     for (const auto& each : kWords)
-        if ((reads & each.bit) != 0) cell += (cell.empty() ? "" : ", ") + std::string(each.words);
+        if ((run.reads & each.bit) != 0) cell += (cell.empty() ? "" : ", ") + std::string(each.words);
+    if (run.partly) cell += ": " + std::string(run.partly);
     return cell;
 }
 
-// The plates each module reads, by shape: its record's runs of one reading together, then what
-// every other index and every shape's design strength read.
+// "tee, either way round (on the nearer fibre)": a run of a record's sides.
+std::string RecordSideCell(const codecheck::SideRun& run)
+{
+    using codecheck::Side;
+    const codecheck::ShapeKind kind = codecheck::HostShapeKind(run.first, host::MaterialKind::Steel);
+    const std::string what = codecheck::FamilyWord(kind.family);
+    const std::string part = kind.family == codecheck::Family::Tee ? "its flange" : "its legs along y";
+    if (run.side == Side::Either) return what + " | " + part + " on the nearer fibre, either way round";
+    return what + " | " + part + " at " + (run.side == Side::Fibre1 ? "ez1" : "ez2") + " alone";
+}
+
+// The plates each module reads, by shape: its record's runs of one reading together, the sides
+// it reads apart from its indexes', how it lays an I under an axial force alone where not by its
+// sides, then what every other index and every shape's design strength read.
 std::vector<std::string> PlatesReadTable()
 {
     std::vector<std::string> lines = {"| module | shapes | section | reads beyond h, b, tw, tf and r |",
                                       "|---|---|---|---|"};
-    for (const codecheck::CodePlates& record : codecheck::PlateRecords()) {
-        const std::string module = "`" + ModulesOf(record.codeBit) + "`";
-        std::vector<std::pair<std::string, const codecheck::PlateRun*>> runs;
-        for (const codecheck::PlateRun& run : record.runs) {
-            const std::string shapes = ShapesOf(run.first, run.last);
-            auto same = std::find_if(runs.begin(), runs.end(), [&](const auto& line) {
-                return line.second->reads == run.reads && std::string_view(line.second->what) == run.what;
-            });
+    for (const codecheck::CodeReads* record : codecheck::CodeRecords()) {
+        if (!record->strength) continue;
+        const std::string module = "`" + ModulesOf(record->codeBit) + "`";
+        std::vector<std::pair<std::string, std::string>> runs;
+        const auto add = [&runs](const std::string& shapes, const std::string& cells) {
+            auto same = std::find_if(runs.begin(), runs.end(), [&](const auto& line) { return line.second == cells; });
             if (same == runs.end())
-                runs.emplace_back(shapes, &run);
+                runs.emplace_back(shapes, cells);
             else
                 same->first += ", " + shapes;
-        }
-        for (const auto& [shapes, run] : runs)
-            lines.push_back("| " + module + " | " + shapes + " | " + run->what + " | " + PlatesCell(run->reads) + " |");
+        };
+        for (const codecheck::PlateRun& run : record->plates)
+            add(ShapesOf(run.first, run.last), std::string(run.what) + " | " + PlatesCell(run));
+        for (const codecheck::SideRun& run : record->sides) add(ShapesOf(run.first, run.last), RecordSideCell(run));
+        if (record->axialAlone)
+            add("47 under an axial force alone", std::string("the welded I with unequal flanges | ") + record->axialAlone);
+        for (const auto& [shapes, cells] : runs) lines.push_back("| " + module + " | " + shapes + " | " + cells + " |");
         lines.push_back("| " + module + " | any other | – | none: b2 and tf2 repeat b and tf, a tube is round of h |");
-        lines.push_back("| " + module + " | every shape | – | for its design strength alone: " + record.strength +
+        lines.push_back("| " + module + " | every shape | – | for its design strength alone: " + record->strength +
                         " |");
     }
     return lines;

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "host/codecheck/read/field_reads.h"
+#include "host/codecheck/read/code_reads.h"
 #include "host/codecheck/read/field_table.h"
 #include "host/codecheck/read/section_quantities.h"
 #include "host/objects/member_json.h"
@@ -181,7 +181,7 @@ TEST(FieldTable, EachRowWhoseHundredthTheDoorCannotTellSaysSo)
 // written as the row writes it, with why.
 TEST(FieldTable, EachFieldNoCheckReadsIsARowOfItsCodes)
 {
-    for (const codecheck::UnreadField& field : codecheck::FieldsNoCheckReads()) {
+    for (const codecheck::UnreadByCodes& field : codecheck::FieldsNoCheckReads()) {
         EXPECT_NE(field.codes, 0u) << field.pattern;
         EXPECT_FALSE(field.reason.empty()) << field.pattern;
         for (unsigned bit = 1; bit <= codecheck::kSteelnl; bit <<= 1) {

@@ -1,5 +1,5 @@
 // The door describes a section from the plates the code's module reads for its index
-// (plates_read.h): a plate it does not read that repeats its twin or is left out draws no word, one
+// (code_reads.h): a plate it does not read that repeats its twin or is left out draws no word, one
 // that describes another section is refused naming the fields and the indexes that read them; and
 // plates that describe no section of their family are refused, never left unheld. Each refusal
 // beside the real members nearest it.
@@ -87,40 +87,78 @@ std::string Refusal(const Values& section, LONG shape, const char* code)
 
 bool Starts(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
+// Every steel module reads a second flange of its own by its side under 47 alone; under any other I
+// one of its checks takes the first flange for both (steeljp's and steelru's read the second in
+// others), so an unequal pair is another section there, refused naming 47.
 TEST(PlatesTheModuleReads, ASecondFlangeIsItsOwnOnlyWhereTheModuleReadsOne)
 {
+    const std::string b2 =
+        "section.properties.b2 = 0.5 m cannot belong with section.properties.b = 0.35 m under shape ";
+    const std::string tf2 =
+        "section.properties.tf2 = 0.012 m cannot belong with section.properties.tf = 0.02 m under shape ";
+    // Its width repeated, its thinner flange below.
+    const Values thinBelow = With(kGirder, 5, 0.35);
     for (const char* code : kComSteel) {
         SCOPED_TRACE(code);
         EXPECT_EQ(Refusal(kGirder, 47, code), "");
-        for (const LONG shape : {20, 46, 47}) {
+        for (const LONG shape : {10, 20, 30, 46, 47}) {
             EXPECT_EQ(Refusal(kEqualGirder, shape, code), "") << shape;
             EXPECT_EQ(Refusal(Without(Without(kEqualGirder, 5), 12), shape, code), "") << shape;
         }
+        for (const LONG shape : {10, 20, 30, 46}) {
+            const std::string at = std::to_string(shape) + ": " + code;
+            EXPECT_TRUE(Starts(Refusal(kGirder, shape, code),
+                               b2 + at + " reads a second flange's own width (b2) only under 47 (the welded I with "
+                                         "unequal flanges); under " + std::to_string(shape)))
+                << Refusal(kGirder, shape, code);
+            EXPECT_TRUE(Starts(Refusal(thinBelow, shape, code),
+                               tf2 + at + " reads a second flange's own thickness (tf2) only under 47 (the welded I "
+                                          "with unequal flanges); under " + std::to_string(shape)))
+                << Refusal(thinBelow, shape, code);
+        }
     }
-    // steelru reads the second flange of every I; the others only of 47 (steeljp its thickness
-    // besides, of every I).
-    const std::string b2 =
-        "section.properties.b2 = 0.5 m cannot belong with section.properties.b = 0.35 m under shape ";
-    EXPECT_EQ(Refusal(kGirder, 46, "SNiP II-23-81"), "");
+    // Why, as each module reads it.
     EXPECT_EQ(Refusal(kGirder, 46, "BS 5950:2000"),
               b2 + "46: BS 5950:2000 reads a second flange's own width (b2) only under 47 (the welded I with unequal "
                    "flanges); under 46 it checks both flanges b wide, so b2 repeats b or is left out; --trust-units "
                    "checks it as written");
-    EXPECT_TRUE(Starts(Refusal(kGirder, 20, "BS 5950:2000"), b2 + "20: BS 5950:2000 reads"));
-    EXPECT_TRUE(Starts(Refusal(kGirder, 46, "NS 3472:2001"), b2 + "46: NS 3472:2001 reads"));
-    EXPECT_TRUE(Starts(Refusal(kGirder, 20, "AIJ-ASD 05"), b2 + "20: AIJ-ASD 05 reads"));
-    // Its width repeated, its thinner flange below: steeljp reads tf2 of every I, the others not.
-    const Values thinBelow = With(kGirder, 5, 0.35);
-    EXPECT_TRUE(Starts(Refusal(thinBelow, 46, "NS 3472:2001"),
-                       "section.properties.tf2 = 0.012 m cannot belong with section.properties.tf = 0.02 m under "
-                       "shape 46: NS 3472:2001 reads a second flange's own thickness (tf2) only under 47"));
-    EXPECT_FALSE(Starts(Refusal(thinBelow, 46, "AIJ-ASD 05"), "section.properties.tf2"));
+    EXPECT_EQ(Refusal(kGirder, 46, "SNiP II-23-81"),
+              b2 + "46: SNiP II-23-81 reads a second flange's own width (b2) only under 47 (the welded I with unequal "
+                   "flanges); under 46 its flanges' local stability and its lateral buckling take b and tf for both, "
+                   "so b2 repeats b or is left out; --trust-units checks it as written");
+    EXPECT_EQ(Refusal(thinBelow, 20, "AIJ-ASD 05"),
+              tf2 + "20: AIJ-ASD 05 reads a second flange's own thickness (tf2) only under 47 (the welded I with "
+                    "unequal flanges); under 20 its flanges' width-thickness ratio takes tf for both, so tf2 repeats "
+                    "tf or is left out; --trust-units checks it as written");
+}
+
+// A box's or a channel's second flange tf2: steeljp's web ends read it, another of its checks
+// takes tf for both (its shear along y, a flange's width-thickness ratio), and no box or channel
+// index reads both; the other modules read tf for both.
+TEST(PlatesTheModuleReads, ABoxsOrAChannelsSecondFlangeRepeatsTheFirst)
+{
+    const Values thinBelow = With(kBox, 12, 0.01);
+    for (const char* code : kComSteel) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(Refusal(kBox, 16, code), "");
+        EXPECT_EQ(Refusal(Without(kBox, 12), 16, code), "");
+        EXPECT_TRUE(Starts(Refusal(thinBelow, 16, code),
+                           "section.properties.tf2 = 0.01 m cannot belong with section.properties.tf = 0.012 m under "
+                           "shape 16: " + std::string(code) + " reads a second flange's own thickness (tf2) "))
+            << Refusal(thinBelow, 16, code);
+    }
+    EXPECT_EQ(Refusal(thinBelow, 16, "AIJ-ASD 05"),
+              "section.properties.tf2 = 0.01 m cannot belong with section.properties.tf = 0.012 m under shape 16: "
+              "AIJ-ASD 05 reads a second flange's own thickness (tf2) of no box or rectangular hollow section; under "
+              "16 its shear stress along y takes tf for both flanges, so tf2 repeats tf or is left out; --trust-units "
+              "checks it as written");
 }
 
 // A tee written with b2 and tf2 of its flange's plates (steelnl's width2 and flangeThickness2, as
-// its profiles write every flange) is its flange written twice; a plate b2 × tf2 at its stem's tip
-// is steelru's alone (its lateral-buckling factor's φ2).
-TEST(PlatesTheModuleReads, ATeesPlateAtItsStemsTipIsSteelrusAlone)
+// its profiles write every flange) is its flange written twice. A plate b2 × tf2 at its stem's tip
+// makes it an I of unequal flanges, 47: steelru's lateral buckling and out-of-plane factor read
+// one, its other checks the tee alone.
+TEST(PlatesTheModuleReads, ATeeWithAPlateAtItsStemsTipIsAnI)
 {
     const Values twice = With(With(kTee, 5, 0.22), 12, 0.019);
     const Values standing = Swapped(twice, 16, 17);
@@ -142,41 +180,24 @@ TEST(PlatesTheModuleReads, ATeesPlateAtItsStemsTipIsSteelrusAlone)
                        "profile.width2 = 0.2 m cannot belong with profile.width = 0.22 m under shape 26: steelnl reads "
                        "a plate at a tee's stem's tip (width2 × flangeThickness2) under no shape"));
 
-    // The unequal girder under a tee's index: steelru reads it as a tee with a plate 500 x 30 at its
-    // stem's tip, whose plates its values hold; steelno and steeluk read no such plate.
-    for (const LONG shape : {26, 48}) {
-        EXPECT_EQ(Refusal(kUnequalGirder, shape, "SNiP II-23-81"), "") << shape;
-        for (const char* code : {"NS 3472:2001", "BS 5950:2000"})
+    // The unequal girder under a tee's index, a tee with a plate 500 x 30 at its stem's tip, is
+    // refused in every module; under 47 it is the girder it is.
+    for (const char* code : kComSteel) {
+        EXPECT_EQ(Refusal(kUnequalGirder, 47, code), "") << code;
+        for (const LONG shape : {26, 48}) {
+            const std::string why = std::string(code) == "SNiP II-23-81"
+                                        ? "only its lateral buckling and out-of-plane factor read a plate at the "
+                                          "stem's tip, its other checks a tee of its one flange"
+                                        : "it checks a tee of its one flange b × tf";
             EXPECT_EQ(Refusal(kUnequalGirder, shape, code),
                       "section.properties.b2 = 0.5 m cannot belong with section.properties.b = 0.35 m under shape " +
                           std::to_string(shape) + ": " + code +
-                          " reads a plate at a tee's stem's tip (b2 × tf2) under no shape; under " +
-                          std::to_string(shape) +
-                          " it checks a tee of its one flange b × tf, so b2 repeats b or is left out; --trust-units "
-                          "checks it as written")
+                          " reads a plate at a tee's stem's tip (b2 × tf2) only under 47 (the welded I with unequal "
+                          "flanges); under " + std::to_string(shape) + " " + why +
+                          ", so b2 repeats b or is left out; --trust-units checks it as written")
                 << code << " " << shape;
+        }
     }
-}
-
-// A round tube's b repeats h where its module reads it round (steeljp's 34); a module that reads
-// its wall as tw and as tf alike (steeluk's 45, 60, 62) takes them for one. steeluk's round bar is a
-// tube of 34 whose wall is its radius and whose tf, its diameter, sets only its design strength.
-TEST(PlatesTheModuleReads, ATubesWidthAndWallAreTheOnesItsModuleReads)
-{
-    EXPECT_EQ(Refusal(kChs, 34, "AIJ-ASD 05"), "");
-    EXPECT_EQ(Refusal(With(kChs, 4, 0.2), 34, "AIJ-ASD 05"),
-              "section.properties.b = 0.2 m cannot belong with section.properties.h = 0.2191 m under shape 34: AIJ-ASD "
-              "05 reads a tube's width apart from its depth (b) only under 36, 45, 54, 60 (tube); under 34 it checks a "
-              "round tube of diameter h, so b repeats h or is left out; --trust-units checks it as written");
-    EXPECT_EQ(Refusal(kChs, 60, "BS 5950:2000"), "");
-    EXPECT_EQ(Refusal(With(kChs, 10, 0.012), 60, "BS 5950:2000"),
-              "section.properties.tf = 0.012 m cannot belong with section.properties.tw = 0.008 m under shape 60: BS "
-              "5950:2000 reads the wall of shape 60 as tw and as tf alike: it checks one wall, tw and tf alike, so tf "
-              "repeats tw or is left out; --trust-units checks it as written");
-    // A 50 mm round bar: A = π·0.05²/4 = 0.0019635 m², I = π·0.05⁴/64 = 3.06796e-7 m⁴.
-    const Values bar = {{1, 0.05},  {4, 0.05},  {9, 0.025}, {10, 0.05}, {16, 0.025}, {17, 0.025}, {18, 0.025},
-                        {19, 0.025}, {21, 3.06796e-7}, {22, 3.06796e-7}, {23, 0.0019635}};
-    EXPECT_EQ(Refusal(bar, 34, "BS 5950:2000"), "");
 }
 
 // Plates that fit no section of their family are refused naming them: a welded box's webs of half

@@ -146,6 +146,49 @@ TEST_P(RealMembers, NoLimitSlendernessFailsNoMember)
     }
 }
 
+// A member written each of two usual ways: a rolled I without its second flange (tf2 = tf), a tube
+// without its width (b = h), a tee with its flange written twice, a girder of unequal flanges
+// turned over (each plate and fibre the other's, My of the other sign). The two give one ratio at
+// each point, without a word, in every module that holds both.
+const struct {
+    const char* written;
+    const char* other;
+} kOtherWays[] = {
+    {"beam_ipe300_shear_and_bending", "beam_ipe300_shear_and_bending_tf2_left_out"},
+    {"column_chs323_9x8_36", "column_chs323_9x8_36_b_left_out"},
+    {"column_chs323_9x8_60", "column_chs323_9x8_60_b_left_out"},
+    {"beam_tee_of_ipe600_lateral_buckling", "beam_tee_of_ipe600_lateral_buckling_flange_twice"},
+    {"girder_unequal_flanges_800", "girder_unequal_flanges_800_turned_over"},
+    {"girder_tee_of_ipe600_with_plate", "girder_tee_of_ipe600_with_plate_turned_over"},
+};
+
+TEST_P(RealMembers, WrittenTheOtherUsualWayGivesOneRatio)
+{
+    const std::string module = GetParam();
+    for (const auto& pair : kOtherWays) {
+        const std::string written = kMembers + module + "/" + pair.written + ".json";
+        const std::string other = kMembers + module + "/" + pair.other + ".json";
+        if (!fs::exists(written) || !fs::exists(other)) continue;
+        SCOPED_TRACE(module + "/" + pair.other);
+        std::vector<nlohmann::json> points;
+        for (const std::string& file : {written, other}) {
+            const int exitCode = Run({"check", "--format", "json", file});
+            ASSERT_TRUE(exitCode == 0 || exitCode == 1) << err_.str();
+            EXPECT_EQ(err_.str(), "");
+            points.push_back(nlohmann::json::parse(out_.str()).at("points"));
+        }
+        ASSERT_EQ(points[0].size(), points[1].size());
+        for (std::size_t i = 0; i < points[0].size(); ++i) {
+            EXPECT_EQ(points[0][i].at("verdict"), points[1][i].at("verdict")) << "point " << i + 1;
+            EXPECT_EQ(points[0][i].at("ratio").is_number(), points[1][i].at("ratio").is_number()) << "point " << i + 1;
+            if (points[0][i].at("ratio").is_number()) {
+                EXPECT_NEAR(points[0][i].at("ratio").get<double>(), points[1][i].at("ratio").get<double>(), 1e-9)
+                    << "point " << i + 1;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(RealMemberCorpus, RealMembers, ::testing::ValuesIn(Modules()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 

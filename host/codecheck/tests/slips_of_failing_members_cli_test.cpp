@@ -124,7 +124,7 @@ struct Slip {
     std::string member;  // a file of examples/ or of the tests' data
     Change failing;      // what makes it fail
     Change slip;
-    const char* named;   // the field the refusal names
+    std::string named;   // the field the refusal names
 };
 
 class SlipsOfFailingMembers : public CodecheckCli {
@@ -365,6 +365,42 @@ TEST_F(SlipsOfFailingMembers, APlateTheModuleDoesNotReadOrPlatesOfNothingAreRefu
                      Both(Set("/section", chs), Scaled(5.0)),
                      Swap("/section/properties/b", "/section/properties/tf"),
                      "section.properties.tw = 0.008 m cannot belong with section.properties.b = 0.008 m: no tube"});
+    ExpectRefused(slips);
+}
+
+// A second flange unlike the first under an index one of whose checks takes the first flange for
+// both (a flange's local stability or width-thickness ratio, lateral buckling): the girders of
+// unequal flanges fail under 47, which reads both by their sides, and are refused under the rolled
+// and welded I's indexes, naming the plate. The girder of flanges 300 x 20 and 300 x 12 passed
+// steelru under 46 at 0.9429 (turned over, 1.0639) and steeljp at 0.9608; a tee with a plate at its
+// stem's tip, an I of unequal flanges, passed steelru's tee indexes at 0.9540; a channel of flanges
+// 11.5 and 7.2 mm passed steeljp, which reads its web's end by tf2 and its flanges' ratio by tf.
+TEST_F(SlipsOfFailingMembers, AnUnequalPairUnderAnIndexThatReadsTheFirstFlangeForBothIsRefused)
+{
+    const auto real = [](const char* module, const char* member) {
+        return kFixtures + "real_members/" + module + "/" + member + ".json";
+    };
+    std::vector<Slip> slips;
+    for (const char* module : {"steelru", "steeljp"}) {
+        for (const int shape : {10, 20, 30, 46})
+            slips.push_back({"a thinner second flange under an I's index", real(module, "girder_unequal_flanges_800"),
+                             Scaled(1.0), Set("/section/shapeIndex", shape),
+                             "section.properties.tf2 = 0.012 m cannot belong with section.properties.tf = 0.02 m "
+                             "under shape " + std::to_string(shape)});
+        for (const char* girder : {"girder_unequal_flanges_1250", "crane_girder_unequal_flanges_1555"})
+            slips.push_back({"an unequal girder under 46", real(module, girder), Scaled(2.0),
+                             Set("/section/shapeIndex", 46), "section.properties.b2 = "});
+    }
+    for (const int shape : {26, 48})
+        slips.push_back({"a tee with a plate at its stem's tip", real("steelru", "girder_tee_of_ipe600_with_plate"),
+                         Scaled(1.0), Set("/section/shapeIndex", shape),
+                         "section.properties.b2 = 0.3 m cannot belong with section.properties.b = 0.22 m under shape " +
+                             std::to_string(shape) + ": SNiP II-23-81 reads a plate at a tee's stem's tip (b2 × tf2) "
+                             "only under 47"});
+    slips.push_back({"a channel's thinner second flange", real("steeljp", "beam_channel_upn200"), Scaled(2.0),
+                     Set("/section/properties/tf2", 0.0072),
+                     "section.properties.tf2 = 0.0072 m cannot belong with section.properties.tf = 0.0115 m under "
+                     "shape 37: AIJ-ASD 05 reads a second flange's own thickness (tf2) of no channel"});
     ExpectRefused(slips);
 }
 

@@ -1,5 +1,6 @@
 // Shear areas I·t / S from the first moment of area S at the neutral axis, by section shape,
 // and the shear stresses from them. Shapes without a formula keep the host's Avy and Avz.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -138,12 +139,15 @@ ShearAreas ShearShapes36To57(SHORT, const SectionValues& s)  // 36, 46, 54, 57
     return {area, area};
 }
 
+// Of the welded I with unequal flanges the flanges' first moments for Qy are taken over the thinner
+// flange, whichever the file writes first (its formula as written takes tf): one stress either way
+// up, the larger of the two, and the same as before where both flanges are tf thick.
 ShearAreas ShearShape48(SHORT, const SectionValues& s)
 {
     const double Sz =
         std::fabs(s.b2 / 2.0 - s.b9 / 2.0) * s.tf2 * s.b9 + std::fabs(s.b / 2.0 - s.b8 / 2.0) * s.tf * s.b8;
     const double Sy = s.tw * Sq(s.ez1 - s.tf) / 2.0 + s.b * s.tf * (s.ez1 - s.tf / 2.0);
-    return {ItOverS(2.0, s.Iz, s.tf, Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
+    return {ItOverS(2.0, s.Iz, std::min(s.tf, s.tf2), Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
 }
 
 // A shear area is a part of the section's area: a formula that gives more rests on plate values

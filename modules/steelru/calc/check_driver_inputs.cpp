@@ -13,11 +13,12 @@ formulas::SectionPlates CheckDriverPlates(const SectionValues& s)
             s[kSecFlange2], s[kSecInner], s[kSecArea], s[kSecShearAreaY], s[kSecShearAreaZ]};
 }
 
-formulas::FlangePair CheckDriverFlanges(const SectionValues& s, int flangeFibre)
+formulas::FlangePair CheckDriverFlanges(const SectionValues& s, const PointClass& cls)
 {
     const formulas::FlangePair plates{s[kSecWidth],  s[kSecFlange],   s[kSecWidth2],
                                       s[kSecFlange2], s[kSecFibreY1], s[kSecFibreY2]};
-    return formulas::FlangesByFibre(plates, flangeFibre);
+    return formulas::FlangesByFibre(cls.group == formulas::kTeeGroup ? formulas::TeePlates(plates) : plates,
+                                    cls.flangeFibre);
 }
 
 StrengthStresses CheckDriverStresses(const CODE_Result& r)
@@ -168,7 +169,7 @@ EccentricInput EccentricInputOf(const PointInput& in, const PointClass& cls, dou
     out.values = in.values;
     out.ryOverE = ryOverE;
     out.table = table;
-    out.section = {s[kSecArea], s[kSecIy], s[kSecIz], s[kSecHeight], s[4], CheckDriverFlanges(s, cls.flangeFibre)};
+    out.section = {s[kSecArea], s[kSecIy], s[kSecIz], s[kSecHeight], s[4], CheckDriverFlanges(s, cls)};
     return out;
 }
 

@@ -56,9 +56,13 @@ double ShearTube(const InputShearDims& d)
     const double inner = (d.b - 2 * d.tw) / 2;
     return InputShearDivisor(2 * d.iz * d.tw, (2.0 / 3.0) * (outer * outer * outer - inner * inner * inner));
 }
+// The welded I with unequal flanges: the flanges' first moments taken over the thinner flange,
+// whichever the file writes first (its formula as written takes tf): one stress either way up, the
+// larger, and the same as before where both flanges are tf thick.
 double ShearYUnequal(const InputShearDims& d)
 {
-    return InputShearDivisor(2 * d.iz * d.tf, std::fabs(d.b2 / 2 - d.p9 / 2) * d.tf2 * d.p9 + std::fabs(d.b / 2 - d.p8 / 2) * d.tf * d.p8);
+    return InputShearDivisor(2 * d.iz * std::min(d.tf, d.tf2),
+                             std::fabs(d.b2 / 2 - d.p9 / 2) * d.tf2 * d.p9 + std::fabs(d.b / 2 - d.p8 / 2) * d.tf * d.p8);
 }
 
 // Divisors for Qz (webs carry it).

@@ -17,7 +17,7 @@ enum LtbElement : int { kLtbAlpha = 0, kLtbPsi, kLtbPhi1, kLtbPhi2, kLtbPhiB, kL
 constexpr int kLtbBracedCode = 5;
 constexpr int kLtbCompressedFlange1 = 1;
 constexpr int kLtbChannelGroup = 8;
-constexpr int kLtbTeeGroup = 7;
+constexpr int kLtbTeeGroup = formulas::kTeeGroup;
 constexpr int kLtbUnequalShape = formulas::kUnequalFlangeI;
 
 struct LtbFlange {
@@ -81,11 +81,13 @@ bool LtbDoublySymmetric(const LtbInput& in, CODE_Result& r, const LtbFlange& c, 
     return true;
 }
 
-// The two flanges by the fibres they lie on: a tee's flange on the nearer one.
+// The two flanges by the fibres they lie on: a tee's flange on the nearer one, a plate at its
+// stem's tip the other.
 formulas::FlangePair LtbFlangePair(const LtbInput& in)
 {
     const formulas::TorsionSection& s = in.section;
-    return formulas::FlangesByFibre({s.b, s.tf, s.b2, s.tf2, s.d18, s.d19}, in.flangeFibre);
+    const formulas::FlangePair plates{s.b, s.tf, s.b2, s.tf2, s.d18, s.d19};
+    return formulas::FlangesByFibre(in.group == kLtbTeeGroup ? formulas::TeePlates(plates) : plates, in.flangeFibre);
 }
 
 bool LtbUnequalFlanges(const LtbInput& in, CODE_Result& r, double alpha)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "modules/steelru/formulas/tee_flange.h"
 
 namespace steelru::formulas {
@@ -24,6 +26,19 @@ constexpr FlangePair FlangesByFibre(const FlangePair& plates, int flangeFibre)
 {
     if (flangeFibre != kFlangeOnFibre2) return plates;
     return {plates.b2, plates.t2, plates.b1, plates.t1, plates.d18, plates.d19};
+}
+
+// Section group 7, the tees.
+inline constexpr int kTeeGroup = 7;
+
+// A tee's plates as its lateral buckling and out-of-plane factor read them: its flange b1 x t1 and
+// a plate b2 x t2 at its stem's tip, none where that plate repeats the flange within 0.1 % (as
+// tables round it): a profile that writes every flange twice gives the tee alone so.
+inline FlangePair TeePlates(FlangePair plates)
+{
+    const auto repeats = [](double value, double twin) { return std::fabs(value - twin) <= 1e-3 * std::fabs(twin); };
+    if (repeats(plates.b2, plates.b1) && repeats(plates.t2, plates.t1)) plates.b2 = plates.t2 = 0.0;
+    return plates;
 }
 
 // One flange of the pair: its width, thickness and the distance of its centre from the centroid.

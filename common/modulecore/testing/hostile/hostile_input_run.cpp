@@ -10,7 +10,8 @@
 // × 0.01 and × -1, and its section's axes swapped, one at a time: none may pass it. --slips=all
 // ends with the rows the slips never reached in a member a check reading them fails: of the
 // door's table, those of the members' code the door holds to a span, or of the rows of --fields
-// ([{"field": PATTERN, "freelyScaled": BOOL, "heldWhereRead": BOOL}, ...]).
+// ([{"field": PATTERN, "freelyScaled": BOOL, "heldWhereRead": BOOL}, ...]). Each steel member, as
+// written and as made to fail, is checked turned over about y too: refused, or one ratio.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -35,6 +37,8 @@
 #include "common/modulecore/testing/hostile/mutations.h"
 #include "common/modulecore/testing/hostile/slip_reach.h"
 #include "common/modulecore/testing/hostile/slips.h"
+#include "common/modulecore/testing/hostile/turned_check.h"
+#include "host/testing/turned_over.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -108,6 +112,7 @@ public:
         for (const std::string& fault : hostile::UnmutatedFaults(unmutated))
             ADD_FAILURE() << "hostile: " << Name() << " as written: " << fault;
         if (HasFailure()) return;
+        CheckTurnedOver(runner, member, unmutated, "as written");
 
         const hostile::MutationJudge judge(unmutated);
         const auto mutations = hostile::Sampled(hostile::MutationsOf(member, table_, setting_.sweep), member_,
@@ -174,15 +179,28 @@ private:
             auto faults = judges[i].Faults(run, slip.FieldNames(), untold ? hostile::PassRule::Any : slip.pass);
             for (std::string& fault : reach_.ReadThoughSaidUnread(slip.FieldNames(), outcome))
                 faults.push_back(std::move(fault));
-            reach_.Record(slip.FieldNames(), outcome, kind);
+            if (hostile::TellsReach(kind)) reach_.Record(slip.FieldNames(), outcome, kind);
             made.insert(Named(slip));
             Report(Named(slip), faults);
             counts[i].Add(slip, faults.empty(), untold && run.exitCode == hostile::kExitPassed,
                           run.exitCode == hostile::kExitPassed);
             plates_.Count(slip.Name(), run.exitCode == hostile::kExitPassed);
         }
-        for (std::size_t i = 0; i < ways.size(); ++i)
+        for (std::size_t i = 0; i < ways.size(); ++i) {
             std::printf("%s: failing %s: %s\n", Name().c_str(), WayShown(ways[i]).c_str(), counts[i].Shown().c_str());
+            CheckTurnedOver(runner, ways[i].member, ways[i].run, "failing " + ways[i].Named(), kVerdict);
+        }
+    }
+
+    // The steel member turned over about y beside itself: refused, or one ratio at each point.
+    void CheckTurnedOver(hostile::CheckRunner& runner, const hostile::Json& member, const hostile::CheckRun& run,
+                         const std::string& what,
+                         hostile::CheckRunner::Printout printout = hostile::CheckRunner::Printout::Full)
+    {
+        const std::optional<hostile::Json> turned = codecheck_test::TurnedOverMember(member);
+        if (!turned) return;
+        for (const std::string& fault : hostile::TurnedOverFaults(member, run, runner.Check(*turned, printout)))
+            ADD_FAILURE() << "hostile: " << Name() << " " << what << ": " << fault;
     }
 
     // The slips of one way a member fails, and those that went wrong; the swaps and the plates'

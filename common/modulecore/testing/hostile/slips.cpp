@@ -31,6 +31,9 @@ constexpr std::string_view kSwapped = "↔";
 // kinds.
 constexpr std::string_view kUnlikeTwin = "unlike its twin";
 constexpr std::string_view kOfNothing = "plates of nothing";
+// A second flange's plate left out where it is given: the module reads it as its twin, so a
+// failing member passes by it never, whether it repeated its twin or not.
+constexpr std::string_view kLeftOut = "a plate left out";
 
 // A second flange's plate and the first flange's it repeats.
 struct TwinPlate {
@@ -159,7 +162,10 @@ public:
                 at = KeyOf(at, key);
             }
             if (!object || !object->is_object()) continue;
-            for (const TwinPlate& twin : keys.twins) AddTwinSlip(*object, at, twin);
+            for (const TwinPlate& twin : keys.twins) {
+                AddTwinSlip(*object, at, twin);
+                AddLeftOutSlip(*object, at, twin);
+            }
             AddNothingSlip(*object, at, keys);
         }
     }
@@ -264,6 +270,20 @@ private:
         slips_.push_back(std::move(slip));
     }
 
+    // A second flange's plate left out (0, the host's "not given"), where it and its twin are given.
+    void AddLeftOutSlip(const Json& object, const FieldPath& at, const TwinPlate& twin)
+    {
+        for (std::string_view key : {twin.plate, twin.twin}) {
+            const auto given = object.find(std::string(key));
+            if (given == object.end() || !given->is_number() || given->get<double>() <= 0.0) return;
+        }
+        const FieldPath plate = KeyOf(at, twin.plate);
+        if (LeftAlone(plate.name, kLeftOut)) return;
+        Mutation slip{plate, 0.0, PassRule::NeverPasses};
+        slip.label = prefix_ + plate.name + " left out" + Labelled(kLeftOut);
+        slips_.push_back(std::move(slip));
+    }
+
     // The web half the section's width and the flange half its depth, where all four are given.
     void AddNothingSlip(const Json& object, const FieldPath& at, const SectionPlateKeys& keys)
     {
@@ -323,7 +343,7 @@ std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table, co
 // The kind a slip's name ends with ("... (unlike its twin)"); empty for none.
 std::string_view LabelledKindOf(std::string_view name)
 {
-    for (std::string_view kind : {kUnlikeTwin, kOfNothing, kWholeBeam})
+    for (std::string_view kind : {kUnlikeTwin, kOfNothing, kLeftOut, kWholeBeam})
         if (name.ends_with(Labelled(kind))) return kind;
     return {};
 }
@@ -355,7 +375,9 @@ std::string SlipKindOf(std::string_view name)
     return {};
 }
 
-bool IsPlateSlipKind(std::string_view kind) { return kind == kUnlikeTwin || kind == kOfNothing; }
+bool IsPlateSlipKind(std::string_view kind) { return kind == kUnlikeTwin || kind == kOfNothing || kind == kLeftOut; }
+
+bool TellsReach(std::string_view kind) { return kind != kLeftOut; }
 
 bool MadeWhole(std::string_view kind) { return kind == kSwapped || IsPlateSlipKind(kind) || kind == kWholeBeam; }
 

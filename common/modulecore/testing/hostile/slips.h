@@ -26,31 +26,39 @@ using QuantityOf = std::function<std::string(const std::string& field)>;
 // section (a steelnl profile, or material values that give fy) its plates written to describe no
 // section its module reads: a second flange's plate unlike its twin (b2 = 0.8·b, tf2 = 0.8·tf,
 // steelnl's width2 and flangeThickness2), where the twin is given, and the web and the flange each
-// half the section across them (tw = b/2 with tf = h/2: a solid bar's plates); of a glued laminated
+// half the section across them (tw = b/2 with tf = h/2: a solid bar's plates), and a second
+// flange's plate left out where it and its twin are given (read as its twin); of a glued laminated
 // beam its apex zone's volume factor written as the whole beam's, V = b·h·L (CurveKvol =
 // (V0/V)^0.2, woodpol's volumeRatio = V/V0), where it gives them. Named "WAY: FIELD × 1000", "WAY:
 // section.properties.Iy ↔ Iz", "WAY: section.properties.b2 = 0.8·b (unlike its twin)", "WAY:
-// section.properties.tw = b/2, tf = h/2 (plates of nothing)", "WAY: definition.parameters.CurveKvol
-// = (V0/(b·h·L))^0.2 (k_vol of the whole beam)".
+// section.properties.tw = b/2, tf = h/2 (plates of nothing)", "WAY: section.properties.tf2 left out
+// (a plate left out)", "WAY: definition.parameters.CurveKvol = (V0/(b·h·L))^0.2 (k_vol of the whole
+// beam)".
 std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table, const std::string& way = {},
                               const QuantityOf& quantityOf = {});
 
 // Whether a mutation's name is a slip's ("section.properties.A × 1000", "by N: ... ↔ ...").
 bool NamesSlip(std::string_view name);
 
-// The kind of the slip named name ("× 1000", "↔", "unlike its twin", "plates of nothing", "k_vol of
-// the whole beam"); empty for a name that is no slip's.
+// The kind of the slip named name ("× 1000", "↔", "unlike its twin", "plates of nothing", "a plate
+// left out", "k_vol of the whole beam"); empty for a name that is no slip's.
 std::string SlipKindOf(std::string_view name);
+
+// Whether a slip of the kind tells what reads its field: not a plate left out, which the module
+// reads as its twin, so that a plate that repeated its twin leaves its member as it was.
+bool TellsReach(std::string_view kind);
 
 // Whether every slip of the kind is made, not a sample: the swaps, the plates' and the whole beam's
 // k_vol.
 bool MadeWhole(std::string_view kind);
 
-// Whether the kind is one of the plates' slips: "unlike its twin", "plates of nothing".
+// Whether the kind is one of the plates' slips: "unlike its twin", "plates of nothing", "a plate
+// left out".
 bool IsPlateSlipKind(std::string_view kind);
 
 // The names a table's slipsAllowed may give its slips: "× 1000", "× 0.001", "× 100", "× 0.01",
-// "× -1", "↔" (a swap), "unlike its twin", "plates of nothing" and "k_vol of the whole beam".
+// "× -1", "↔" (a swap), "unlike its twin", "plates of nothing", "a plate left out" and "k_vol of
+// the whole beam".
 bool NamesSlipKind(std::string_view kind);
 
 // The plates' slips a run made, by kind, and those that passed their member: none may.

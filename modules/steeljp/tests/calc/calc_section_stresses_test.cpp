@@ -178,6 +178,27 @@ TEST(SectionStresses, ZeroPlateDimensionGivesNoShearArea)
     }
 }
 
+// The welded I with unequal flanges (shape 48) of H-400's plates, its second flange 8 mm thick
+// (b = b2 = 0.2, b8 = b9 = 0.1, Iz 1.74e-5 as H-400's): the flanges' first moments for Qy,
+//   Sz = |b/2 - b8/2| tf b8 + |b2/2 - b9/2| tf2 b9 = 0.05 · 0.1 · (0.013 + 0.008) = 1.05e-4,
+// over the thinner flange: A·y = 2 Iz · 0.008 / Sz = 2.651429e-3 m², tauY = 20e3 / A·y = 7.543103
+// N/mm², whichever flange the file writes first (over tf as written, 4.308571e-3 m² one way up).
+TEST(SectionStresses, ShearAlongYOfUnequalFlangesIsTheThinnerFlangesEitherWayUp)
+{
+    for (const bool turnedOver : {false, true}) {
+        FakeCheckAccessors a;
+        steeljp::testing::SetH400(a);
+        a.shape = 48;
+        a.Sections({{7, 0.2}, {9, 0.1}, {11, turnedOver ? 0.008 : 0.013}, {13, turnedOver ? 0.013 : 0.008}});
+        a.Values({{4, 20e3}});
+        CODE_Calc calc(a);
+        calc.CheckMember();
+        const CODE_Result& r = calc.Result();
+        EXPECT_TRUE(Near(r.shearAreaY, 2.651429e-3)) << turnedOver << " " << r.shearAreaY;
+        EXPECT_TRUE(Near(r.tauY, 7.543103e6)) << turnedOver << " " << r.tauY;
+    }
+}
+
 // A formula with a fibre distance of 0 gives no shear area either (H-400 values, Qy = 20 kN, Qz =
 // 100 kN): what is left of shape 10's Sy with ez1 = 0, tw tf²/2 − b tf²/2 + 2 r² · 0.2146 (h/2 −
 // tf − r) = 6.76e-7 − 1.69e-5 + 1.87898e-5 = 2.5658e-6, would make an area for Qz of Iy tw / Sy =

@@ -21,10 +21,10 @@ struct FieldCase {
 
 // The H-300 beam-column of the examples: N at every point, My at the second and third.
 const FieldCase kFieldCases[] = {
-    {"tf2", nullptr, "section tf2 = 0 m (not given): a plate of the section has no thickness"},
+    {"tf", nullptr, "section tf = 0 m (not given): a plate of the section has no thickness"},
     {"tf2", "-0.009",
      "section tf2 = -0.009 m (takes 0 to 1e+12): a section value is negative or too large to be a physical size"},
-    {"tf2", "0", "section tf2 = 0 m (takes a value above 0): a plate of the section has no thickness"},
+    {"tf", "0", "section tf = 0 m (takes a value above 0): a plate of the section has no thickness"},
     {"Iy", nullptr,
      "section Iy = 0 m⁴ (not given): compression needs a radius of gyration about each axis checked for buckling"},
     {"A", "0", "section A = 0 m² (takes a value above 0): the section area is not above 0"},

@@ -63,6 +63,25 @@ TEST(CoreInputShear, RolledIBeamAndItsShape25Variant)
     EXPECT_NEAR(d25.y, 1.4375e-3 / 0.8, 1e-15);
 }
 
+// The welded I with unequal flanges (shape 48), b = b2 = 0.1, parts p8 = p9 = 0.02, flanges 8.5 and
+// 6 mm: S = (0.05 - 0.01)·0.02·(0.0085 + 0.006) = 1.16e-5, over the thinner flange Dy = 2 Iz·0.006 / S
+// = 2·1.15e-6·0.006/1.16e-5 = 1.189655e-3, whichever flange is written first (over tf as written,
+// 1.685345e-3 one way up).
+TEST(CoreInputShear, UnequalFlangesShearAlongYIsTheThinnerFlangesEitherWayUp)
+{
+    for (const bool turnedOver : {false, true}) {
+        SectionValues s;
+        s.start[5] = 0.1;
+        s.start[7] = 0.1;
+        s.start[8] = 0.02;
+        s.start[9] = 0.02;
+        s.start[11] = turnedOver ? 0.006 : 0.0085;
+        s.start[13] = turnedOver ? 0.0085 : 0.006;
+        s.start[22] = 1.15e-6;
+        EXPECT_NEAR(steelru::MidHeightShearDivisors(48, s, {}).y, 1.189655e-3, 1e-9) << turnedOver;
+    }
+}
+
 TEST(CoreInputShear, StressesFromDivisorsOrTheMeanStress)
 {
     // Shapes without a rule take the shear areas 24 and 25: tau = Q alpha / A = 1000·1.2/0.004 = 3e5.

@@ -46,6 +46,25 @@ protected:
         r.LoadedFlangeValue = 6.0;
     }
 
+    // A tee (group 7, family 7) 200 deep: flange 200 x 16 at d18 0.05, web 10, its tip at d19 0.15;
+    // Iy 1.2e-5, Iz 1.08e-5; lef 15.
+    void SetTee()
+    {
+        in.group = 7;
+        in.family = 7;
+        in.section = {};
+        in.section.h = 0.2;
+        in.section.b = 0.2;
+        in.section.tf = 0.016;
+        in.section.tw = 0.01;
+        in.section.d18 = 0.05;
+        in.section.d19 = 0.15;
+        in.section.iy = 1.2e-5;
+        in.section.iz = 1.08e-5;
+        in.section.area = 0.005;
+        r.LoadedFlangeValue = 15.0;
+    }
+
     LtbInput in;
     CODE_Result r;
 };
@@ -190,19 +209,7 @@ TEST_F(LtbBeamTest, AChannelWithoutLengthCannotBeEvaluated)
 // Iy 1.2e-5, Iz 1.08e-5; lef 15; load at mid-span, level 0; My 1e5 compresses the flange.
 TEST_F(LtbBeamTest, TeeWithOneFlange)
 {
-    in.group = 7;
-    in.family = 7;
-    in.section = {};
-    in.section.h = 0.2;
-    in.section.b = 0.2;
-    in.section.tf = 0.016;
-    in.section.tw = 0.01;
-    in.section.d18 = 0.05;
-    in.section.d19 = 0.15;
-    in.section.iy = 1.2e-5;
-    in.section.iz = 1.08e-5;
-    in.section.area = 0.005;
-    r.LoadedFlangeValue = 15.0;
+    SetTee();
     ASSERT_EQ(LtbFactorPhiB(in, r), LtbFault::kNone);
     // It = ((0.2 - 0.016) · 0.01³ + 0.2 · 0.016³) / 3 = 3.344e-7
     EXPECT_NEAR(r.TorsionConstant, 3.344e-7, 1e-15);
@@ -219,6 +226,32 @@ TEST_F(LtbBeamTest, TeeWithOneFlange)
     EXPECT_NEAR(r.LtbValues[3], 4.1548194, 1e-6);
     EXPECT_NEAR(r.LtbValues[4], 0.9243034, 1e-7);
     EXPECT_EQ(r.LtbValues[5], r.LtbValues[4]);
+}
+
+// The tee above with its flange written twice (b2 = b, tf2 = tf, within 0.1 %), as a profile that
+// writes every flange twice gives it, is the tee alone: phi2 of its stem's tip at hB = 0.15,
+// 4.1548194. A plate 150 x 10 at the tip is one: hB = 0.15 - 0.01/2 = 0.145 and phi2 =
+// 4.1548194 · 0.145 / 0.15 = 4.0163254 (lef/b2 = 100, beyond 25: not lowered).
+TEST_F(LtbBeamTest, ATeesFlangeWrittenTwiceIsNoPlateAtItsStemsTip)
+{
+    const struct {
+        const char* what;
+        double b2, tf2, phi2;
+    } cases[] = {{"alone", 0.0, 0.0, 4.1548194},
+                 {"its flange twice", 0.2, 0.016, 4.1548194},
+                 {"its flange twice, rounded", 0.2001, 0.016, 4.1548194},
+                 {"a plate 150 x 10 at the tip", 0.15, 0.01, 4.0163254}};
+    for (const auto& c : cases) {
+        r = CODE_Result{};
+        r.StressState = 1;
+        r.CompressedFlange = 1;
+        SetTee();
+        in.section.b2 = c.b2;
+        in.section.tf2 = c.tf2;
+        ASSERT_EQ(LtbFactorPhiB(in, r), LtbFault::kNone) << c.what;
+        EXPECT_NEAR(r.LtbValues[2], 1.1633494, 1e-6) << c.what;
+        EXPECT_NEAR(r.LtbValues[3], c.phi2, 1e-6) << c.what;
+    }
 }
 
 // A welded crane girder 800 with unequal flanges (group 9, family 18, shape 48): flanges 500 x 30

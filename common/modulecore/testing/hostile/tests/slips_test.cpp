@@ -177,7 +177,8 @@ TEST(Slips, EveryTwoValuesOfASectionOfOneQuantityAreSwapped)
 
 // A steel section's plates written to describe no section its module reads: each second flange's
 // plate at 0.8 of its twin, where the twin is given, and the web and the flange each half the
-// section across them, together; in each format. None of a timber section, nor of a listed field.
+// section across them, together; and each second flange's plate left out where it is given; in
+// each format. None of a timber section, nor of a listed field.
 TEST(Slips, ASteelSectionsPlatesAreWrittenToDescribeNothing)
 {
     const Json& girder = kUnequalGirder;
@@ -185,7 +186,11 @@ TEST(Slips, ASteelSectionsPlatesAreWrittenToDescribeNothing)
     for (const hostile::Mutation& slip : hostile::SlipsOf(girder, hostile::HostileTable{}, "by My"))
         if (hostile::IsPlateSlipKind(hostile::SlipKindOf(slip.Name())))
             plates.emplace(slip.Name(), hostile::Mutated(girder, slip)["section"]["properties"]);
-    ASSERT_EQ(plates.size(), 3u);
+    // Its tf2 is not given: only its b2 is left out.
+    ASSERT_EQ(plates.size(), 4u);
+    const Json& left = plates.at("by My: section.properties.b2 left out (a plate left out)");
+    EXPECT_EQ(left["b2"], 0.0);
+    EXPECT_EQ(left["b"], 0.35);
     EXPECT_DOUBLE_EQ(plates.at("by My: section.properties.b2 = 0.8·b (unlike its twin)")["b2"].get<double>(), 0.28);
     EXPECT_DOUBLE_EQ(plates.at("by My: section.properties.tf2 = 0.8·tf (unlike its twin)")["tf2"].get<double>(), 0.016);
     const Json& solid = plates.at("by My: section.properties.tw = b/2, tf = h/2 (plates of nothing)");
@@ -214,8 +219,8 @@ TEST(Slips, ASteelSectionsPlatesAreWrittenToDescribeNothing)
 }
 
 // A run counts the plates' slips it made by kind, and those that passed: the girder made to fail two
-// ways has, each way, b2 and tf2 unlike their twins and one set of plates of nothing; its other
-// slips are no plates'.
+// ways has, each way, b2 and tf2 unlike their twins, b2 left out and one set of plates of nothing;
+// its other slips are no plates'.
 TEST(Slips, ARunCountsThePlatesSlipsByKind)
 {
     hostile::PlateSlipTally tally;
@@ -223,10 +228,12 @@ TEST(Slips, ARunCountsThePlatesSlipsByKind)
     for (const char* way : {"by My", "by points[*].forces.Vz"})
         for (const hostile::Mutation& slip : hostile::SlipsOf(kUnequalGirder, hostile::HostileTable{}, way))
             tally.Count(slip.Name(), false);
-    EXPECT_EQ(tally.Line("steeluk"), "plate slips of steeluk: 2 plates of nothing, 4 unlike its twin; 0 passed");
+    EXPECT_EQ(tally.Line("steeluk"),
+              "plate slips of steeluk: 2 a plate left out, 2 plates of nothing, 4 unlike its twin; 0 passed");
     tally.Count("by My: section.properties.tf2 = 0.8·tf (unlike its twin)", true);
     tally.Count("by My: section.properties.A × 1000", true);
-    EXPECT_EQ(tally.Line("steeluk"), "plate slips of steeluk: 2 plates of nothing, 5 unlike its twin; 1 passed");
+    EXPECT_EQ(tally.Line("steeluk"),
+              "plate slips of steeluk: 2 a plate left out, 2 plates of nothing, 5 unlike its twin; 1 passed");
 }
 
 // A glued laminated beam's k_vol of its apex zone written as its whole beam's, V = b·h·L: the beam 140
@@ -274,7 +281,7 @@ TEST(Slips, ASlipIsToldByItsName)
         EXPECT_FALSE(hostile::NamesSlip(name)) << name;
     for (const char* kind :
          {"× 1000", "× 0.001", "× 100", "× 0.01", "× -1", "↔", "unlike its twin", "plates of nothing",
-          "k_vol of the whole beam"})
+          "a plate left out", "k_vol of the whole beam"})
         EXPECT_TRUE(hostile::NamesSlipKind(kind)) << kind;
     EXPECT_FALSE(hostile::NamesSlipKind("× 10"));
     const struct {
@@ -285,8 +292,12 @@ TEST(Slips, ASlipIsToldByItsName)
                  {"by its loads: profile.depth ↔ width", "↔"}, {"definition.memberLength × -1", "× -1"},
                  {"by My: section.properties.b2 = 0.8·b (unlike its twin)", "unlike its twin"},
                  {"section.properties.tw = b/2, tf = h/2 (plates of nothing)", "plates of nothing"},
+                 {"by My: section.properties.tf2 left out (a plate left out)", "a plate left out"},
                  {"by My: definition.parameters.CurveKvol = (V0/(b·h·L))^0.2 (k_vol of the whole beam)",
                   "k_vol of the whole beam"},
                  {"section.properties.A = -1", ""}};
     for (const auto& each : kinds) EXPECT_EQ(hostile::SlipKindOf(each.name), each.kind) << each.name;
+    // A plate left out is read as its twin: it tells nothing of what reads the plate.
+    EXPECT_TRUE(hostile::TellsReach("unlike its twin"));
+    EXPECT_FALSE(hostile::TellsReach("a plate left out"));
 }
