@@ -1,8 +1,10 @@
 #include "host/testing/turned_over.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "common/steelsect/flange_sides.h"
 #include "host/codecheck/read/code_reads.h"
 #include "host/codecheck/read/field_table.h"
 #include "host/codecheck/read/shape_kinds.h"
@@ -24,6 +26,23 @@ unsigned SteelCodeOf(const Json& member)
 }
 
 LONG ShapeOf(const Json& member) { return member["section"].value("shapeIndex", 0L); }
+
+double NumberAt(const Json& object, const char* name)
+{
+    return object.contains(name) && object[name].is_number() ? object[name].get<double>() : 0.0;
+}
+
+// A bound on the moment below which the module may read a moment about the axis as none: its share
+// of the section's plastic moment (steelsect's kLayoutMomentShare), the plastic modulus taken at
+// twice the elastic one, above any I's, and fy above any design strength.
+double NoiseMomentBound(const Json& member, const char* inertia, const char* fibre1, const char* fibre2)
+{
+    const Json& section = member["section"]["properties"];
+    const double fibre = std::max(NumberAt(section, fibre1), NumberAt(section, fibre2));
+    if (!(fibre > 0.0)) return 0.0;
+    const double fy = NumberAt(member["material"]["reals"], "fy");
+    return steelsect::kLayoutMomentShare * 2.0 * NumberAt(section, inertia) / fibre * fy;
+}
 
 bool Turns(Family family)
 {
@@ -72,10 +91,11 @@ bool LaidOtherwiseUnderAxialForce(const Json& member, const Json& forces)
     if (!record || !record->axialAlone) return false;
     const LONG shape = ShapeOf(member);
     if (codecheck::HostShapeKind(shape, host::MaterialKind::Steel).family != Family::WeldedI || shape != 47) return false;
-    const auto moment = [&forces](const char* name) {
-        return forces.contains(name) && std::fabs(forces[name].get<double>()) > 1e-6;
+    const auto moment = [&forces](const char* name, double noise) {
+        return forces.contains(name) && std::fabs(forces[name].get<double>()) > std::max(1e-6, noise);
     };
-    return !moment("My") && !moment("Mz");
+    return !moment("My", NoiseMomentBound(member, "Iy", "ez1", "ez2")) &&
+           !moment("Mz", NoiseMomentBound(member, "Iz", "ey1", "ey2"));
 }
 
 }  // namespace codecheck_test

@@ -19,9 +19,9 @@ long OtherWayUp(long shape);
 // family has no side (a tube, a solid).
 std::optional<nlohmann::ordered_json> TurnedOverMember(const nlohmann::ordered_json& member);
 
-// Whether the point's forces are an axial force alone on a member its code lays then by other
-// than its flanges' sides (code_reads.h, CodeReads::axialAlone): turned over, it may give another
-// ratio there.
+// Whether the point's forces are an axial force alone (beside a moment of noise size) on a member
+// its code lays then by other than its flanges' sides (code_reads.h, CodeReads::axialAlone): turned
+// over, it may give another ratio there.
 bool LaidOtherwiseUnderAxialForce(const nlohmann::ordered_json& member, const nlohmann::ordered_json& forces);
 
 }  // namespace codecheck_test

@@ -241,6 +241,8 @@ const std::vector<DrawnElsewhere>& QuotesDrawnElsewhere()
         {"section.properties.tw = b/2, tf = h/2 (plates of nothing)",
          "common/modulecore/testing/hostile/tests/slips_test.cpp",
          "section.properties.tw = b/2, tf = h/2 (plates of nothing)"},
+        {"section.properties.tf2 left out (a plate left out)", "common/modulecore/testing/hostile/tests/slips_test.cpp",
+         "section.properties.tf2 left out (a plate left out)"},
         {"turned over, point 1: ratio 1.0639 (failed), as written 0.9429 (passed)",
          "common/modulecore/testing/hostile/tests/turned_check_test.cpp",
          "turned over, point 1: ratio 1.0639 (failed), as written 0.9429 (passed)"},
