@@ -43,8 +43,11 @@ protected:
     // The codecheck of the folder of its own started on the test's registry with args, its stdout
     // and stderr on the descriptors given, its stdin on /dev/null, every signal at its default and
     // none blocked; its process id, -1 where it could not be started. Given a shell line before,
-    // bash runs it, then execs codecheck.
-    pid_t SpawnAlone(const std::vector<std::string>& args, int out, int err, const std::string& before = {}) const
+    // bash runs it, then execs codecheck. In a process group of its own where ownGroup, as a shell
+    // starts a job: a group whose parent lies in another group of the session, where a stop signal
+    // stops (the kernel drops SIGTSTP in a group that has none, as the test's may be under CI).
+    pid_t SpawnAlone(const std::vector<std::string>& args, int out, int err, const std::string& before = {},
+                     bool ownGroup = false) const
     {
         std::vector<std::string> line = {(alone_ / "codecheck").string(), "--registry", registry_.string()};
         line.insert(line.end(), args.begin(), args.end());
@@ -65,7 +68,9 @@ protected:
         sigemptyset(&none);
         ::posix_spawnattr_setsigdefault(&attributes, &all);
         ::posix_spawnattr_setsigmask(&attributes, &none);
-        ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        ::posix_spawnattr_setpgroup(&attributes, 0);
+        ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK |
+                                                    (ownGroup ? POSIX_SPAWN_SETPGROUP : 0));
         pid_t pid = -1;
         if (::posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ) != 0) pid = -1;
         ::posix_spawnattr_destroy(&attributes);

@@ -65,14 +65,14 @@ protected:
     }
 
     // codecheck checking the stud, then a steelnl member whose check forks a child and loops,
-    // started after the shell line before where there is one; its id once the child is there,
-    // -1 where it was not (the test has failed then).
-    pid_t StartedToTheLoop(const std::string& before = {})
+    // started after the shell line before where there is one (in a process group of its own where
+    // ownGroup); its id once the child is there, -1 where it was not (the test has failed then).
+    pid_t StartedToTheLoop(const std::string& before = {}, bool ownGroup = false)
     {
         library_ = misbehaving_load::Copy(alone_, "steelnl.dll", "check-forkloop");
         const int out = ::open(Out().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         const int err = ::open(Err().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        const pid_t codecheck = SpawnAlone({"check", kStud, kNen}, out, err, before);
+        const pid_t codecheck = SpawnAlone({"check", kStud, kNen}, out, err, before, ownGroup);
         ::close(out);
         ::close(err);
         if (codecheck <= 0) return -1;
@@ -191,7 +191,9 @@ TEST_F(SignalEndCli, AStopAndAContinueReachTheRun)
     const std::string job = "sleep 120 </dev/null >/dev/null 2>&1 & echo $! >'" + (dir_ / "job.pid").string() + "'";
     for (const std::string& before : {std::string(), job}) {
         const std::string name = before.empty() ? "alone" : "after a job";
-        const pid_t codecheck = StartedToTheLoop(before);
+        // A job of its own, as a shell starts it: the test's group may have no parent in the session
+        // (a CI runner's), where the kernel drops every SIGTSTP.
+        const pid_t codecheck = StartedToTheLoop(before, true);
         ASSERT_GT(codecheck, 0) << name;
         const std::optional<pid_t> run = misbehaving_load::LoaderPid(library_);
         ASSERT_TRUE(run && *run != codecheck) << name;
