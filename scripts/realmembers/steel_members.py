@@ -222,11 +222,14 @@ def _standards_members():
     ]
 
 
+_CHS_WRITINGS = {"": "", "_b_left_out": ", b left out", "_wall_tw_alone": ", its wall as tw alone"}
+
+
 def _written_other_ways():
     """Members written each of two usual ways, which give one ratio: a rolled I with and without its
-    second flange (tf2 = tf), a tube with and without its width (b = h), a tee with its flange
-    written twice and alone, and girders of unequal flanges as built and turned over (girders whose
-    compressed flange is the smaller)."""
+    second flange (tf2 = tf), a tube with and without its width (b = h) and its wall as tw and tf
+    or as tw alone, a tee with its flange written twice and alone, and girders of unequal flanges
+    as built and turned over (girders whose compressed flange is the smaller)."""
     ipe = ("rolled_ipe", "IPE 300", "as tables give it")
     chs = ("hollow_chs_hot", "CHS 323.9 x 8 hot-finished")
     tee = ("tee_cut", "tee of IPE 600", "flange on top, as tables give it")
@@ -241,11 +244,14 @@ def _written_other_ways():
                              "section": ipe, "length": 6.0, "points": _beam(6.0, 1.2e5, 8.0e4),
                              "lateralBuckling": True}, **extra))
     for shape in (36, 60):
-        for suffix, writing in (("", "as tables give it"), ("_b_left_out", "without b, round of diameter h")):
-            members.append({"file": f"column_chs323_9x8_{shape}{suffix}",
-                            "title": f"CHS 323.9 x 8 column, 4 m, shape {shape}" + (", b left out" if suffix else ""),
-                            "section": chs + (writing,), "shape": shape, "length": 4.0,
-                            "points": _column(1.5e6, 1.0e5)})
+        for suffix, writing in (("", "as tables give it"), ("_b_left_out", "without b, round of diameter h"),
+                                ("_wall_tw_alone", "the wall as tw alone")):
+            member = {"file": f"column_chs323_9x8_{shape}{suffix}",
+                      "title": f"CHS 323.9 x 8 column, 4 m, shape {shape}" + _CHS_WRITINGS[suffix],
+                      "section": chs + (writing,), "shape": shape, "length": 4.0, "points": _column(1.5e6, 1.0e5)}
+            if shape == 36:
+                member["steelnlShape"] = 36  # its profile's width written 0 where b is left out
+            members.append(member)
     for suffix, extra in (("", {}), ("_flange_twice", {"flangeTwice": True})):
         members.append(dict({"file": "beam_tee_of_ipe600_lateral_buckling" + suffix,
                              "title": "tee cut from IPE 600, 4 m, flange on top, lateral buckling checked" +
@@ -336,6 +342,6 @@ def members(sections_folder):
                 continue
             if shape not in NOT_TAKEN[module]:
                 out.append((module, member["file"], _com_member(module, member, record)))
-        if "steelnlShape" in record and "shape" not in member:
+        if "steelnlShape" in member or ("steelnlShape" in record and "shape" not in member):
             out.append(("steelnl", member["file"], steelnl_member.member(member, record)))
     return out

@@ -7,12 +7,15 @@ _PROFILE_NAMES = [("h", "depth"), ("hw", "webDepth"), ("b", "width"), ("b2", "wi
                   ("A", "area"), ("Wply", "wplY"), ("Wplz", "wplZ")]
 
 
-def profile(record):
+def profile(record, shape=None):
+    """The profile of a section record; a width it leaves out written 0, as the form requires one."""
     values = record["properties"]
-    result = {"sectionName": record["name"], "shapeCode": record["steelnlShape"]}
+    result = {"sectionName": record["name"], "shapeCode": shape or record["steelnlShape"]}
     for name, field in _PROFILE_NAMES:
         if name in values:
             result[field] = values[name]
+        elif field == "width":
+            result[field] = 0.0
     return result
 
 
@@ -39,7 +42,7 @@ def member(member, record):
     point = _governing(member["points"])
     forces = point["forces"]
     document = {
-        "code": "steelnl", "definition": definition, "profile": profile(record),
+        "code": "steelnl", "definition": definition, "profile": profile(record, member.get("steelnlShape")),
         "forces": {"point": {"Fx": forces.get("N", 0.0) / 1e3, "Fz": forces.get("Vz", 0.0) / 1e3,
                              "My": forces.get("My", 0.0) / 1e3}},
         "material": {"name": "S355", "kind": 1, "E": 2.1e8, "G": 8.1e7, "fy": 355000.0, "nu": 0.3},

@@ -2,7 +2,7 @@
 // the door describes by its twin (plate_twins.h) is answered as that twin, as a host answers every
 // plate of its tables: a second flange's b2 and tf2 those of the first (a rolled I written without
 // tf2 is one of two flanges tf thick), a tee's b2 × tf2 its flange written twice (no plate at its
-// stem's tip), a tube's b its h (a round tube). So the module reads the section the door held,
+// stem's tip), a tube's b its h (a round tube), its wall's tw and tf each the other's. So the module reads the section the door held,
 // and never divides by a 0 the door described otherwise.
 #pragma once
 
@@ -11,7 +11,7 @@
 namespace codecheck {
 
 // The model with the plates it leaves out written as their twins, of a section of the code's
-// steel module (CodeBits); any other model as it is.
+// steel module (CodeBits) or a steelnl profile; any other model as it is.
 host::MemberModel PlatesAsDescribed(host::MemberModel model, unsigned codeBit);
 
 }  // namespace codecheck

@@ -157,6 +157,8 @@ const struct {
     {"beam_ipe300_shear_and_bending", "beam_ipe300_shear_and_bending_tf2_left_out"},
     {"column_chs323_9x8_36", "column_chs323_9x8_36_b_left_out"},
     {"column_chs323_9x8_60", "column_chs323_9x8_60_b_left_out"},
+    {"column_chs323_9x8_36", "column_chs323_9x8_36_wall_tw_alone"},
+    {"column_chs323_9x8_60", "column_chs323_9x8_60_wall_tw_alone"},
     {"beam_tee_of_ipe600_lateral_buckling", "beam_tee_of_ipe600_lateral_buckling_flange_twice"},
     {"girder_unequal_flanges_800", "girder_unequal_flanges_800_turned_over"},
     {"girder_tee_of_ipe600_with_plate", "girder_tee_of_ipe600_with_plate_turned_over"},
