@@ -48,11 +48,13 @@ bool CheckLengthAgainstSection(const MemberInput& in, const RelationRow&, std::v
     for (const SectionView& view : SectionViews(in.model)) {
         const std::size_t largest = LargestExtent(view);
         if (largest == kNone || length >= kShortestPerDepth * view.values[largest]) continue;
+        // The depth one digit past the length's, so that its half reads beyond the length too.
         const int digits = DigitsApart(length, kShortestPerDepth * view.values[largest]);
         if (breaches)
             breaches->push_back({Format("%s = %s m is shorter than half of %s: a piece shorter than half its "
                                         "section's depth or width is a part of a joint, not a member",
-                                        field, WithDigits(length, digits).c_str(), ValueText(view, largest).c_str()),
+                                        field, WithDigits(length, digits).c_str(),
+                                        ValueText(view, largest, digits + 1).c_str()),
                                  UnitGuess(length, 1, kShortestPerDepth * view.values[largest], 400.0)});
         return true;
     }

@@ -45,6 +45,12 @@ Json TimberMember()
     return section_door_members::MemberFile({{23, 0.02}, {1, 0.2}, {4, 0.1}}, {{15, 2.4e7}}, 43);
 }
 
+// A glulam beam of the same test, 0.2 × 1.2000004 of C24.
+Json DeepTimberMember()
+{
+    return section_door_members::MemberFile({{23, 0.24000008}, {1, 1.2000004}, {4, 0.2}}, {{15, 2.4e7}}, 43);
+}
+
 // Two timber pieces 0.115 × 0.24, tw apart: 12·b = 1.38 m at most.
 Json TwoPieces()
 {
@@ -131,6 +137,12 @@ TEST(RefusalDigits, AValueJustBeyondItsBoundShowsTheDigitsThatPassIt)
          "two pieces of a timber section (shape 44) is at most 6·b, the free distance between the shafts of a spaced "
          "column with gussets (3·b with packs); beyond 12·b = 1.38 m, with 100 % room, two pieces are two members; "
          "section.properties.h and section.properties.b swapped? --trust-units checks it as written"},
+        // Half of h = 1.2000004 m is 0.6000002 m: at 6 digits both read 0.6 and 1.2, whose half the length
+        // would not be below.
+        {"a timber member just under half its depth", DeepTimberMember(), kLength, 0.6000001, "EC5",
+         "definition.memberLength = 0.6000001 m is shorter than half of section.properties.h = 1.2000004 m: a piece "
+         "shorter than half its section's depth or width is a part of a joint, not a member; the file takes m; "
+         "--trust-units checks it as written"},
         {"fu at fy", SteelMember(3.6e8), "", 0.0, "", ""},
         // 3.5999999e8 rounds to 3.6e+08 at 6 and 7 digits.
         {"fu just below fy", SteelMember(3.5999999e8), "", 0.0, "",
