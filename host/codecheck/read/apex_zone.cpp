@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "host/codecheck/read/section_view.h"
+
 namespace codecheck {
 namespace {
 
@@ -75,7 +77,7 @@ ApexVolume LeastApexVolume(const ApexGeometry& apex)
     ApexVolume least = apex.kind == ApexKind::DoubleTapered     ? DoubleTapered(apex)
                        : apex.kind == ApexKind::PitchedCambered ? PitchedCambered(apex)
                                                                 : Floor(apex);
-    if (!std::isfinite(least.volume) || !(least.volume > 0.0)) return Floor(apex);
+    if (!Usable(least.volume)) return Floor(apex);
     return least;
 }
 
@@ -83,7 +85,7 @@ ApexVolume LargestApexVolume(const ApexGeometry& a, double depth)
 {
     ApexVolume largest;
     const auto take = [&](double volume, const char* how) {
-        if (!(volume > 0.0) || !std::isfinite(volume) || (largest.volume > 0.0 && volume >= largest.volume)) return;
+        if (!Usable(volume) || (largest.volume > 0.0 && volume >= largest.volume)) return;
         largest = {volume, how};
     };
     if (a.kind == ApexKind::DoubleTapered) take(a.b * a.hap * a.hap, "the double-tapered apex b·hap²");
@@ -97,7 +99,7 @@ double VolumeFactor(double volume) { return std::pow(kReferenceVolume / volume, 
 
 bool AboveLeastZone(double kvol, const ApexVolume& least, double room)
 {
-    return std::isfinite(least.volume) && least.volume > 0.0 && kvol > VolumeFactor(least.volume) * room;
+    return Usable(least.volume) && kvol > VolumeFactor(least.volume) * room;
 }
 
 }  // namespace codecheck

@@ -1,7 +1,6 @@
 // The apex of a glued laminated beam against its beam: its depth against the section's, and its
 // stressed volume (woodpol's V/V0) or volume factor (the Eurocode 5 modules' k_vol) against the
 // apex zones the beam's geometry gives (apex_zone.h).
-#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "host/codecheck/read/given_apex.h"
 #include "host/codecheck/read/member_values.h"
 #include "host/codecheck/read/relation_table.h"
+#include "host/codecheck/read/section_view.h"
 #include "platform/text/text.h"
 
 namespace codecheck::relation_rows {
@@ -68,7 +68,7 @@ bool BreaksApexVolume(const MemberInput& in, const host::DetailedPartValues& par
 {
     const host::DetailedFieldValues* ratio = OneValueField(part, "volumeRatio");
     const std::optional<GivenApex> apex = DetailedApex(in.model, part);
-    if (!ratio || !apex || !(ratio->values[0] > 0.0) || !std::isfinite(ratio->values[0])) return false;
+    if (!ratio || !apex || !Usable(ratio->values[0])) return false;
     const double volume = ratio->values[0] * kReferenceVolume;
     const ApexVolume least = LeastApexVolume(apex->geometry);
     if (!AboveLeastZone(VolumeFactor(volume), least, room)) return false;
