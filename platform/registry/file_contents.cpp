@@ -10,19 +10,6 @@
 #include "platform/registry/unique_fd.h"
 
 namespace platform::registry {
-namespace {
-
-// The new file keeps the permissions and owner of the one it replaces.
-void CopyMode(const std::string& from, int to)
-{
-    struct stat status {};
-    if (::stat(from.c_str(), &status) != 0) return;
-    const int owned = ::fchown(to, status.st_uid, status.st_gid);  // a user other than root keeps its own
-    static_cast<void>(owned);
-    ::fchmod(to, status.st_mode & 07777);
-}
-
-}  // namespace
 
 int WriteAll(int fd, std::string_view text)
 {
@@ -61,7 +48,8 @@ int ReplaceFile(const std::string& path, std::string_view text)
 {
     TemporaryFile temporary(path);
     if (int const error = temporary.Error()) return error;
-    CopyMode(path, temporary.Descriptor());
+    // The new file keeps the permissions of the one it replaces, and its owner where this user may give it.
+    if (struct stat old {}; ::stat(path.c_str(), &old) == 0) temporary.TakeOwnerAndMode(old);
     if (int const error = temporary.Write(text)) return error;
     return temporary.RenameOver();
 }

@@ -68,24 +68,12 @@ int LinkTarget(std::string path, std::string& target)
     }
 }
 
-// The new file takes the owner and permissions of the one it replaces; false where it cannot
-// take the owner (a user other than root replacing another's file).
-bool TakesOwnerAndMode(int fd, const struct stat& old)
-{
-    struct stat made {};
-    if (::fstat(fd, &made) != 0) return false;
-    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
-        return false;
-    ::fchmod(fd, old.st_mode & 07777);
-    return true;
-}
-
 // target replaced whole by a new file, or made (old: none); 0, an errno, or kInPlace.
 int Replaced(const std::string& target, const struct stat* old, std::string_view text)
 {
     TemporaryFile temporary(target);
     if (int const error = temporary.Error()) return FolderRefused(error) ? kInPlace : error;
-    if (old && !TakesOwnerAndMode(temporary.Descriptor(), *old)) return kInPlace;
+    if (old && !temporary.TakeOwnerAndMode(*old)) return kInPlace;
     if (int const error = temporary.Write(text)) return error;
     int const error = temporary.RenameOver();
     return FolderRefused(error) ? kInPlace : error;

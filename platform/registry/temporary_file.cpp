@@ -1,6 +1,7 @@
 #include "platform/registry/temporary_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -44,6 +45,16 @@ TemporaryFile::TemporaryFile(std::string path) : path_(std::move(path))
 TemporaryFile::~TemporaryFile()
 {
     if (error_ == 0 && !renamed_) ::unlink(name_.c_str());
+}
+
+bool TemporaryFile::TakeOwnerAndMode(const struct stat& old)
+{
+    struct stat made {};
+    const bool owned = ::fstat(fd_.Get(), &made) == 0 &&
+                       ((made.st_uid == old.st_uid && made.st_gid == old.st_gid) ||
+                        ::fchown(fd_.Get(), old.st_uid, old.st_gid) == 0);
+    ::fchmod(fd_.Get(), old.st_mode & 07777);
+    return owned;
 }
 
 int TemporaryFile::Write(std::string_view text)

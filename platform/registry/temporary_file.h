@@ -2,6 +2,8 @@
 // text or the new, never a part.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 #include <string_view>
 
@@ -21,7 +23,9 @@ public:
 
     // The errno of the temporary's making; 0 once made.
     int Error() const { return error_; }
-    int Descriptor() const { return fd_.Get(); }
+    // Takes the permissions, owner and group of old, the file it is to replace; false where it
+    // cannot take the owner or group (a user other than root replacing another's file).
+    bool TakeOwnerAndMode(const struct stat& old);
     // Writes text, flushes it to disk and closes the temporary. 0 or an errno.
     int Write(std::string_view text);
     // Renames the temporary over its path and flushes the folder. 0 or an errno.

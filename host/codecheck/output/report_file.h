@@ -14,7 +14,6 @@ class ReportFile {
 public:
     explicit ReportFile(std::string path) : path_(std::move(path)) {}
 
-    const std::string& Path() const { return path_; }
     // The report written to its file, or kept for End where the file is stdout or stderr. Throws
     // std::runtime_error naming the file where it cannot be written.
     void Write(std::string text);
