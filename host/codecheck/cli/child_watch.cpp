@@ -17,8 +17,11 @@ void StopAlong(int stop)
     KernelAction action;
     RawSyscall(SYS_rt_sigaction, stop, 0, Arg(&action), sizeof(KernelSignals));
     const int by = ActionOn(stop) == OnSignal::kStop && action.handler == SIG_DFL ? stop : SIGSTOP;
-    SetMask(SIG_UNBLOCK, Only(by));
+    // Sent while held, so that it joins one pending already (a stop sent to the whole group) and
+    // stops this process once: unheld first, that one would stop it, and this one again after the
+    // SIGCONT.
     RawSyscall(SYS_kill, OwnId(), by);
+    SetMask(SIG_UNBLOCK, Only(by));
     SetMask(SIG_BLOCK, Only(by) & Taken());
 }
 

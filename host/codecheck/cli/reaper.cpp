@@ -91,7 +91,10 @@ int TheReaper(void* started)
     if (start.keeper != 0) EndsWithParent(start.keeper, SIGTERM);
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     start.reaper = OwnId();
+    // Without a board the run could not hand its exit code up, and its every end would read as a
+    // module's: none is started.
     start.board = NewRunBoard();
+    if (!start.board) CannotStart();
     const pid_t run = StartBelow(TheRun, &start);
     if (run < 0) CannotStart();
     const ChildEnd end = WaitFor(run, true);

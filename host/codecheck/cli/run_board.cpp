@@ -49,7 +49,7 @@ RunBoard* NewRunBoard()
 void TellOn(RunBoard* board)
 {
     // What the run forks (a module's child) is not told by.
-    if (board) ::madvise(board, sizeof(RunBoard), MADV_DONTFORK);
+    ::madvise(board, sizeof(RunBoard), MADV_DONTFORK);
     told.store(board);
     teller.store(::getpid());
 }
@@ -72,7 +72,6 @@ void TellRunning(const std::string& who, const std::string& doing)
 Told ReadBoard(const RunBoard* board)
 {
     Told read;
-    if (!board) return read;
     const int handed = board->handed.load();
     read.handed = (handed & kHanded) != 0;
     read.code = handed & 0xff;

@@ -185,27 +185,35 @@ TEST_F(SignalEndCli, ASignalThatReachesOnlyTheRunIsSaid)
 
 // SIGTSTP to codecheck stops its run, and codecheck once the run has stopped, by SIGTSTP, as a
 // shell reads a job stopped; SIGCONT to codecheck continues the run. SIGTERM then ends both. So
-// too where codecheck's process keeps a job its caller started, above the reaper.
+// too where codecheck's process keeps a job its caller started, above the reaper, and where both
+// go to the whole group, as Ctrl-Z and fg send them: codecheck stops once, and goes on with its run.
 TEST_F(SignalEndCli, AStopAndAContinueReachTheRun)
 {
-    const std::string job = "sleep 120 </dev/null >/dev/null 2>&1 & echo $! >'" + (dir_ / "job.pid").string() + "'";
-    for (const std::string& before : {std::string(), job}) {
-        const std::string name = before.empty() ? "alone" : "after a job";
+    const std::string jobFile = (dir_ / "job.pid").string();
+    const std::string job = "sleep 120 </dev/null >/dev/null 2>&1 & echo $! >'" + jobFile + "'";
+    const struct {
+        std::string before;  // a job started before
+        bool toGroup;        // sent to codecheck's process group, not to its process alone
+    } cases[] = {{{}, false}, {job, false}, {{}, true}, {job, true}};
+    for (const auto& [before, toGroup] : cases) {
+        const std::string name =
+            std::string(before.empty() ? "alone" : "after a job") + (toGroup ? ", to its group" : "");
         // A job of its own, as a shell starts it: the test's group may have no parent in the session
         // (a CI runner's), where the kernel drops every SIGTSTP.
         const pid_t codecheck = StartedToTheLoop(before, true);
         ASSERT_GT(codecheck, 0) << name;
         const std::optional<pid_t> run = misbehaving_load::LoaderPid(library_);
         ASSERT_TRUE(run && *run != codecheck) << name;
+        const pid_t to = toGroup ? -codecheck : codecheck;
 
-        ::kill(codecheck, SIGTSTP);
+        ::kill(to, SIGTSTP);
         int status = 0;
         while (::waitpid(codecheck, &status, WUNTRACED) < 0 && errno == EINTR) {
         }
         EXPECT_TRUE(WIFSTOPPED(status) && WSTOPSIG(status) == SIGTSTP) << name << ": status " << status;
         EXPECT_EQ(StateOf(*run), 'T') << name << ": codecheck stopped, its run went on";
 
-        ::kill(codecheck, SIGCONT);
+        ::kill(to, SIGCONT);
         while (::waitpid(codecheck, &status, WCONTINUED) < 0 && errno == EINTR) {
         }
         EXPECT_TRUE(WIFCONTINUED(status)) << name << ": status " << status;
@@ -213,10 +221,18 @@ TEST_F(SignalEndCli, AStopAndAContinueReachTheRun)
         for (int look = 0; look < 3000 && StateOf(*run) == 'T'; ++look) ::usleep(20000);
         EXPECT_NE(StateOf(*run), 'T') << name << ": codecheck went on, its run stayed stopped";
 
+        // Stopped again here, codecheck would wait while its run goes on: said, and continued.
         ::kill(codecheck, SIGTERM);
-        status = codecheck_test::EndOf(codecheck);
+        for (;;) {
+            if (::waitpid(codecheck, &status, WUNTRACED) < 0 && errno == EINTR) continue;
+            if (!WIFSTOPPED(status)) break;
+            ADD_FAILURE() << name << ": codecheck stopped again, its run going on";
+            ::kill(codecheck, SIGCONT);
+        }
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << name << ": status " << status;
         ExpectTheRunEnded(name);
+        if (before.empty()) continue;
+        if (const std::optional<pid_t> started = misbehaving_load::PidIn(jobFile)) ::kill(*started, SIGKILL);
     }
 }
 
