@@ -90,7 +90,7 @@ bool LaidOtherwiseUnderAxialForce(const Json& member, const Json& forces)
     const codecheck::CodeReads* record = codecheck::ReadsOfCode(code);
     if (!record || !record->axialAlone) return false;
     const LONG shape = ShapeOf(member);
-    if (codecheck::HostShapeKind(shape, host::MaterialKind::Steel).family != Family::WeldedI || shape != 47) return false;
+    if (shape != 47) return false;  // the welded I with unequal flanges
     const auto moment = [&forces](const char* name, double noise) {
         return forces.contains(name) && std::fabs(forces[name].get<double>()) > std::max(1e-6, noise);
     };

@@ -210,11 +210,14 @@ std::size_t SecondThicknessNamed(const SectionView& view)
     return (tee ? PlateAtTip(view) : (view.kind.reads & kReadsTf2) != 0) ? kTf2 : kNone;
 }
 
-// A tube's wall as its module reads it: tw, else tf; kNone where it reads neither given.
+// A tube's wall as its module reads it: tw, else tf, which a tw left out or 0 reaches the module as
+// (plates_left_out.h); kNone where it reads neither given.
 std::size_t TubeWall(const SectionView& view)
 {
-    if ((view.kind.reads & kReadsWallTw) != 0 && Usable(view.values[kTw])) return kTw;
-    if ((view.kind.reads & (kReadsWallTf | kReadsWallTfForTw)) != 0 && Usable(view.values[kTf])) return kTf;
+    const PlateReads reads = view.kind.reads;
+    if ((reads & kReadsWallTw) != 0 && Usable(view.values[kTw])) return kTw;
+    const bool handedTf = (reads & kReadsWallTw) != 0 && view.values[kTw] == 0.0;
+    if (((reads & (kReadsWallTf | kReadsWallTfForTw)) != 0 || handedTf) && Usable(view.values[kTf])) return kTf;
     return kNone;
 }
 

@@ -4,20 +4,11 @@
 
 #include "host/codecheck/read/field_table.h"
 #include "host/codecheck/read/plate_twins.h"
+#include "host/codecheck/read/section_view.h"
 #include "host/objects/calc_member.h"
-#include "host/objects/member_names.h"
 
 namespace codecheck {
 namespace {
-
-// The host's code of a quantity of the COM path: its name's, or the number it is.
-LONG PropertyCode(std::size_t quantity)
-{
-    std::string_view name = kQuantities[quantity].property;
-    name.remove_prefix(std::string_view("section.properties.").size());
-    const auto named = host::SectionPropertyNames().find(name);
-    return named != host::SectionPropertyNames().end() ? named->second : std::stol(std::string(name));
-}
 
 // A value given: any but 0, the host's "not given" (a negative one, trusted, reaches the module).
 bool Given(const std::map<LONG, double>& values, LONG code)

@@ -106,7 +106,6 @@ bool KindBreaks(const RelationRow& row, const Input& in, std::vector<Breach>* br
 {
     return std::visit(
         [&]<typename Kind>(const Kind& kind) {
-            static_assert(relation_rows::RowKind<Kind>, "a kind of row without its Breaks, or with two");
             if constexpr (relation_rows::BreaksOf<Kind, Input>)
                 return Breaks(kind, in, row, breaches);
             else

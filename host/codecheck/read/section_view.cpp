@@ -25,13 +25,6 @@ constexpr auto ViewNamesOf(std::string_view QuantityRow::*field)
 constexpr auto kPropertyNames = ViewNamesOf(&QuantityRow::property);
 constexpr auto kProfileNames = ViewNamesOf(&QuantityRow::profile);
 
-// The host's code of a property name: its name's, or the number it is.
-LONG PropertyCodeOf(const char* name)
-{
-    const auto named = host::SectionPropertyNames().find(name);
-    return named != host::SectionPropertyNames().end() ? named->second : std::stol(name);
-}
-
 // Each view of a section of the COM path: the constant section's, and a variable section's.
 std::vector<SectionView> PropertyViews(const host::SectionValues& section, SectionMaterial material, unsigned codeBit)
 {
@@ -44,7 +37,7 @@ std::vector<SectionView> PropertyViews(const host::SectionValues& section, Secti
         SectionView view{path, kPropertyNames.data(), {}, section.shapeIndex, kind, codeBit};
         for (std::size_t q = 0; q < kQuantityCount; ++q) {
             if (kQuantities[q].property.empty()) continue;
-            const auto found = properties.find(PropertyCodeOf(kPropertyNames[q]));
+            const auto found = properties.find(PropertyCode(q));
             if (found == properties.end()) continue;
             view.values[q] = found->second;
             view.written[q] = true;
@@ -69,6 +62,13 @@ SectionView ProfileView(const PROF_ProfData& profile)
 }
 
 }  // namespace
+
+LONG PropertyCode(std::size_t quantity)
+{
+    const char* name = kPropertyNames[quantity];
+    const auto named = host::SectionPropertyNames().find(name);
+    return named != host::SectionPropertyNames().end() ? named->second : std::stol(name);
+}
 
 std::vector<SectionView> SectionViews(const host::MemberModel& model, SectionMaterial material, unsigned codeBit)
 {

@@ -35,6 +35,9 @@ struct SectionView {
     bool Is(FamilySet families) const { return (Bit(kind.family) & families) != 0; }
 };
 
+// The host's code of a quantity's field of the COM path: its name's, or the number it is.
+LONG PropertyCode(std::size_t quantity);
+
 // The material a section's bounds hold for: steel or timber as the code is, else as the file's
 // material values show it (material_values.h: a file that gives a value only steel has and none
 // only timber has is steel); a steelnl member is steel.

@@ -23,8 +23,8 @@ constexpr Side kEitherSide = Side::Either;
 //   index: 26 hangs from its flange, 32 stands on it). Where a code's module reads a side of its
 //   own, its record says so (code_reads.h): steelru's indexes tell a rolled tee from a welded one,
 //   not its side, so there its fibres are a set; so are a pair laid as a tee's legs in steelru,
-//   steelno and steeluk (which stands 83 and 84 on their legs); steeljp's welded tee 48 hangs
-//   from its flange at ez1;
+//   steelno and steeluk (which stands 83 and 84 on their legs); steeljp's welded tee 48 stands
+//   on its flange at ez2;
 // - a channel's web back at ey2 (the y+ side) for 37, 38, 49, 52, 57: steeljp takes the first
 //   moment of its flanges' parts from their tips at ey1 (b8 = ey1 is the part beyond the centroid),
 //   steelno puts the tips at y− and steeluk the web's back on side 17 (host 19); either for 58,

@@ -65,7 +65,7 @@ ShapeKind HostShapeKind(LONG shapeIndex, host::MaterialKind material);
 
 // The kind of the index as the code's module reads it (code_reads.h): the plates it reads and the
 // side of a tee's flange or a pair's legs where its record gives one (steelru takes a tee's flange
-// on its nearer fibre whichever index it has, steeljp a welded tee's at ez1); a module the door has
+// on its nearer fibre whichever index it has, steeljp a welded tee's at ez2); a module the door has
 // no table of (CodeBits kOtherCode) reads them on either: the door holds those fibres as a set.
 // Elsewhere a tee's flange lies on its index's side: a swap of its fibres under one index is
 // refused, a tee turned over takes the other.

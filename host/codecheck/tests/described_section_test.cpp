@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/codecheck/read/field_table.h"
 #include "host/codecheck/tests/section_door_members.h"
 
 namespace described_section_test {
@@ -98,6 +99,24 @@ TEST(DescribedSection, HollowSectionsByTheFormulasOfTheirStandards)
     ExpectHolds(chs.area, 1.37288e-4, "A of the CHS");
     ExpectHolds(chs.iy, 6.2859e-9, "Iy of the CHS");
     ExpectHolds(chs.fibres[0], 0.01065, "ey1 of the CHS");
+}
+
+// The CHS 21.3 x 2.3 above with its wall written as tf alone: a tw left out reaches every steel
+// module as tf (plates_left_out.h), so the wall is described by tf whatever the module reads it as,
+// A = 137.288 mm² as above; a wall written as neither describes nothing.
+TEST(DescribedSection, ATubesWallWrittenAsTfAloneIsItsWall)
+{
+    const auto described = [](const Values& values, unsigned code) {
+        const host::MemberModel member = Member(values, kSteel, 36);
+        return codecheck::Describe(codecheck::SectionViews(member, codecheck::SectionMaterial::Steel, code).front());
+    };
+    const unsigned codes[] = {codecheck::kSteeljp, codecheck::kSteelru, codecheck::kSteelno, codecheck::kSteeluk, 0};
+    for (const unsigned code : codes) {
+        ExpectHolds(described({{1, 0.0213}, {4, 0.0213}, {10, 0.0023}}, code).area, 1.37288e-4, "A of the CHS");
+        ExpectHolds(described({{1, 0.0213}, {4, 0.0213}, {9, 0.0}, {10, 0.0023}}, code).area, 1.37288e-4,
+                    "A of the CHS, tw written 0");
+        EXPECT_FALSE(described({{1, 0.0213}, {4, 0.0213}}, code).Described()) << code;
+    }
 }
 
 // An L 100 x 100 x 10, r 10 mm, toes rounded to 5 mm (shape 1, its heel at ey2 and ez2): A = t·(2b −
