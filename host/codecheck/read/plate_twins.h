@@ -1,6 +1,7 @@
 // A plate and its twin, which the door holds together: where the code's module reads the plate of
 // its own for the index (code_reads.h), by its side in every check, it is the module's; where not
-// (or, of a tube's wall, where it reads both as one), it repeats its twin, is 0 or is left out,
+// (or, of a tube's wall, where its checks read both as one or its design strength reads the
+// thicker), it repeats its twin, is 0 or is left out,
 // and the door describes the section so (relation_rows_reads.cpp), handing the module a plate left
 // out as its twin (plates_left_out.h).
 #pragma once

@@ -1,8 +1,9 @@
 // A plate the code's module does not read for the section's index (code_reads.h) changes nothing
 // where it repeats its twin or is left out (b2 = b, tf2 = tf, a round tube's b = h); one given
 // unlike its twin describes another section, which the module does not check: refused, naming the
-// fields and the indexes that read them. A module that reads a tube's wall as tw and as tf alike
-// takes them for one wall: given unlike, they are refused too.
+// fields and the indexes that read them. A tube's tw and tf are one wall to every steel module (its
+// checks read both alike, or one of them while its design strength reads the thicker): given
+// unlike, they are refused too.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -19,12 +20,22 @@ namespace {
 
 using platform::text::Format;
 
-// Whether the plate repeats its twin for the view's index: its module reads it not of its own, or
-// reads the two as one.
+// Whether the checks of the view's index read the plate as its twin row says: of its own by its
+// side; of a tube's wall, tw and tf as one (else they read one of them, and the design strength
+// the thicker).
+bool ChecksRead(const SectionView& view, const PlateTwin& twin)
+{
+    return (view.kind.reads & twin.read) == twin.read;
+}
+
+// Whether the plate repeats its twin for the view's index: its module reads it not of its own; of
+// two it reads as one, where they are one wall to its checks or its design strength reads them
+// besides (every steel code's record).
 bool HeldToItsTwin(const SectionView& view, const PlateTwin& twin)
 {
-    const bool reads = (view.kind.reads & twin.read) == twin.read;
-    return twin.both ? reads : !reads;
+    if (!twin.both) return !ChecksRead(view, twin);
+    const CodeReads* record = ReadsOfCode(view.codeBit);
+    return ChecksRead(view, twin) || (record && record->strength);
 }
 
 // The families read together with the view's: an I rolled or welded, a box with or without
@@ -94,8 +105,12 @@ std::string TwinBreach(const SectionView& view, const PlateTwin& twin)
     const std::string code(CodeNameOf(view.codeBit));
     std::string why;
     if (twin.both) {
-        why = Format("%s reads the wall of shape %ld as %s and as %s alike: it checks %s", code.c_str(), index,
-                     n[twin.twin], n[twin.plate], twin.checks);
+        why = ChecksRead(view, twin)
+                  ? Format("%s reads the wall of shape %ld as %s and as %s alike: it checks %s", code.c_str(), index,
+                           n[twin.twin], n[twin.plate], twin.checks)
+                  : Format("%s reads the wall of shape %ld as %s, and the thicker of %s and %s for its design "
+                           "strength: it checks %s",
+                           code.c_str(), index, n[twin.twin], n[twin.twin], n[twin.plate], twin.checks);
     } else {
         // A tee's plate at its stem's tip is one plate of both fields.
         const std::string fields = twin.families == Bit(Family::Tee) ? Format("%s × %s", n[kB2], n[kTf2])
@@ -128,7 +143,7 @@ constexpr RelationRow kPlateReadRelations[] = {
      kNotTimber, 0.0,
      "the section is described from the plates its module reads for its index: b2 or tf2 unlike b or tf where it "
      "reads no second flange (a tee's plate at its stem's tip), a tube's b unlike h where it reads a round tube, "
-     "its tw and tf unlike where it reads both as its wall, describe a section it does not check",
+     "its tw and tf unlike (one wall to its checks and its design strength), describe a section it does not check",
      "a tee written with b2 = b and tf2 = tf, as steelnl's examples write every profile", OwnCheck{CheckPlateTwins}},
 };
 

@@ -518,7 +518,7 @@ const std::vector<QuoteFixture>& QuoteFixtures()
           "swapped? --trust-units checks it as written"},
          "", false, "girder.json"},
         // A second flange's width under an index that reads none; plates that describe no section of their
-        // family: a welded box's webs of half its width, a CHS 219.1 x 8 with its b and tf swapped, two
+        // family: a welded box's webs of half its width, a CHS 219.1 x 8 with its width written as its wall, two
         // angles whose legs along z fill their pair's width.
         {"steeluk", "data/real_members/steeluk/girder_unequal_flanges_1250.json", R"q({"/section/shapeIndex": 46})q",
          "check girder.json",
@@ -535,7 +535,7 @@ const std::vector<QuoteFixture>& QuoteFixtures()
           "--trust-units checks it as written"},
          "", false, "column.json"},
         {"steelru", "steelru/rolled_column_both_axes.json",
-         R"q({"/section": {"shapeIndex": 60, "properties": {"h": 0.2191, "b": 0.008, "tw": 0.008, "tf": 0.2191, )q"
+         R"q({"/section": {"shapeIndex": 60, "properties": {"h": 0.2191, "b": 0.008, "tw": 0.008, "tf": 0.008, )q"
           R"q("ey1": 0.10955, "ey2": 0.10955, "ez1": 0.10955, "ez2": 0.10955, "A": 0.00530559, "Iy": 2.95991e-05, )q"
           R"q("Iz": 2.95991e-05, "It": 5.91982e-05}}})q",
          "check tube.json",

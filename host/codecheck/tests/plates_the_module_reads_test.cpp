@@ -154,6 +154,49 @@ TEST(PlatesTheModuleReads, ABoxsOrAChannelsSecondFlangeRepeatsTheFirst)
               "checks it as written");
 }
 
+// A tube's tw and tf are one wall in every steel module, under every tube index: its checks read
+// the wall as tw (steelno's as tf where tw is left out; some indexes as both), its design strength
+// the thickest plate, the thicker of them. One left out is the other; one unlike the other
+// describes no tube it checks, and is refused whichever is thicker (a tf of 45 mm beside a wall of
+// 8 mm lowered steeljp's, steelru's and steeluk's design strength under 36 without a word).
+TEST(PlatesTheModuleReads, ATubesWallIsOneWallInEveryModule)
+{
+    const std::string start = "section.properties.tf = 0.012 m cannot belong with section.properties.tw = 0.008 m "
+                              "under shape ";
+    for (const char* code : kComSteel)
+        for (const LONG shape : {34, 36, 45, 54, 60, 62}) {
+            SCOPED_TRACE(std::string(code) + " " + std::to_string(shape));
+            EXPECT_EQ(Refusal(kChs, shape, code), "");
+            EXPECT_EQ(Refusal(Without(kChs, 10), shape, code), "");
+            EXPECT_EQ(Refusal(Without(kChs, 9), shape, code), "");
+            EXPECT_TRUE(Starts(Refusal(With(kChs, 10, 0.012), shape, code), start + std::to_string(shape) + ": "))
+                << Refusal(With(kChs, 10, 0.012), shape, code);
+            EXPECT_TRUE(Starts(Refusal(With(kChs, 10, 0.0056), shape, code), "section.properties.tf = 0.0056 m"))
+                << Refusal(With(kChs, 10, 0.0056), shape, code);
+        }
+    EXPECT_EQ(Refusal(With(kChs, 10, 0.012), 36, "AIJ-ASD 05"),
+              start + "36: AIJ-ASD 05 reads the wall of shape 36 as tw, and the thicker of tw and tf for its design "
+                      "strength: it checks one wall, tw and tf alike, so tf repeats tw or is left out; --trust-units "
+                      "checks it as written");
+    EXPECT_EQ(Refusal(With(kChs, 10, 0.012), 45, "NS 3472:2001"),
+              start + "45: NS 3472:2001 reads the wall of shape 45 as tw and as tf alike: it checks one wall, tw and "
+                      "tf alike, so tf repeats tw or is left out; --trust-units checks it as written");
+    // steelnl's tube 36 reads its wall as webThickness, its design strength the thicker of it and
+    // flangeThickness.
+    Json profile = section_door_members::SteelnlMemberFile();
+    profile["profile"].update({{"shapeCode", 36}, {"depth", 0.2191}, {"width", 0.2191}, {"webThickness", 0.008},
+                               {"flangeThickness", 0.008}, {"fibreY1", 0.10955}, {"fibreY2", 0.10955},
+                               {"fibreZ1", 0.10955}, {"fibreZ2", 0.10955}, {"It", 5.91982e-5}, {"Iy", 2.95991e-5},
+                               {"Iz", 2.95991e-5}, {"area", 0.00530559}});
+    profile["profile"].erase("radius");
+    EXPECT_EQ(FirstRefusal(Read(profile)), "");
+    profile["profile"]["flangeThickness"] = 0.012;
+    EXPECT_TRUE(Starts(FirstRefusal(Read(profile)),
+                       "profile.flangeThickness = 0.012 m cannot belong with profile.webThickness = 0.008 m under "
+                       "shape 36: steelnl reads the wall of shape 36 as webThickness, and the thicker"))
+        << FirstRefusal(Read(profile));
+}
+
 // A tee written with b2 and tf2 of its flange's plates (steelnl's width2 and flangeThickness2, as
 // its profiles write every flange) is its flange written twice. A plate b2 × tf2 at its stem's tip
 // makes it an I of unequal flanges, 47: steelru's lateral buckling and out-of-plane factor read
@@ -202,7 +245,8 @@ TEST(PlatesTheModuleReads, ATeeWithAPlateAtItsStemsTipIsAnI)
 
 // Plates that fit no section of their family are refused naming them: a welded box's webs of half
 // its width (a solid bar's plates), as just under and just over it; a tube's b and tf swapped, its
-// wall then wider than its width; two angles whose legs along z fill their pair's width.
+// wall then wider than its width (with tw beside it, a wall of two thicknesses first); two angles
+// whose legs along z fill their pair's width.
 TEST(PlatesTheModuleReads, PlatesThatDescribeNothingAreRefused)
 {
     for (const char* code : kComSteel) {
@@ -229,9 +273,12 @@ TEST(PlatesTheModuleReads, PlatesThatDescribeNothingAreRefused)
               "the section, flanges deeper than it, a leg beyond its pair's width); the file takes m; --trust-units "
               "checks it as written");
     EXPECT_EQ(Refusal(kChs, 60, "SNiP II-23-81"), "");
-    EXPECT_EQ(Refusal(Swapped(kChs, 4, 10), 60, "SNiP II-23-81"),
+    EXPECT_EQ(Refusal(With(Without(kChs, 10), 4, 0.008), 60, "SNiP II-23-81"),
               "section.properties.tw = 0.008 m cannot belong with section.properties.b = 0.008 m: no tube has its "
               "walls, 2·tw = 0.016 m, across all of its width b; the file takes m; --trust-units checks it as written");
+    EXPECT_TRUE(Starts(Refusal(Swapped(kChs, 4, 10), 60, "SNiP II-23-81"),
+                       "section.properties.tf = 0.2191 m cannot belong with section.properties.tw = 0.008 m under "
+                       "shape 60: SNiP II-23-81 reads the wall of shape 60 as tw, and the thicker of tw and tf"));
 }
 
 }  // namespace plates_the_module_reads_test

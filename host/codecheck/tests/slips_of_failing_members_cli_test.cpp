@@ -355,7 +355,8 @@ TEST_F(SlipsOfFailingMembers, APlateTheModuleDoesNotReadOrPlatesOfNothingAreRefu
         slips.push_back({"a box's webs of half its width", real(module, "column_welded_box_400x400x12"), Scaled(1.7),
                          Set("/section/properties/tw", 0.2),
                          "section.properties.tw = 0.2 m cannot belong with section.properties.b = 0.4 m: no box"});
-    // A CHS 219.1 x 8 column under steelru's 60, its b and tf swapped: a wall wider than the tube.
+    // A CHS 219.1 x 8 column under steelru's 60, its b and tf swapped: a wall as thick as the tube is
+    // wide, beside tw, and a tube narrower than its walls; the first of them refused.
     const Json chs = {{"shapeIndex", 60},
                       {"properties",
                        {{"h", 0.2191},    {"b", 0.2191},    {"tw", 0.008},     {"tf", 0.008},       {"ey1", 0.10955},
@@ -364,7 +365,8 @@ TEST_F(SlipsOfFailingMembers, APlateTheModuleDoesNotReadOrPlatesOfNothingAreRefu
     slips.push_back({"a tube's b and tf swapped", kExamples + "steelru/rolled_column_both_axes.json",
                      Both(Set("/section", chs), Scaled(5.0)),
                      Swap("/section/properties/b", "/section/properties/tf"),
-                     "section.properties.tw = 0.008 m cannot belong with section.properties.b = 0.008 m: no tube"});
+                     "section.properties.tf = 0.2191 m cannot belong with section.properties.tw = 0.008 m under "
+                     "shape 60: SNiP II-23-81 reads the wall of shape 60 as tw"});
     ExpectRefused(slips);
 }
 
