@@ -8,6 +8,7 @@ AISC's detailing depth T as hw, a weld's leg as r), and members written each of 
 (a second flange or a tube's width left out, a tee's flange twice, a girder turned over).
 Forces in N and N·m, compression positive."""
 import json
+import math
 import pathlib
 
 from . import steel_keys, steelnl_member
@@ -248,15 +249,19 @@ def _written_other_ways():
                                 ("_wall_tw_alone", "the wall as tw alone")):
             member = {"file": f"column_chs323_9x8_{shape}{suffix}",
                       "title": f"CHS 323.9 x 8 column, 4 m, shape {shape}" + _CHS_WRITINGS[suffix],
-                      "section": chs + (writing,), "shape": shape, "length": 4.0, "points": _column(1.5e6, 1.0e5)}
+                      "section": chs + (writing,), "shape": shape, "length": 4.0, "points": _column(1.5e6, 1.0e5),
+                      "roundTubeShearAreas": True}
             if shape == 36:
                 member["steelnlShape"] = 36  # its profile's width written 0 where b is left out
             members.append(member)
+    # The tee over an inner support too, My of the other sign there: its stem's tip compressed, where
+    # a plate at that tip would count in steelru's lateral buckling.
+    tee_points = _beam(4.0, 6.0e4, 6.0e4) + [_point(1.0, my=-6.0e4)]
     for suffix, extra in (("", {}), ("_flange_twice", {"flangeTwice": True})):
         members.append(dict({"file": "beam_tee_of_ipe600_lateral_buckling" + suffix,
                              "title": "tee cut from IPE 600, 4 m, flange on top, lateral buckling checked" +
                                       (", b2 and tf2 its flange's" if extra else ""),
-                             "section": tee, "length": 4.0, "points": _beam(4.0, 6.0e4, 6.0e4),
+                             "section": tee, "length": 4.0, "points": tee_points,
                              "lateralBuckling": True}, **extra))
     for file, title, section, moment in (
             ("girder_unequal_flanges_800", "welded girder, top 300 x 20, bottom 300 x 12, web 768 x 8, 10 m, its "
@@ -307,6 +312,14 @@ def _second_flange_left_out(record):
     return dict(record, properties={k: v for k, v in values.items() if k not in ("b2", "tf2", "b9")})
 
 
+def _round_tube_shear_areas(record):
+    """The record with a round tube's shear areas, Avy = Avz = 2A/π (EN 1993-1-1 6.2.6(3)g), as an
+    engineer gives them to a module that asks for them."""
+    values = record["properties"]
+    area = float(f"{2.0 * values['A'] / math.pi:.4g}")
+    return dict(record, properties=dict(values, Avy=area, Avz=area))
+
+
 def _turned_over(record):
     """The record turned over about y: each flange's plates and fibres the other's."""
     values = dict(record["properties"])
@@ -332,6 +345,8 @@ def members(sections_folder):
             record = _flange_twice(record)
         if member.get("secondFlangeLeftOut"):
             record = _second_flange_left_out(record)
+        if member.get("roundTubeShearAreas"):
+            record = _round_tube_shear_areas(record)
         if member.get("turnedOver"):
             record = _turned_over(record)
             member = dict(member, points=_turned_points(member["points"]))

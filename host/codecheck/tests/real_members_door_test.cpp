@@ -149,7 +149,7 @@ TEST_P(RealMembers, NoLimitSlendernessFailsNoMember)
 // A member written each of two usual ways: a rolled I without its second flange (tf2 = tf), a tube
 // without its width (b = h), a tee with its flange written twice, a girder of unequal flanges
 // turned over (each plate and fibre the other's, My of the other sign). The two give one ratio at
-// each point, without a word, in every module that holds both.
+// each point, without a word, in every module that holds both, and some point of them is checked.
 const struct {
     const char* written;
     const char* other;
@@ -180,7 +180,9 @@ TEST_P(RealMembers, WrittenTheOtherUsualWayGivesOneRatio)
             points.push_back(nlohmann::json::parse(out_.str()).at("points"));
         }
         ASSERT_EQ(points[0].size(), points[1].size());
+        bool checked = false;  // two members of no point checked would give one ratio of nothing
         for (std::size_t i = 0; i < points[0].size(); ++i) {
+            checked = checked || points[0][i].at("ratio").is_number();
             EXPECT_EQ(points[0][i].at("verdict"), points[1][i].at("verdict")) << "point " << i + 1;
             EXPECT_EQ(points[0][i].at("ratio").is_number(), points[1][i].at("ratio").is_number()) << "point " << i + 1;
             if (points[0][i].at("ratio").is_number()) {
@@ -188,6 +190,7 @@ TEST_P(RealMembers, WrittenTheOtherUsualWayGivesOneRatio)
                     << "point " << i + 1;
             }
         }
+        EXPECT_TRUE(checked) << "no point of " << pair.written << " is checked";
     }
 }
 
